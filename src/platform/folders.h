@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kelp {
+
+// The read-only files that ship with the game: packs/, CSV/, animations/, web/ and settings.toml.
+std::filesystem::path assetFolder();
+
+// Where the game keeps what it writes: $XDG_DATA_HOME/kelpwick. It exists while a game runs.
+std::filesystem::path dataFolder();
+
+// Where the player's own settings are: $XDG_CONFIG_HOME/kelpwick. It need not exist.
+std::filesystem::path configFolder();
+
+} // namespace kelp

@@ -1,0 +1,79 @@
+#include "platform/preferences.h"
+
+#include "platform/folders.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fmt/core.h>
+#include <sstream>
+#include <toml++/toml.h>
+#include <unistd.h>
+
+namespace kelp::preferences {
+namespace {
+
+toml::table values;
+bool changed = false;
+
+std::string file() {
+    return dataFolder() / "preferences.toml";
+}
+
+bool writeDurably(const std::string& path, const std::string& text) {
+    std::FILE* out = std::fopen(path.c_str(), "we");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+                         fsync(fileno(out)) == 0;
+    return std::fclose(out) == 0 && written;
+}
+
+} // namespace
+
+int getInt(const std::string& key, int fallback) {
+    return values[key].is_integer() ? values[key].value_or(fallback) : fallback;
+}
+
+std::string getString(const std::string& key, const std::string& fallback) {
+    return values[key].value_or(fallback);
+}
+
+void setInt(const std::string& key, int value) {
+    values.insert_or_assign(key, value);
+    changed = true;
+}
+
+void setString(const std::string& key, const std::string& value) {
+    values.insert_or_assign(key, value);
+    changed = true;
+}
+
+bool save() {
+    if (!changed)
+        return true;
+    std::ostringstream text;
+    text << values << '\n';
+    const auto draft = file() + ".new";
+    if (!writeDurably(draft, text.str()) || std::rename(draft.c_str(), file().c_str()) != 0) {
+        fmt::print(stderr, "The preferences cannot be written to {} ({}).\n", file(), std::strerror(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    changed = false;
+    return true;
+}
+
+void load() {
+    values.clear();
+    changed = false;
+    if (std::error_code error; !std::filesystem::exists(file(), error))
+        return;
+    try {
+        values = toml::parse_file(file());
+    } catch (const toml::parse_error&) {
+        fmt::print(stderr, "The preferences in {} cannot be read, so the defaults are used.\n", file());
+    }
+}
+
+} // namespace kelp::preferences

@@ -1,0 +1,131 @@
+#include "platform/clock.h"
+#include "platform/data_folder_lock.h"
+#include "platform/fatal_error.h"
+#include "platform/folders.h"
+#include "platform/opener.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/temporary_home.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace kelp {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+namespace fs = std::filesystem;
+
+auto isFatal(const std::string& cause) {
+    return ThrowsMessage<FatalError>(HasSubstr(cause));
+}
+
+TEST(DataFolderLock, AdmitsOneCopyAtATime) {
+    TemporaryHome home;
+    fs::remove_all(home.path() / "data");
+    {
+        DataFolderLock first;
+        EXPECT_THAT([] { DataFolderLock second; }, isFatal("already running"));
+    }
+    EXPECT_NO_THROW(DataFolderLock{});
+}
+
+TEST(Settings, ThePlayersFileOverridesSingleKeys) {
+    TemporaryHome home;
+    writeFile(configFolder() / "settings.toml", "[links]\nstore_page = 'https://shop.example'\nmisspelt = 'x'");
+    loadSettings();
+    EXPECT_EQ(setting("links.store_page"), "https://shop.example");
+    EXPECT_EQ(setting("links.social_page"), "https://kelpwick.example/social");
+    EXPECT_THROW(setting("links.misspelt"), std::logic_error);
+
+    fs::remove(configFolder() / "settings.toml");
+    loadSettings();
+    EXPECT_EQ(setting("links.store_page"), "https://kelpwick.example/store");
+}
+
+TEST(Settings, AMalformedFileIsNamed) {
+    TemporaryHome home;
+    const auto file = configFolder() / "settings.toml";
+    writeFile(file, "[ads]\nsdk_key = \"unfinished");
+    EXPECT_THAT(loadSettings, isFatal(file.string() + " has a mistake in line 2"));
+    writeFile(file, "[ads]\nsdk_key = 7");
+    EXPECT_THAT(loadSettings, isFatal("ads.sdk_key"));
+}
+
+TEST(Preferences, OnlySavedValuesSurvive) {
+    TemporaryHome home;
+    preferences::load();
+    preferences::setInt("seMute", 1);
+    preferences::setString("a.b \"c\"", "二行\n目");
+    ASSERT_TRUE(preferences::save());
+    preferences::setInt("unsaved", 5);
+
+    preferences::load();
+    EXPECT_EQ(preferences::getInt("seMute"), 1);
+    EXPECT_EQ(preferences::getString("a.b \"c\""), "二行\n目");
+    EXPECT_EQ(preferences::getInt("unsaved", -1), -1);
+    EXPECT_EQ(preferences::getString("seMute", "other type"), "other type");
+}
+
+TEST(Preferences, AFailedSaveKeepsTheOldFileAndADamagedFileIsEmpty) {
+    TemporaryHome home;
+    const auto file = dataFolder() / "preferences.toml";
+    writeFile(file, "seMute = 1\n");
+    preferences::load();
+    preferences::setInt("seMute", 2);
+    fs::create_symlink("/dev/full", file.string() + ".new");
+    EXPECT_FALSE(preferences::save());
+    EXPECT_EQ(readFile(file), "seMute = 1\n");
+    EXPECT_TRUE(preferences::save());
+    EXPECT_EQ(readFile(file), "seMute = 2\n");
+
+    writeFile(file, "seMute = \xff");
+    preferences::load();
+    EXPECT_EQ(preferences::getInt("seMute"), 0);
+}
+
+TEST(Opener, PassesTheAddressAsOneArgumentWithoutAShell) {
+    TemporaryHome home;
+    const auto opener = home.path() / "xdg-open";
+    const auto log = home.path() / "log";
+    writeFile(opener, "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > " + log.string());
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = getenv("PATH");
+    setenv("PATH", home.path().c_str(), 1);
+
+    const std::string address = "https://kelpwick.example/?a=$(id) ; `id` 'b'";
+    EXPECT_TRUE(openAddress(address));
+    for (int i = 0; i < 1000 && readFile(log).empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(readFile(log), "1|" + address);
+
+    fs::remove(opener);
+    EXPECT_FALSE(openAddress(address));
+    setenv("PATH", path.c_str(), 1);
+}
+
+TEST(Opener, RefusesWhatIsNoAddressAndEscapesPaths) {
+    OpenedAddresses opened;
+    for (const char* text : {"", "--help", "-a:b", "/etc/passwd", "word", "https://a\nb"})
+        EXPECT_FALSE(openAddress(text)) << text;
+    openFile("/tmp/a b#é.html");
+    EXPECT_THAT(opened.list, ElementsAre("file:///tmp/a%20b%23%C3%A9.html"));
+}
+
+TEST(Clock, FollowsTheTimeZoneUnlessSimulated) {
+    setenv("TZ", "UTC0", 1);
+    const auto utc = localNow();
+    setenv("TZ", "EAST-9", 1);
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(localNow() - utc), 9h);
+    unsetenv("TZ");
+
+    SimulatedClock clock(*parseLocalTime("2032-02-28T23:30:00"));
+    for (int step = 0; step < 60 * 3600; ++step)
+        clock.advance(1.0s / 60);
+    EXPECT_EQ(localNow(), parseLocalTime("2032-02-29T00:30:00"));
+    EXPECT_FALSE(parseLocalTime("2031-02-29T00:30:00"));
+}
+
+} // namespace
+} // namespace kelp

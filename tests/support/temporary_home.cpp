@@ -1,0 +1,37 @@
+#include "support/temporary_home.h"
+
+#include "platform/folders.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace kelp {
+
+TemporaryHome::TemporaryHome() {
+    std::string pattern = std::filesystem::temp_directory_path() / "kelpwick-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create " + pattern);
+    root = pattern;
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    std::filesystem::create_directories(dataFolder());
+    std::filesystem::create_directories(configFolder());
+}
+
+// The variables stay as they are, so that a later test without a home of its own cannot reach the player's save.
+TemporaryHome::~TemporaryHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace kelp

@@ -1,6 +1,6 @@
-#include "contact_sheet.h"
+#include "baker/contact_sheet.h"
 
-#include "parallel.h"
+#include "baker/parallel.h"
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
@@ -9,7 +9,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace baker {
+namespace kelp::baker {
 namespace {
 
 constexpr int PageWidth = 1600, PageHeight = 1600, Gap = 12, LabelHeight = 34, NarrowestCell = 104;
@@ -114,4 +114,4 @@ std::vector<std::filesystem::path> writeContactSheet(const std::filesystem::path
     return files;
 }
 
-} // namespace baker
+} // namespace kelp::baker

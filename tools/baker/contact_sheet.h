@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sprite_plan.h"
+#include "baker/sprite_plan.h"
 
-namespace baker {
+namespace kelp::baker {
 
 // Draws the sprites in labelled rows, `scale` pixels to a unit. What does not fit on one page goes to OUT-2.png and so
 // on. Returns the files written.
 std::vector<std::filesystem::path> writeContactSheet(const std::filesystem::path& out,
                                                      const std::vector<SpritePlan>& sprites, float scale);
 
-} // namespace baker
+} // namespace kelp::baker

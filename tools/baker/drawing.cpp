@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "baker/drawing.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace baker {
+namespace kelp::baker {
 namespace {
 
 using pugi::xml_node;
@@ -302,4 +302,4 @@ Markup Drawing::finish(pugi::xml_document& document) const {
     return out.str();
 }
 
-} // namespace baker
+} // namespace kelp::baker

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "source.h"
+#include "baker/source.h"
 
 #include <string>
 #include <vector>
 
-namespace baker {
+namespace kelp::baker {
 
 // The plain SVG of one sprite, short of the root element, which depends on the box that it is drawn into.
 using Markup = std::string;
@@ -33,4 +33,4 @@ private:
 // The numbers in an attribute; none if it is absent. Throws unless there are `count` of them.
 std::vector<float> numbers(pugi::xml_node element, const char* attribute, std::size_t count);
 
-} // namespace baker
+} // namespace kelp::baker

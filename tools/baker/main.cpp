@@ -1,4 +1,5 @@
-#include "contact_sheet.h"
+#include "baker/atlas.h"
+#include "baker/contact_sheet.h"
 
 #include <fmt/format.h>
 
@@ -7,10 +8,12 @@
 
 namespace {
 
-using namespace baker;
+using namespace kelp::baker;
 using Arguments = std::span<const std::string>;
 
 constexpr const char* Usage = R"(usage:
+  kelpwick-bake atlas OUT.atlas SOURCE...
+      bakes SVG files or folders into one atlas
   kelpwick-bake sheet OUT.png [--scale N] [--match TEXT] [--first] SOURCE...
       draws a contact sheet of SVG files or folders; --first leaves out later frames and parts
   kelpwick-bake list SOURCE...
@@ -48,7 +51,9 @@ void list(Arguments sources) {
 }
 
 void run(Arguments arguments) {
-    if (arguments.size() >= 3 && arguments[0] == "sheet")
+    if (arguments.size() >= 3 && arguments[0] == "atlas")
+        bakeAtlas(arguments[1], planSprites({arguments.begin() + 2, arguments.end()}));
+    else if (arguments.size() >= 3 && arguments[0] == "sheet")
         sheet(arguments[1], arguments.subspan(2));
     else if (arguments.size() >= 2 && arguments[0] == "list")
         list(arguments.subspan(1));

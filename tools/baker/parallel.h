@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace baker {
+namespace kelp::baker {
 
 // Calls work(0) to work(count - 1) on a few threads, and passes on a failure. The build runs several bakers at once, so
 // none takes every core.
@@ -24,4 +24,4 @@ void inParallel(std::size_t count, const Work& work) {
         worker.get();
 }
 
-} // namespace baker
+} // namespace kelp::baker

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "baker/raster.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace baker {
+namespace kelp::baker {
 namespace {
 
 constexpr int LongestSide = 8192;
@@ -95,4 +95,4 @@ std::optional<Box> visibleBounds(const Markup& markup) {
     return Box{rough.x + float(left), rough.y + float(top), float(right - left + 1), float(bottom - top + 1)};
 }
 
-} // namespace baker
+} // namespace kelp::baker

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "drawing.h"
+#include "baker/drawing.h"
 
 #include <cairo.h>
 
 #include <memory>
 #include <optional>
 
-namespace baker {
+namespace kelp::baker {
 
 // A rectangle in a drawing's units, y down.
 struct Box {
@@ -27,4 +27,4 @@ Surface rasterise(const Markup& markup, const Box& box, int width, int height);
 // The smallest box of whole units around everything that shows; nothing if the drawing is empty.
 std::optional<Box> visibleBounds(const Markup& markup);
 
-} // namespace baker
+} // namespace kelp::baker

@@ -1,4 +1,4 @@
-#include "source.h"
+#include "baker/source.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace baker {
+namespace kelp::baker {
 namespace fs = std::filesystem;
 namespace {
 
@@ -99,4 +99,4 @@ std::vector<std::shared_ptr<const Source>> readSources(const std::vector<fs::pat
     return sources;
 }
 
-} // namespace baker
+} // namespace kelp::baker

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace baker {
+namespace kelp::baker {
 
 // One parsed SVG file. What it does not define itself comes from the shared file behind it. Once read, it is safe to
 // use from several threads.
@@ -37,4 +37,4 @@ private:
 // Reads the given files and every drawing file under the given folders, each with the shared files that apply to it.
 std::vector<std::shared_ptr<const Source>> readSources(const std::vector<std::filesystem::path>& paths);
 
-} // namespace baker
+} // namespace kelp::baker

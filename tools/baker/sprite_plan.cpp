@@ -1,13 +1,13 @@
-#include "sprite_plan.h"
+#include "baker/sprite_plan.h"
 
-#include "parallel.h"
+#include "baker/parallel.h"
 
 #include <fmt/format.h>
 
 #include <map>
 #include <stdexcept>
 
-namespace baker {
+namespace kelp::baker {
 namespace {
 
 std::runtime_error faultIn(const std::filesystem::path& file, const std::string& sprite, const std::string& reason) {
@@ -121,4 +121,4 @@ Surface rasterise(const SpritePlan& plan, int width, int height) {
     }
 }
 
-} // namespace baker
+} // namespace kelp::baker

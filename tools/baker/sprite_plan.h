@@ -1,13 +1,13 @@
 #pragma once
 
-#include "raster.h"
+#include "baker/raster.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace baker {
+namespace kelp::baker {
 
 // All that is needed to draw one sprite at any size.
 struct SpritePlan {
@@ -30,4 +30,4 @@ std::vector<SpritePlan> planSprites(const std::vector<std::filesystem::path>& pa
 // Draws a sprite; a failure names the sprite and its file.
 Surface rasterise(const SpritePlan& plan, int width, int height);
 
-} // namespace baker
+} // namespace kelp::baker

@@ -23,8 +23,8 @@ struct Cell {
 using Page = std::vector<Cell>;
 
 Cell cellFor(const SpritePlan& sprite, float scale) {
-    scale = std::min({scale, (PageWidth - 2 * Gap) / sprite.box.width,
-                      (PageHeight - 2 * Gap - LabelHeight) / sprite.box.height});
+    scale = std::min(
+        {scale, (PageWidth - 2 * Gap) / sprite.box.width, (PageHeight - 2 * Gap - LabelHeight) / sprite.box.height});
     const int width = std::max(1, int(std::lround(sprite.box.width * scale)));
     const int height = std::max(1, int(std::lround(sprite.box.height * scale)));
     return {&sprite, width, height, std::max(width, NarrowestCell)};

@@ -35,9 +35,9 @@ bool is(xml_node node, std::string_view name) {
 
 // True for what is only referred to, and so never drawn where it stands.
 bool isDefinition(xml_node node) {
-    static const std::set<std::string_view> names = {"defs",   "style",  "title",  "desc",           "clipPath",
-                                                     "mask",   "filter", "marker", "linearGradient", "pattern",
-                                                     "symbol", "radialGradient"};
+    static const std::set<std::string_view> names = {"defs",           "style",   "title",  "desc",
+                                                     "clipPath",       "mask",    "filter", "marker",
+                                                     "linearGradient", "pattern", "symbol", "radialGradient"};
     return names.contains(node.name());
 }
 
@@ -260,7 +260,8 @@ Drawing::Drawing(const Source& source, xml_node element) : source(source) {
 }
 
 std::vector<std::string> Drawing::frames() const {
-    const std::vector<std::string> listed = words(expanded.first_child().first_child().attribute("data-frames").value());
+    const std::vector<std::string> listed =
+        words(expanded.first_child().first_child().attribute("data-frames").value());
     return listed.empty() ? std::vector<std::string>{"-"} : listed;
 }
 

@@ -88,7 +88,8 @@ std::vector<SpritePlan> planSprites(const std::vector<std::filesystem::path>& pa
     std::vector<std::pair<const Source*, pugi::xml_node>> drawings;
     for (const auto& source : sources)
         for (const pugi::xml_node element : source->root().children())
-            if (const auto name = element.attribute("data-sprite"); name && std::string(name.value()).find(match) != match.npos)
+            if (const auto name = element.attribute("data-sprite");
+                name && std::string(name.value()).find(match) != match.npos)
                 drawings.emplace_back(source.get(), element);
 
     std::vector<std::vector<SpritePlan>> planned(drawings.size());

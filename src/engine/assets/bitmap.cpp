@@ -28,7 +28,8 @@ Bitmap Bitmap::halved() const {
         for (int x = 0, count = half.width; x < count; ++x) {
             const int left = 8 * x, right = 4 * std::min(2 * x + 1, width - 1);
             for (int c = 0; c < 4; ++c)
-                *out++ = std::uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+                *out++ =
+                    std::uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
         }
     }
     return half;

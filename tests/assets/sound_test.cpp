@@ -30,11 +30,41 @@ struct Tune {
 const std::vector<Tune> tunes = {
     {{"BGM_0", 1.2f}, 60}, {{"BGM_1"}, 60}, {{"BGM_2"}, 60}, {{"BGM_4", 0.8f}, 60}, {{"ShowBGM1"}, 35}};
 
-const std::vector<Clip> commonEffects = {
-{"AcceSE1", 1.5f}, {"AcceSE2", 1.5f}, {"CleanSE"}, {"CoinSE", 0.7f}, {"CompSE1", 3}, {"CompSE2", 2}, {"FstageSE"}, {"GachaSE1"}, {"GachaSE2"}, {"GachaSE3"}, {"get", 1.5f}, {"levelUpSE"}, {"LogboSE", 1.5f}, {"MiyageSE"}, {"NGSE", 0.7f}, {"NoticeSE"}, {"OKSE"}, {"OPSE1", 4}, {"OPSE2"}, {"OPSE3"}, {"ShowSE"}, {"ShowSE2", 2}, {"StampSE", 6}, {"system1"}, {"TextSE", 1.5f}, {"TrainingSE1", 6}, {"TrainingSE2", 0.5f}, {"TrainingSE3", 0.75f}, {"water-drop1"}, {"water_loop"}};
+const std::vector<Clip> commonEffects = {{"AcceSE1", 1.5f},
+                                         {"AcceSE2", 1.5f},
+                                         {"CleanSE"},
+                                         {"CoinSE", 0.7f},
+                                         {"CompSE1", 3},
+                                         {"CompSE2", 2},
+                                         {"FstageSE"},
+                                         {"GachaSE1"},
+                                         {"GachaSE2"},
+                                         {"GachaSE3"},
+                                         {"get", 1.5f},
+                                         {"levelUpSE"},
+                                         {"LogboSE", 1.5f},
+                                         {"MiyageSE"},
+                                         {"NGSE", 0.7f},
+                                         {"NoticeSE"},
+                                         {"OKSE"},
+                                         {"OPSE1", 4},
+                                         {"OPSE2"},
+                                         {"OPSE3"},
+                                         {"ShowSE"},
+                                         {"ShowSE2", 2},
+                                         {"StampSE", 6},
+                                         {"system1"},
+                                         {"TextSE", 1.5f},
+                                         {"TrainingSE1", 6},
+                                         {"TrainingSE2", 0.5f},
+                                         {"TrainingSE3", 0.75f},
+                                         {"water-drop1"},
+                                         {"water_loop"}};
 
-const std::vector<Clip> fishingEffects = {
-{"ExpEndSE"}, {"ExpSE", 0.8f}, {"FishingSE1"}, {"FishingSE2"}, {"FLevelSE", 0.8f}, {"FLevelSE2"}, {"MoveSE", 0.75f}, {"NewSE1", 0.8f}, {"NewSE2", 5}, {"ObjeSE1"}, {"ObjeSE2"}, {"ObjeSE3"}, {"ObjeSE5", 10}, {"TapSE", 0.7f}};
+const std::vector<Clip> fishingEffects = {{"ExpEndSE"},       {"ExpSE", 0.8f}, {"FishingSE1"},    {"FishingSE2"},
+                                          {"FLevelSE", 0.8f}, {"FLevelSE2"},   {"MoveSE", 0.75f}, {"NewSE1", 0.8f},
+                                          {"NewSE2", 5},      {"ObjeSE1"},     {"ObjeSE2"},       {"ObjeSE3"},
+                                          {"ObjeSE5", 10},    {"TapSE", 0.7f}};
 
 // The clip's interleaved samples as the player hears them, with its gain applied.
 std::vector<float> decode(const std::string& pack, const Clip& clip) {

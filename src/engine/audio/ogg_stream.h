@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+struct OggVorbis_File;
+
+namespace kelp {
+
+// Decodes an Ogg Vorbis file held in memory, a little at a time, into the mixer's format.
+class OggStream {
+public:
+    static constexpr int sampleRate = 44100;
+
+    // Null if the bytes are not mono or stereo Ogg Vorbis at sampleRate.
+    static std::unique_ptr<OggStream> open(std::shared_ptr<const std::string> bytes);
+    ~OggStream();
+
+    double seconds() const;
+    // Fills `samples` with left and right in turn and gives how many it wrote: fewer than asked only at the end.
+    std::size_t read(std::span<float> samples);
+    void rewind();
+
+private:
+    explicit OggStream(std::shared_ptr<const std::string> bytes);
+
+    std::shared_ptr<const std::string> bytes;
+    std::unique_ptr<OggVorbis_File> file;
+};
+
+} // namespace kelp

@@ -134,7 +134,8 @@ const Playback::PartState& Playback::pose(int index) {
     return state;
 }
 
-template <class Change> bool Playback::changePart(std::string_view name, const Change& change) {
+template <class Change>
+bool Playback::changePart(std::string_view name, const Change& change) {
     const int index = file().findPart(name);
     bool found = index >= 0;
     for (int i = 0; i < int(parts.size()); ++i) {

@@ -74,7 +74,8 @@ private:
     void pose();
     const PartState& pose(int index);
     void startOrDropInstances();
-    template <class Change> bool changePart(std::string_view name, const Change& change);
+    template <class Change>
+    bool changePart(std::string_view name, const Change& change);
     void collectCells(std::vector<Cell>& cells, const Matrix& outer, float alpha) const;
 
     AnimationLibrary& library;

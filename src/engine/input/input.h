@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+#include <vector>
+
+namespace kelp {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    // In screen pixels, from the lower-left corner.
+    Vec2 position;
+    // Since the frame before.
+    Vec2 delta;
+    TouchPhase phase = TouchPhase::Began;
+
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+};
+
+// The fingers on the screen, as of this frame. The window or the driver feeds it at any time; each frame takes at most
+// one press or release of a finger from that queue, so the quickest tap still begins and ends on different frames.
+class Input {
+public:
+    // Oldest first. The mouse is finger 0; only tests have a second.
+    std::vector<Touch> touches() const;
+    std::optional<Touch> firstTouch() const;
+    // Where the first finger is or last was, in screen pixels.
+    Vec2 pointer() const { return pointer_; }
+    bool wasPressed() const;
+    bool wasReleased() const;
+
+    void press(Vec2 position, int finger = 0);
+    // Ignored unless that finger is down.
+    void move(Vec2 position, int finger = 0);
+    void release(int finger = 0);
+    // Ends every touch, as when the game goes to the background.
+    void cancel();
+
+private:
+    friend class Engine;
+
+    struct Report {
+        int finger;
+        TouchPhase phase;
+        Vec2 position;
+    };
+    struct Finger {
+        int id;
+        Touch touch;
+    };
+
+    void advance();
+    // False if the report has to wait for the next frame.
+    bool apply(const Report& report);
+
+    std::vector<Report> queue_;
+    std::vector<Finger> fingers_;
+    Vec2 pointer_;
+};
+
+Input& input();
+
+} // namespace kelp

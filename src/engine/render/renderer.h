@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/picture.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+#include <functional>
+#include <memory>
+
+namespace kelp {
+
+// How the renderer gets at OpenGL ES 2. The platform provides one as a service; a game that never draws never asks.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    // Makes a context current, creating it if need be. Throws FatalError when there is no usable GL.
+    virtual void makeCurrent() = 0;
+};
+
+// Draws the scene tree. A service: `engine().service<Renderer>()`.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Draws the screen's view and the overlay into the window's framebuffer, which has a stencil buffer.
+    void drawScreen();
+    // The same picture, drawn off screen and read back.
+    Picture captureScreen();
+    // Draws `view` of the world, without the overlay, off screen and reads it back.
+    Picture capture(const Rect& view, int width, int height, Color background);
+    // Waits until the device has drawn everything, for timing.
+    void finish();
+    // Of the last picture.
+    int drawCalls() const;
+
+private:
+    class Backend;
+    std::unique_ptr<Backend> backend_;
+};
+
+} // namespace kelp

@@ -12,6 +12,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 # Fused multiply-adds would make the economy's numbers depend on the processor.
 add_compile_options(-ffp-contract=off -gline-tables-only -fdebug-compilation-dir=.)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# Debian 12's standard library calls a function that it has deprecated itself, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(KELPWICK_SANITIZE)

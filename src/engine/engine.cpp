@@ -24,9 +24,13 @@ Engine& engine() {
     return *running;
 }
 
-std::int64_t frameCount() { return engine().frame(); }
+std::int64_t frameCount() {
+    return engine().frame();
+}
 
-double gameSeconds() { return static_cast<double>(frameCount()) / stepsPerSecond; }
+double gameSeconds() {
+    return static_cast<double>(frameCount()) / stepsPerSecond;
+}
 
 std::int64_t localMilliseconds() {
     const auto& clock = engine().config().clock;
@@ -81,11 +85,17 @@ void Engine::notifyPause(bool isInBackground) {
     tree_->broadcast(&Component::onPause, isInBackground);
 }
 
-void Engine::notifyFocus(bool hasFocus) { tree_->broadcast(&Component::onFocus, hasFocus); }
+void Engine::notifyFocus(bool hasFocus) {
+    tree_->broadcast(&Component::onFocus, hasFocus);
+}
 
-void Engine::notifyQuit() { tree_->broadcast(&Component::onQuit); }
+void Engine::notifyQuit() {
+    tree_->broadcast(&Component::onQuit);
+}
 
-void Engine::setScreenSize(Vec2 pixels) { config_.screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)}; }
+void Engine::setScreenSize(Vec2 pixels) {
+    config_.screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
+}
 
 void* Engine::findService(const std::type_info& type) const {
     for (auto service = services_.rbegin(); service != services_.rend(); ++service)

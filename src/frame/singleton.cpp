@@ -32,6 +32,8 @@ Node& makeManagerNode(const std::type_info& type) {
     return node;
 }
 
-void logMissingManager(const std::type_info& type) { logError("{}is nothing", plainName(type)); }
+void logMissingManager(const std::type_info& type) {
+    logError("{}is nothing", plainName(type));
+}
 
 } // namespace kelp::detail

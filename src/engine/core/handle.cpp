@@ -15,6 +15,8 @@ LifeRef LifeRef::begin() {
     return reference;
 }
 
-void throwEmptyHandle() { throw std::logic_error("followed a link that was never set or whose target is destroyed"); }
+void throwEmptyHandle() {
+    throw std::logic_error("followed a link that was never set or whose target is destroyed");
+}
 
 } // namespace kelp::detail

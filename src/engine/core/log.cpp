@@ -19,9 +19,13 @@ std::vector<std::string> failures;
 
 } // namespace
 
-void setDebugLogging(bool isOn) { isDebugLoggingOn = isOn; }
+void setDebugLogging(bool isOn) {
+    isDebugLoggingOn = isOn;
+}
 
-bool wantsDebugLines() { return isDebugLoggingOn || capture; }
+bool wantsDebugLines() {
+    return isDebugLoggingOn || capture;
+}
 
 void writeLog(LogLevel level, std::string_view line) {
     if (capture) {
@@ -42,11 +46,15 @@ void reportFailure(std::string message) {
         failures.push_back(std::move(message));
 }
 
-std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
+std::vector<std::string> takeFailures() {
+    return std::exchange(failures, {});
+}
 
 LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {}
 
-LogCapture::~LogCapture() { capture = outer_; }
+LogCapture::~LogCapture() {
+    capture = outer_;
+}
 
 int LogCapture::count(std::string_view text) const {
     return static_cast<int>(

@@ -6,11 +6,17 @@ namespace kelp {
 
 inline constexpr float pi = 3.14159265358979f;
 
-constexpr float radians(float degrees) { return degrees * (pi / 180.0f); }
-constexpr float mix(float from, float to, float t) { return from + (to - from) * t; }
+constexpr float radians(float degrees) {
+    return degrees * (pi / 180.0f);
+}
+constexpr float mix(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 // NaN reads as 0.
-constexpr float clamp01(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
+constexpr float clamp01(float value) {
+    return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f;
+}
 
 // A point, an offset or a size. On the stage x grows to the right and y upward.
 struct Vec2 {

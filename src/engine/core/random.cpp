@@ -12,7 +12,9 @@ std::uint32_t Random::next() {
     return static_cast<std::uint32_t>((bits ^ (bits >> 31)) >> 32);
 }
 
-int randomInt(int lowest, int highest) { return lowest + randomBelow(highest - lowest + 1); }
+int randomInt(int lowest, int highest) {
+    return lowest + randomBelow(highest - lowest + 1);
+}
 
 int randomBelow(int count) {
     if (count <= 0)
@@ -25,6 +27,8 @@ float randomFloat(float lowest, float highest) {
     return mix(lowest, highest, static_cast<float>(engine().random().next() >> 8) / largest24Bits);
 }
 
-bool coinFlip() { return randomBelow(2) == 1; }
+bool coinFlip() {
+    return randomBelow(2) == 1;
+}
 
 } // namespace kelp

@@ -6,7 +6,9 @@
 
 namespace kelp {
 
-void BoxTrigger::onEnable() { engine().triggers().boxes_.push_back(this); }
+void BoxTrigger::onEnable() {
+    engine().triggers().boxes_.push_back(this);
+}
 
 void BoxTrigger::onDisable() {
     Triggers& triggers = engine().triggers();

@@ -6,7 +6,9 @@
 
 namespace kelp {
 
-Input& input() { return engine().input(); }
+Input& input() {
+    return engine().input();
+}
 
 std::vector<Touch> Input::touches() const {
     std::vector<Touch> result;
@@ -20,15 +22,25 @@ std::optional<Touch> Input::firstTouch() const {
     return fingers_.empty() ? std::nullopt : std::optional(fingers_.front().touch);
 }
 
-bool Input::wasPressed() const { return !fingers_.empty() && fingers_.front().touch.phase == TouchPhase::Began; }
+bool Input::wasPressed() const {
+    return !fingers_.empty() && fingers_.front().touch.phase == TouchPhase::Began;
+}
 
-bool Input::wasReleased() const { return !fingers_.empty() && fingers_.front().touch.isOver(); }
+bool Input::wasReleased() const {
+    return !fingers_.empty() && fingers_.front().touch.isOver();
+}
 
-void Input::press(Vec2 position, int finger) { queue_.push_back({finger, TouchPhase::Began, position}); }
+void Input::press(Vec2 position, int finger) {
+    queue_.push_back({finger, TouchPhase::Began, position});
+}
 
-void Input::move(Vec2 position, int finger) { queue_.push_back({finger, TouchPhase::Moved, position}); }
+void Input::move(Vec2 position, int finger) {
+    queue_.push_back({finger, TouchPhase::Moved, position});
+}
 
-void Input::release(int finger) { queue_.push_back({finger, TouchPhase::Ended, {}}); }
+void Input::release(int finger) {
+    queue_.push_back({finger, TouchPhase::Ended, {}});
+}
 
 void Input::cancel() {
     queue_.clear();

@@ -12,7 +12,9 @@ struct ActiveCameras {
     std::vector<Camera*> list;
 };
 
-std::vector<Camera*>& activeCameras() { return engine().service<ActiveCameras>().list; }
+std::vector<Camera*>& activeCameras() {
+    return engine().service<ActiveCameras>().list;
+}
 
 } // namespace
 
@@ -21,9 +23,13 @@ Camera* Camera::main() {
     return found == activeCameras().end() ? nullptr : *found;
 }
 
-void Camera::onEnable() { activeCameras().push_back(this); }
+void Camera::onEnable() {
+    activeCameras().push_back(this);
+}
 
-void Camera::onDisable() { std::erase(activeCameras(), this); }
+void Camera::onDisable() {
+    std::erase(activeCameras(), this);
+}
 
 Rect Camera::view(Vec2 targetPixels) const {
     return Rect::centered(node().worldPosition(), targetPixels * (2 * orthographicSize / targetPixels.y));

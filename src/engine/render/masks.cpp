@@ -15,7 +15,9 @@ public:
 
 } // namespace
 
-void CutOutMask::onWake() { node().add<CutOutHitArea>(); }
+void CutOutMask::onWake() {
+    node().add<CutOutHitArea>();
+}
 
 Rect CutOutMask::holeRect() const {
     if (!hole || !hole->isVisible())

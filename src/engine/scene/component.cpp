@@ -17,7 +17,9 @@ void Component::destroy() {
         engine().tree().doomedComponents_.emplace_back(this);
 }
 
-bool Component::isDoomed() const { return isDoomed_ || node_->isDoomed(); }
+bool Component::isDoomed() const {
+    return isDoomed_ || node_->isDoomed();
+}
 
 TaskHandle Component::start(Task task) {
     if (!node_->isVisible()) {
@@ -39,7 +41,9 @@ void Component::stopTasks() {
     tasks_.clear();
 }
 
-void Component::reportHookFailure() const { detail::reportCurrentException(node_->path()); }
+void Component::reportHookFailure() const {
+    detail::reportCurrentException(node_->path());
+}
 
 void Component::wakeIfVisible() {
     if (!isAwake_ && node_->isVisible()) {

@@ -14,7 +14,9 @@ namespace kelp {
 
 Node::~Node() = default;
 
-std::string Node::path() const { return parent_ && parent_->parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Node::path() const {
+    return parent_ && parent_->parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 Node& Node::addChild(std::string name, Vec2 position, Vec2 size) {
     Node& added = *children_.emplace_back(new Node);
@@ -63,7 +65,9 @@ void Node::setParentKeepingPlace(Node& parent) {
     setParent(parent);
 }
 
-void Node::moveToFront() { parent_->children_.push_back(detach()); }
+void Node::moveToFront() {
+    parent_->children_.push_back(detach());
+}
 
 void Node::moveToBack() {
     std::unique_ptr<Node> self = detach();
@@ -100,7 +104,9 @@ void Node::throwMissing(std::string_view what) const {
     throw std::logic_error(fmt::format("{} has no {}", path(), what));
 }
 
-bool Node::isInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->isInside(ancestor)); }
+bool Node::isInside(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isInside(ancestor));
+}
 
 void Node::keepAcrossScenes() {
     Node& root = engine().tree().root();
@@ -119,7 +125,9 @@ void Node::destroyChildren() {
         each->destroy();
 }
 
-bool Node::isDoomed() const { return isDoomed_ || (parent_ && parent_->isDoomed()); }
+bool Node::isDoomed() const {
+    return isDoomed_ || (parent_ && parent_->isDoomed());
+}
 
 void Node::attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
@@ -194,9 +202,13 @@ Transform Node::worldTransform() const {
     return parent_ ? parent_->worldTransform() * localTransform() : localTransform();
 }
 
-void Node::setWorldPosition(Vec2 position) { position_ = parent_->toLocal(position); }
+void Node::setWorldPosition(Vec2 position) {
+    position_ = parent_->toLocal(position);
+}
 
-Vec2 Node::anchorPoint() const { return anchor_ ? parent_->rect().pointAt(*anchor_) : Vec2{}; }
+Vec2 Node::anchorPoint() const {
+    return anchor_ ? parent_->rect().pointAt(*anchor_) : Vec2{};
+}
 
 void Node::setSize(Vec2 size) {
     const Vec2 growth = size - std::exchange(size_, size);

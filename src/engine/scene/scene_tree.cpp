@@ -33,13 +33,19 @@ bool pathEndsWith(const Node* node, std::string_view path) {
 
 } // namespace
 
-SceneTree& sceneTree() { return engine().tree(); }
+SceneTree& sceneTree() {
+    return engine().tree();
+}
 
 SceneTree::SceneTree() : root_(new Node) {}
 
-void SceneTree::addScene(std::string name, Template build) { scenes_[std::move(name)] = std::move(build); }
+void SceneTree::addScene(std::string name, Template build) {
+    scenes_[std::move(name)] = std::move(build);
+}
 
-void SceneTree::addTemplate(std::string name, Template build) { templates_[std::move(name)] = std::move(build); }
+void SceneTree::addTemplate(std::string name, Template build) {
+    templates_[std::move(name)] = std::move(build);
+}
 
 std::shared_ptr<SceneLoad> SceneTree::loadScene(std::string name, bool allowActivation) {
     if (!hasScene(name))

@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    using MethodKey = std::array<char, sizeof(void(Object::*)())>;
+    using MethodKey = std::array<char, sizeof(void (Object::*)())>;
 
     struct Listener {
         Handle<const Object> owner;

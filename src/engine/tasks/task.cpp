@@ -36,9 +36,13 @@ void Wait::suspend(detail::RunningTask& task, std::coroutine_handle<> waiter) {
     task.wait = std::move(*this);
 }
 
-Wait nextFrame() { return {}; }
+Wait nextFrame() {
+    return {};
+}
 
-Wait endOfFrame() { return {0, true, {}}; }
+Wait endOfFrame() {
+    return {0, true, {}};
+}
 
 Wait seconds(float duration) {
     constexpr double roundingSlack = 1e-3;
@@ -46,7 +50,9 @@ Wait seconds(float duration) {
     return {frames > 1.0 ? static_cast<std::int64_t>(std::min(frames, 1e15)) : 1, false, {}};
 }
 
-Wait until(std::function<bool()> condition) { return {1, false, std::move(condition)}; }
+Wait until(std::function<bool()> condition) {
+    return {1, false, std::move(condition)};
+}
 
 bool TaskHandle::isRunning() const {
     const auto task = task_.lock();

@@ -4,9 +4,15 @@ namespace kelp {
 
 namespace {
 
-float in(float t, int power) { return power == 1 ? t : t * in(t, power - 1); }
-float out(float t, int power) { return 1.0f - in(1.0f - t, power); }
-float inOut(float t, int power) { return t < 0.5f ? in(2 * t, power) / 2 : 0.5f + out(2 * t - 1, power) / 2; }
+float in(float t, int power) {
+    return power == 1 ? t : t * in(t, power - 1);
+}
+float out(float t, int power) {
+    return 1.0f - in(1.0f - t, power);
+}
+float inOut(float t, int power) {
+    return t < 0.5f ? in(2 * t, power) / 2 : 0.5f + out(2 * t - 1, power) / 2;
+}
 
 } // namespace
 

@@ -24,7 +24,9 @@ Timeline& Sequence::timeline() const {
     return *timeline_;
 }
 
-Sequence& Sequence::append(Tween tween) { return wait(0.0f).join(std::move(tween)); }
+Sequence& Sequence::append(Tween tween) {
+    return wait(0.0f).join(std::move(tween));
+}
 
 Sequence& Sequence::join(Tween tween) {
     timeline().add(timeline().lastAppended_, std::move(tween));
@@ -42,9 +44,13 @@ Sequence& Sequence::wait(float duration) {
     return *this;
 }
 
-Sequence& Sequence::call(std::function<void()> callback) { return append(instant(timeline().owner_, std::move(callback))); }
+Sequence& Sequence::call(std::function<void()> callback) {
+    return append(instant(timeline().owner_, std::move(callback)));
+}
 
-Sequence& Sequence::callAt(float time, std::function<void()> callback) { return at(time, instant(timeline().owner_, std::move(callback))); }
+Sequence& Sequence::callAt(float time, std::function<void()> callback) {
+    return at(time, instant(timeline().owner_, std::move(callback)));
+}
 
 Sequence& Sequence::delay(float duration) {
     timeline().delay_ = std::max(duration, 0.0f);
@@ -61,7 +67,9 @@ Sequence& Sequence::loop(int passes) {
     return *this;
 }
 
-Sequence& Sequence::loopForever() { return loop(Timeline::forever); }
+Sequence& Sequence::loopForever() {
+    return loop(Timeline::forever);
+}
 
 Sequence& Sequence::onStart(std::function<void()> callback) {
     timeline().onStart_ = std::move(callback);
@@ -83,9 +91,13 @@ Sequence& Sequence::onComplete(std::function<void()> callback) {
     return *this;
 }
 
-bool Sequence::isAlive() const { return timeline_ && timeline_->isAlive(); }
+bool Sequence::isAlive() const {
+    return timeline_ && timeline_->isAlive();
+}
 
-bool Sequence::isPlaying() const { return isAlive() && !timeline_->isPaused_; }
+bool Sequence::isPlaying() const {
+    return isAlive() && !timeline_->isPaused_;
+}
 
 void Sequence::pause() {
     if (timeline_)
@@ -119,10 +131,16 @@ Sequence Sequence::ownedByTarget(Tween tween) {
     return sequence.append(std::move(tween));
 }
 
-Sequence play(Tween tween) { return Sequence::ownedByTarget(std::move(tween)); }
+Sequence play(Tween tween) {
+    return Sequence::ownedByTarget(std::move(tween));
+}
 
-void killTweens(const Handle<const Object>& owner) { engine().tweens().kill(owner); }
+void killTweens(const Handle<const Object>& owner) {
+    engine().tweens().kill(owner);
+}
 
-void killAllTweens() { engine().tweens().killAll(); }
+void killAllTweens() {
+    engine().tweens().killAll();
+}
 
 } // namespace kelp

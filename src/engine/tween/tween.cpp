@@ -15,12 +15,17 @@ float blend(const Value& from, const Value& to, float t, std::size_t index) {
     return t >= 1.0f ? to[index] : mix(from[index], to[index], t);
 }
 
-Vec2 blendPoint(const Value& from, const Value& to, float t) { return {blend(from, to, t, 0), blend(from, to, t, 1)}; }
+Vec2 blendPoint(const Value& from, const Value& to, float t) {
+    return {blend(from, to, t, 0), blend(from, to, t, 1)};
+}
 
 template <class Target, class Get, class Set>
 Tween numberTween(const Handle<Target>& target, float end, float duration, Get get, Set set) {
     Target* raw = &*target;
-    return {target, {end}, duration, [=] { return Value{std::invoke(get, *raw)}; },
+    return {target,
+            {end},
+            duration,
+            [=] { return Value{std::invoke(get, *raw)}; },
             [=](const Value& from, const Value& to, float t) { std::invoke(set, *raw, blend(from, to, t, 0)); }};
 }
 
@@ -31,8 +36,9 @@ Tween pointTween(const Handle<Node>& node, Vec2 end, float duration, Vec2 (Node:
         const Vec2 point = (raw->*get)();
         return Value{point.x, point.y};
     };
-    return {node, {end.x, end.y}, duration, read,
-            [=](const Value& from, const Value& to, float t) { (raw->*set)(blendPoint(from, to, t)); }};
+    return {node, {end.x, end.y}, duration, read, [=](const Value& from, const Value& to, float t) {
+                (raw->*set)(blendPoint(from, to, t));
+            }};
 }
 
 } // namespace
@@ -51,7 +57,9 @@ Tween Tween::delay(float seconds) && {
     return std::move(*this);
 }
 
-Tween Tween::from(float value) && { return std::move(*this).from({value, value}); }
+Tween Tween::from(float value) && {
+    return std::move(*this).from({value, value});
+}
 
 Tween Tween::from(Vec2 value) && {
     from_ = {value.x, value.y};
@@ -98,7 +106,9 @@ Tween jumpTo(const Handle<Node>& node, Vec2 position, float height, int jumps, f
     return Tween(node, {position.x, position.y}, duration, [=] { return Value{raw->x(), raw->y()}; }, write).linear();
 }
 
-Tween scale(const Handle<Node>& node, float factor, float duration) { return scale(node, {factor, factor}, duration); }
+Tween scale(const Handle<Node>& node, float factor, float duration) {
+    return scale(node, {factor, factor}, duration);
+}
 
 Tween scale(const Handle<Node>& node, Vec2 factors, float duration) {
     return pointTween(node, factors, duration, &Node::scale, &Node::setScale);
@@ -118,7 +128,10 @@ Tween resize(const Handle<Node>& node, Vec2 size, float duration) {
 
 Tween rotateTo(const Handle<Node>& node, float degrees, float duration) {
     Node* raw = &*node;
-    return {node, {degrees}, duration, [=] { return Value{raw->rotation()}; },
+    return {node,
+            {degrees},
+            duration,
+            [=] { return Value{raw->rotation()}; },
             [=](const Value& from, const Value& to, float t) {
                 raw->setRotation(to[0] - std::remainder(to[0] - from[0], 360.0f) * (1.0f - t));
             }};
@@ -146,8 +159,12 @@ Tween tint(const Handle<Graphic>& graphic, Color color, float duration) {
 }
 
 Tween tweenValue(Handle<const Object> target, float from, float to, float duration, std::function<void(float)> apply) {
-    return {std::move(target), {to}, duration, [=] { return Value{from}; },
-            [apply = std::move(apply)](const Value& start, const Value& end, float t) { apply(blend(start, end, t, 0)); }};
+    return {
+        std::move(target),
+        {to},
+        duration,
+        [=] { return Value{from}; },
+        [apply = std::move(apply)](const Value& start, const Value& end, float t) { apply(blend(start, end, t, 0)); }};
 }
 
 } // namespace kelp

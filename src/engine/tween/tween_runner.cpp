@@ -18,7 +18,8 @@ void Timeline::add(double begin, Tween tween) {
     length_ = std::max(length_, begin + tween.duration_);
     if (tween.from_)
         tween.write_(*tween.from_, tween.to_, 0.0f);
-    const auto place = std::ranges::upper_bound(steps_, begin + roundingSlack, {}, [](auto& step) { return step->begin; });
+    const auto place =
+        std::ranges::upper_bound(steps_, begin + roundingSlack, {}, [](auto& step) { return step->begin; });
     steps_.insert(place, std::make_unique<Step>(begin, std::move(tween)));
 }
 
@@ -53,7 +54,8 @@ void Timeline::advance() {
         if (length_ <= roundingSlack)
             return;
     }
-    const double eased = ease_ == Ease::Linear ? time_ : applyEase(ease_, static_cast<float>(time_ / length_)) * length_;
+    const double eased =
+        ease_ == Ease::Linear ? time_ : applyEase(ease_, static_cast<float>(time_ / length_)) * length_;
     if (playTo(eased))
         notify(onUpdate_);
 }

@@ -1,0 +1,250 @@
+#include "data/save/save_row.h"
+
+#include "frame/value_text.h"
+
+#include <algorithm>
+
+namespace kelp {
+namespace {
+
+using Outcome = RowReading::Outcome;
+
+template <class T>
+constexpr const char* ELEMENT_LETTER = nullptr;
+template <>
+constexpr const char* ELEMENT_LETTER<std::string> = "S";
+template <>
+constexpr const char* ELEMENT_LETTER<float> = "N";
+template <>
+constexpr const char* ELEMENT_LETTER<std::int32_t> = "I";
+template <>
+constexpr const char* ELEMENT_LETTER<bool> = "B";
+template <>
+constexpr const char* ELEMENT_LETTER<std::uint32_t> = "UI";
+template <>
+constexpr const char* ELEMENT_LETTER<double> = "D";
+template <>
+constexpr const char* ELEMENT_LETTER<std::int64_t> = "L";
+
+template <class T>
+concept Scalar = ELEMENT_LETTER<T> != nullptr;
+
+template <Scalar T>
+std::string scalarCode() {
+    return std::string("P") + (std::is_same_v<T, float> ? "F" : ELEMENT_LETTER<T>);
+}
+
+template <Scalar T>
+std::string listCode(const char* prefix) {
+    return std::string(prefix) + ELEMENT_LETTER<T>;
+}
+
+// ---- Writing
+
+template <Scalar T>
+std::string getListValue(const SaveList<T>& list, char terminator = '\n') {
+    std::string text;
+    for (const auto& element : list) {
+        text += element ? valueToText(*element) : "null";
+        text += terminator;
+    }
+    return text;
+}
+
+template <Scalar T>
+std::string getListValue2D(const SaveList2D<T>& lists) {
+    std::string text;
+    for (const auto& list : lists)
+        text += (list ? getListValue(*list, '\t') : "null") + '\n';
+    return text;
+}
+
+// Alphabetical whatever the case; of two keys that differ only in case, the lower-case one is first.
+bool precedes(const SaveEntry* left, const SaveEntry* right) {
+    const auto folded = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    const int order = folded(left->key).compare(folded(right->key));
+    return order != 0 ? order < 0 : left->key > right->key;
+}
+
+// The encoding has no room for lists inside a dictionary or for a third level.
+std::string valueField(const SaveValue& value) {
+    return "&value=" + (value.isMissing() ? "null" : scalarText(value).value_or("[object]"));
+}
+
+etc_data dictionaryToRecord(const SaveDictionary& dictionary, const std::string& key) {
+    std::vector<const SaveEntry*> sorted;
+    for (const auto& entry : dictionary)
+        sorted.push_back(&entry);
+    std::ranges::sort(sorted, precedes);
+
+    std::string text;
+    const char* type = "A";
+    for (const SaveEntry* entry : sorted) {
+        const std::string keyField = "&key1=" + entry->key;
+        if (const auto* inner = entry->value.as<SaveDictionary>()) {
+            type = "AA";
+            for (const auto& [innerKey, value] : *inner)
+                text += keyField + "&key2=" + innerKey + valueField(value) + '\t';
+        } else {
+            text += keyField + valueField(entry->value);
+        }
+        text += '\n';
+    }
+    return {key, text, type};
+}
+
+struct RowWriter {
+    const std::string& key;
+
+    etc_data operator()(std::monostate) const { return {key, "null", "P"}; }
+    etc_data operator()(const SaveDictionary& dictionary) const { return dictionaryToRecord(dictionary, key); }
+    template <Scalar T>
+    etc_data operator()(const T& scalar) const {
+        return {key, valueToText(scalar), scalarCode<T>()};
+    }
+    template <Scalar T>
+    etc_data operator()(const SaveList<T>& list) const {
+        return {key, getListValue(list), listCode<T>("V")};
+    }
+    template <Scalar T>
+    etc_data operator()(const SaveList2D<T>& lists) const {
+        return {key, getListValue2D(lists), listCode<T>("VV")};
+    }
+};
+
+// ---- Reading
+
+// Whatever follows the last terminator is not an item.
+std::vector<std::string_view> terminatedPieces(std::string_view text, std::string_view terminator) {
+    auto pieces = splitText(text, terminator);
+    pieces.pop_back();
+    return pieces;
+}
+
+std::vector<std::string_view> lines(std::string_view text) {
+    auto pieces = terminatedPieces(text, "\n");
+    for (auto& line : pieces)
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+    return pieces;
+}
+
+template <Scalar T>
+std::optional<SaveList<T>> readElements(const std::vector<std::string_view>& pieces) {
+    SaveList<T> list;
+    list.reserve(pieces.size());
+    for (const auto piece : pieces) {
+        list.push_back(piece == "null" || piece == "undefined" ? std::nullopt : valueFromText<T>(piece));
+        if (!list.back() && !std::is_same_v<T, std::string>)
+            return std::nullopt;
+    }
+    return list;
+}
+
+template <Scalar T>
+std::optional<SaveList<T>> getListByVRecord(std::string_view text) {
+    return readElements<T>(lines(text));
+}
+
+template <Scalar T>
+std::optional<SaveList2D<T>> getListByVVRecord(std::string_view text) {
+    SaveList2D<T> lists;
+    for (const auto line : lines(text)) {
+        lists.push_back(readElements<T>(terminatedPieces(line, "\t")));
+        if (!lists.back())
+            return std::nullopt;
+    }
+    return lists;
+}
+
+template <class List>
+RowReading listReading(std::optional<List> list) {
+    return list ? RowReading{Outcome::Read, std::move(*list)} : RowReading{Outcome::BadList, {}};
+}
+
+// Nothing if the row's code is not one of T's.
+template <Scalar T>
+std::optional<RowReading> readAs(const etc_data& row) {
+    if (row.type == scalarCode<T>()) {
+        if (!row.value && std::is_same_v<T, std::string>)
+            return RowReading{};
+        const auto scalar = row.value ? valueFromText<T>(*row.value) : std::nullopt;
+        return RowReading{scalar ? Outcome::Read : Outcome::BadScalar, scalar.value_or(T{})};
+    }
+    if constexpr (!std::is_same_v<T, double>) {
+        if (row.type == listCode<T>("V"))
+            return listReading(row.value ? getListByVRecord<T>(*row.value) : std::nullopt);
+        if (row.type == listCode<T>("VV"))
+            return listReading(row.value ? getListByVVRecord<T>(*row.value) : std::nullopt);
+    }
+    return std::nullopt;
+}
+
+// A key without a value marker gets a missing value.
+void readPairs(std::string_view field, std::string_view text, SaveDictionary& into) {
+    const auto keys = getParseQuery(field, text);
+    const auto values = getParseQuery("value", text);
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        into[keys[i]] = i < values.size() ? SaveValue(values[i]) : SaveValue{};
+}
+
+} // namespace
+
+etc_data valueToRecord(const std::string& key, const SaveValue& value) {
+    return std::visit(RowWriter{key}, value.variant());
+}
+
+RowReading recordToValue(const etc_data& row) {
+    if (row.type == "A" || row.type == "AA")
+        return listReading(row.value ? std::optional(csvToDictionary(*row.value, *row.type)) : std::nullopt);
+    for (const auto read : {readAs<std::int32_t>, readAs<std::int64_t>, readAs<double>, readAs<std::string>,
+                            readAs<float>, readAs<bool>, readAs<std::uint32_t>})
+        if (auto reading = read(row))
+            return std::move(*reading);
+    return {Outcome::UnknownType, {}};
+}
+
+std::optional<std::string> scalarText(const SaveValue& value) {
+    return std::visit(
+        []<class T>([[maybe_unused]] const T& held) -> std::optional<std::string> {
+            if constexpr (Scalar<T>)
+                return valueToText(held);
+            else
+                return std::nullopt;
+        },
+        value.variant());
+}
+
+SaveDictionary csvToDictionary(std::string_view text, std::string_view code) {
+    SaveDictionary dictionary;
+    int lineNumber = 0;
+    for (const auto line : lines(text)) {
+        const auto keys = getParseQuery("key1", line);
+        if (keys.size() < 2) {
+            dictionary[std::to_string(lineNumber)] = std::string(line);
+        } else if (code == "AA" && line.find("&key2=") != line.npos) {
+            SaveDictionary inner;
+            for (const auto cell : terminatedPieces(line, "\t"))
+                readPairs("key2", cell, inner);
+            dictionary[keys[1]] = std::move(inner);
+        } else {
+            readPairs("key1", line, dictionary);
+        }
+        ++lineNumber;
+    }
+    return dictionary;
+}
+
+std::vector<std::string> getParseQuery(std::string_view field, std::string_view line) {
+    std::vector<std::string> pieces;
+    for (const auto piece : splitText(line, "&" + std::string(field) + "="))
+        pieces.emplace_back(piece.substr(0, piece.find('&')));
+    return pieces;
+}
+
+} // namespace kelp

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/save/save_value.h"
+
+#include <string_view>
+
+namespace kelp {
+
+// One row of the save table: a value as text, and a code that says how to read it back.
+//
+//   PS PF PI PB PUI PD PL   text, float, int, truth value, unsigned, double, 64-bit int
+//   P                       a missing value
+//   V + element letter      a list, one element a line (a float element is N, not F)
+//   VV + element letter     a list of lists, one list a line and a tab after each element
+//   A, AA                   a dictionary; AA if it holds further dictionaries
+//
+// "P" rows and lists of doubles are written but never read back.
+struct etc_data {
+    std::string key;
+    std::optional<std::string> value;
+    std::optional<std::string> type;
+
+    bool operator==(const etc_data&) const = default;
+};
+
+etc_data valueToRecord(const std::string& key, const SaveValue& value);
+
+struct RowReading {
+    enum class Outcome {
+        Read,
+        UnknownType,
+        BadScalar, // `value` is the zero of its kind
+        BadList,   // a list or dictionary that cannot be read
+    };
+
+    Outcome outcome = Outcome::Read;
+    SaveValue value;
+};
+
+RowReading recordToValue(const etc_data& row);
+
+// The text of a scalar, as its row would hold it; nothing for any other value.
+std::optional<std::string> scalarText(const SaveValue& value);
+
+// Reads "A" or "AA" text. Every value comes back as text.
+SaveDictionary csvToDictionary(std::string_view text, std::string_view code);
+
+// Splits a dictionary line at each "&field=" and cuts each piece at its first "&". Piece 0 precedes the first marker.
+std::vector<std::string> getParseQuery(std::string_view field, std::string_view line);
+
+} // namespace kelp

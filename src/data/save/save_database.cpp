@@ -1,0 +1,72 @@
+#include "data/save/save_database.h"
+
+#include "data/save/save_table.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+namespace kelp {
+namespace {
+
+// Long enough to outwait someone who is looking at the file, short enough not to freeze the game.
+constexpr int BUSY_TIMEOUT_MS = 200;
+
+} // namespace
+
+SaveDatabase::SaveDatabase(std::filesystem::path file)
+    : path(std::move(file)), earlier(EarlierEdition::folderBeside(path.parent_path())) {
+    try {
+        database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                      BUSY_TIMEOUT_MS);
+    } catch (const SQLite::Exception& error) {
+        refuse(fmt::format("cannot be opened ({})", error.what()));
+    }
+}
+
+SaveDatabase::~SaveDatabase() = default;
+
+MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
+    const std::string fullName = std::string(TABLE_PREFIX) + std::string(setName);
+    auto& table = mysqls[fullName];
+    if (!table) {
+        logDebug("MySQLにテーブル{}を生成します", fullName);
+        try {
+            table = std::make_unique<MySQL>(*this, fullName, debugMode);
+        } catch (const SQLite::Exception& error) {
+            refuse(fmt::format("cannot be used ({})", error.what()));
+        }
+    }
+    return *table;
+}
+
+std::vector<std::string> SaveDatabase::tableNames() {
+    std::vector<std::string> names;
+    SQLite::Statement query(*database, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (query.executeStep())
+        names.push_back(query.getColumn(0).getString());
+    return names;
+}
+
+void SaveDatabase::refuse(const std::string& problem) const {
+    // A new file would import the earlier edition again, and the damage may have come from there.
+    std::error_code ignored;
+    const std::string also = std::filesystem::exists(earlier.folder(), ignored)
+                                 ? fmt::format(" and the folder {}", earlier.folder().string())
+                                 : "";
+    throw FatalError(
+        fmt::format("The save {} {}; to start afresh, move that file{} somewhere else.", path.string(), problem, also));
+}
+
+std::filesystem::path SaveDatabase::keepCopy() const {
+    std::error_code error;
+    std::filesystem::path copy = path.string() + ".damaged";
+    for (int n = 2; std::filesystem::exists(copy, error); ++n)
+        copy = fmt::format("{}.damaged-{}", path.string(), n);
+    if (!std::filesystem::copy_file(path, copy, error))
+        refuse(fmt::format("is damaged and no copy of it can be kept ({})", error.message()));
+    return copy;
+}
+
+} // namespace kelp

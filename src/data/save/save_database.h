@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/save/earlier_edition.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace kelp {
+
+class MySQL;
+
+// Names the game's save set and the earlier edition's files.
+inline constexpr std::string_view APP_PREFIX = "kelw";
+inline constexpr std::string_view GAME_SAVE_SET = "game_kelw";
+inline constexpr std::string_view SAVE_FILE_NAME = "save.db";
+
+// An open SQLite file and the save tables that have been asked of it. In the game the SQLiteManager owns the one there
+// is; tools make their own. A file that cannot be opened or read is a FatalError, and is left as it is.
+class SaveDatabase {
+public:
+    explicit SaveDatabase(std::filesystem::path file);
+    ~SaveDatabase();
+
+    // The table "etc_data_" + setName. The first request loads it, creating it and importing into it if need be.
+    MySQL& table(std::string_view setName, bool debugMode = false);
+    std::vector<std::string> tableNames();
+
+    const std::filesystem::path& file() const { return path; }
+    SQLite::Database& connection() { return *database; }
+    EarlierEdition& earlierEdition() { return earlier; }
+
+    // Throws the FatalError that tells the player what is wrong ("is damaged at ...") and how to start afresh.
+    [[noreturn]] void refuse(const std::string& problem) const;
+    // Copies the file to a new name beside it, never over an earlier copy.
+    std::filesystem::path keepCopy() const;
+
+private:
+    std::filesystem::path path;
+    EarlierEdition earlier;
+    std::unique_ptr<SQLite::Database> database;
+    std::map<std::string, std::unique_ptr<MySQL>> mysqls;
+};
+
+} // namespace kelp

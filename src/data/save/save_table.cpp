@@ -1,0 +1,175 @@
+#include "data/save/save_table.h"
+
+#include "data/save/save_database.h"
+#include "engine/core/log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
+
+namespace kelp {
+namespace {
+
+using Text = std::optional<std::string>;
+
+void execute(SQLite::Database& database, const std::string& sql, std::initializer_list<Text> arguments) {
+    SQLite::Statement statement(database, sql);
+    int index = 0;
+    for (const Text& argument : arguments) {
+        ++index;
+        if (argument)
+            statement.bind(index, *argument);
+    }
+    statement.exec();
+}
+
+Text textOf(const SQLite::Column& column) {
+    return column.isNull() ? Text{} : column.getString();
+}
+
+} // namespace
+
+MySQL::MySQL(SaveDatabase& manager, std::string name, bool debugMode)
+    : manager(manager), name(std::move(name)), debuging(debugMode) {
+    trace("tablesにクエリを投げます");
+    if (std::ranges::count(manager.tableNames(), this->name) > 0)
+        load();
+    else
+        create();
+}
+
+void MySQL::create() {
+    trace(name + " テーブルは未作成です");
+    const EarlierEdition::Save imported = manager.earlierEdition().read(*this);
+
+    SQLite::Transaction transaction(manager.connection());
+    manager.connection().exec("CREATE TABLE IF NOT EXISTS " + name +
+                              "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    for (const etc_data& row : imported.rows)
+        InsertRecord(row);
+    for (const auto& [key, value] : imported.record)
+        InsertRecord(valueToRecord(key, value));
+    transaction.commit();
+
+    // A record is not read back from its rows, whose text has lost the kinds of the values inside dictionaries.
+    if (imported.record.size() > 0)
+        data = dataLast = imported.record;
+    else
+        load();
+}
+
+void MySQL::load() {
+    trace("データをロード");
+    SaveDictionary loaded;
+    unparsedKeys.clear();
+    unknownTypeKeys.clear();
+    for (const etc_data& row : storedRows()) {
+        const std::string code = row.type.value_or("");
+        trace(row.key + "をロード type" + code);
+        RowReading reading = recordToValue(row);
+        switch (reading.outcome) {
+        case RowReading::Outcome::BadList: manager.refuse("is damaged at \"" + row.key + "\"");
+        case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
+        case RowReading::Outcome::Read: loaded[row.key] = std::move(reading.value); break;
+        case RowReading::Outcome::UnknownType:
+            trace(row.key + "のデータ形式:" + code + "は読み取れませんでした");
+            if (code != "P")
+                unknownTypeKeys.insert(row.key);
+            break;
+        }
+    }
+    data = dataLast = std::move(loaded);
+    for (const std::string& key : unparsedKeys)
+        dataLast[key] = {};
+}
+
+bool MySQL::flush() {
+    try {
+        SQLite::Transaction transaction(manager.connection());
+        writeDifferences();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        logError("The game could not be saved to {} ({}); the previous save stands.", manager.file().string(),
+                 error.what());
+        return false;
+    }
+    dataLast = data;
+    return true;
+}
+
+void MySQL::writeDifferences() {
+    std::set<std::string> storedKeys;
+    SQLite::Statement query(manager.connection(), "SELECT key FROM " + name);
+    while (query.executeStep())
+        storedKeys.insert(query.getColumn(0).getString());
+
+    for (const SaveEntry& entry : data)
+        upload(entry, storedKeys.contains(entry.key));
+    for (const SaveEntry& entry : dataLast)
+        if (!data.contains(entry.key))
+            DeleteRecord(entry.key);
+}
+
+void MySQL::upload(const SaveEntry& entry, bool isStored) {
+    const SaveValue* last = dataLast.find(entry.key);
+    if (isStored && last && !last->isMissing() && MySQLUtility::ValueEquals(entry.value, *last))
+        return;
+    const etc_data row = createRecord(entry.key);
+    if (isStored) {
+        if (traceFlush)
+            logDebug("【 更新 】{}を更新保存します。: {}", row.key, *row.value);
+        UpdateRecord(row);
+    } else {
+        if (traceFlush)
+            logDebug("【 新規 】{}を新規保存します。: {}", row.key, *row.value);
+        InsertRecord(row);
+    }
+}
+
+void MySQL::clear() {
+    manager.connection().exec("DELETE FROM " + name);
+    data = dataLast = {};
+}
+
+etc_data MySQL::createRecord(const std::string& key) const {
+    const SaveValue* value = data.find(key);
+    etc_data row = value ? valueToRecord(key, *value) : valueToRecord(key, {});
+    trace("チェック対象key [" + key + "]" + (row.type == "P" ? " == null" : *row.type));
+    return row;
+}
+
+void MySQL::InsertRecord(const etc_data& row) {
+    execute(manager.connection(), "INSERT INTO " + name + " (key,value,type) VALUES (?, ?, ?)",
+            {row.key, row.value, row.type});
+}
+
+void MySQL::UpdateRecord(const etc_data& row) {
+    execute(manager.connection(), "UPDATE " + name + " SET value = ?, type = ? WHERE key = ?",
+            {row.value, row.type, row.key});
+}
+
+void MySQL::DeleteRecord(const std::string& key) {
+    execute(manager.connection(), "DELETE FROM " + name + " WHERE key = ?", {key});
+}
+
+std::vector<etc_data> MySQL::storedRows() const {
+    std::vector<etc_data> rows;
+    SQLite::Statement query(manager.connection(), "SELECT * FROM " + name);
+    while (query.executeStep())
+        rows.push_back(
+            {query.getColumn("key").getString(), textOf(query.getColumn("value")), textOf(query.getColumn("type"))});
+    return rows;
+}
+
+void MySQL::dispRecords() const {
+    logDebug("-------- {} Data-------", name);
+    for (const etc_data& row : storedRows())
+        logDebug("{} {} {}", row.key, row.value.value_or(""), row.type.value_or(""));
+    logDebug("------------------------------");
+}
+
+void MySQL::trace(const std::string& text) const {
+    if (debuging)
+        logDebug("{}", text);
+}
+
+} // namespace kelp

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/save/save_row.h"
+
+#include <set>
+
+namespace kelp {
+
+class SaveDatabase;
+
+inline constexpr std::string_view TABLE_PREFIX = "etc_data_";
+
+// One SQLite table of key, value and type rows. The game reads and changes `data` freely; flush() writes what differs
+// from the last state loaded or written. Its SaveDatabase makes and owns it.
+class MySQL {
+public:
+    // Loads the table. If it does not exist, creates it and imports the earlier edition's save, as one transaction.
+    MySQL(SaveDatabase& manager, std::string name, bool debugMode);
+
+    // A list that cannot be read is a FatalError.
+    void load();
+    // One transaction. If it fails the stored rows stand, the error is logged and the next flush tries everything
+    // again.
+    bool flush();
+    // Deletes every row and empties the working copy.
+    void clear();
+
+    etc_data createRecord(const std::string& key) const;
+    void InsertRecord(const etc_data& row);
+    void UpdateRecord(const etc_data& row);
+    void DeleteRecord(const etc_data& row) { DeleteRecord(row.key); }
+    void DeleteRecord(const std::string& key);
+    std::vector<etc_data> storedRows() const;
+
+    void dispRecords() const;
+    void trace(const std::string& text) const;
+
+    SaveDatabase& manager;
+    const std::string name;
+    SaveDictionary data; // the working copy
+    bool traceFlush = false;
+
+    // What the last load could not take as it stood.
+    std::set<std::string> unparsedKeys;    // scalars that read as zero; the next flush overwrites them
+    std::set<std::string> unknownTypeKeys; // absent from `data`; their rows stay until the key is set again
+
+private:
+    void create();
+    void writeDifferences();
+    void upload(const SaveEntry& entry, bool isStored);
+
+    SaveDictionary dataLast;
+    const bool debuging;
+};
+
+} // namespace kelp

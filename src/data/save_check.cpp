@@ -1,0 +1,73 @@
+#include "data/save_check.h"
+
+#include "data/pro.h"
+#include "data/save/save_database.h"
+#include "data/save/save_table.h"
+#include "data/save_record.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+
+namespace kelp {
+namespace {
+
+[[noreturn]] void refuse(const MySQL& table, const std::string& key) {
+    table.manager.refuse("is damaged at \"" + key + "\"");
+}
+
+bool holdsProgress(const MySQL& table) {
+    const auto isOurs = [](const std::string& key) { return MyData::kindOfKey(key) != MyData::KeyKind::Foreign; };
+    return std::ranges::any_of(table.data, isOurs, &SaveEntry::key) ||
+           std::ranges::any_of(table.unknownTypeKeys, isOurs);
+}
+
+bool isNewSave(const MySQL& table) {
+    const auto ini = MyData::readInt(table.data, "ini");
+    if (ini && !table.unparsedKeys.contains("ini"))
+        return *ini == 0;
+    if (holdsProgress(table))
+        refuse(table, "ini");
+    return true;
+}
+
+// Adds the scalars that are lost to `lostKeys`.
+void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
+    MyData record;
+    const MyData::Misfits misfits = record.Load(table.data);
+    if (!misfits.lists.empty())
+        refuse(table, misfits.lists.front());
+    lostKeys.insert(misfits.scalars.begin(), misfits.scalars.end());
+
+    for (const std::string& key : table.unknownTypeKeys) {
+        const MyData::KeyKind kind = MyData::kindOfKey(key);
+        if (kind == MyData::KeyKind::List)
+            refuse(table, key);
+        if (kind == MyData::KeyKind::Scalar)
+            lostKeys.insert(key);
+    }
+
+    // The income formula uses these as indexes.
+    if (std::ranges::any_of(record.fishSetTankIDs, [](int tank) { return tank < -1 || tank > Pro::TANK_NUM; }))
+        refuse(table, "fishSetTankIDs");
+    if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
+        refuse(table, "tankLevels");
+}
+
+} // namespace
+
+bool checkStoredSave(const MySQL& table) {
+    const bool holdsGame = !isNewSave(table);
+    std::set<std::string> lostKeys = table.unparsedKeys;
+    if (holdsGame)
+        checkRecord(table, lostKeys);
+
+    if (!lostKeys.empty()) {
+        const auto copy = table.manager.keepCopy();
+        for (const std::string& key : lostKeys)
+            logError("\"{}\" in the save {} cannot be read and counts as 0; the file as it was is kept as {}.", key,
+                     table.manager.file().string(), copy.string());
+    }
+    return holdsGame;
+}
+
+} // namespace kelp

@@ -1,0 +1,170 @@
+// Waking, migrating, loading and saving.
+
+#include "data/status_manager.h"
+
+#include "data/pro.h"
+#include "data/save/save_database.h"
+#include "data/save/save_table.h"
+#include "data/save/sqlite_manager.h"
+#include "data/save_check.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "frame/util.h"
+#include "frame/value_text.h"
+
+namespace kelp {
+namespace {
+
+// Earlier layouts had 50 tanks, 50 souvenirs and 20 themes, each list with its unused element 0.
+constexpr std::size_t EARLIER_LIST_SIZE = 51;
+constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
+constexpr std::size_t THEME_NUM = 50;
+
+// Keeps the first `kept` elements and gives all later ones the value `added`.
+template <class T>
+void extend(std::vector<T>& list, std::size_t kept, std::size_t size, std::type_identity_t<T> added) {
+    list.resize(kept);
+    list.resize(size, added);
+}
+
+} // namespace
+
+void StatusManager::awake() {
+    logDebug("StatusManager wakes");
+    if (&Instance() != this) {
+        node().destroy();
+        return;
+    }
+    node().keepAcrossScenes();
+
+    so = MySqlLiteManager::getLocal(SQL_MANAGER_TAG, GAME_SAVE_SET, false);
+    if (!so)
+        throw FatalError("The game has no save table to load from.");
+    now = MyUtil::GetMsec();
+    if (!checkStoredSave(*so))
+        startNewSave();
+    fillInLaterKeys();
+
+    load();
+    if (smoney() > 0 && myData.tutorialFlg == 1)
+        myData.tutorialFlg = 2;
+    migrateLists();
+
+    setForwardTime(0);
+    myUpdate();
+    resetNewbieFlgs();
+    applyHouchiTime();
+    unlockOwnedSouvenirs();
+    calcTotalSpec();
+    SetIsSmoneyField(false);
+    stopMoneyFlg = myData.tutorialFlg == 0;
+    isAwaken = true;
+}
+
+void StatusManager::startNewSave() {
+    logDebug("SO初期化");
+    MyData::NewSave(now).writeAsNewSave(so->data, {"openningPlayFlg", "isShowAvail", "cleanTutFlg", "acceTutFlg"});
+    so->flush();
+}
+
+void StatusManager::fillInLaterKeys() {
+    const auto backFill = [this](const std::string& key, int value) {
+        if (MyData::readInt(so->data, key).value_or(0) == 0)
+            so->data[key] = value;
+    };
+    backFill("gameVer", 1);
+    backFill("unitTutFlg", 2);
+    backFill("cleanTutFlg", 0);
+    if (so->data["acceStats"].isMissing()) {
+        const std::vector<int> states = MyData::NewSave(now).acceStats;
+        so->data["acceStats"] = SaveList<int>(states.begin(), states.end());
+        for (const char* slot : {"acce1Type", "acce2Type", "acce3Type"})
+            so->data[slot] = 0;
+        so->flush();
+    }
+    backFill("acceTutFlg", 0);
+}
+
+void StatusManager::load() {
+    myData.Load(so->data);
+
+    // The lengths of these three tell migrateLists() which layout the save has, so they are left to it.
+    const std::size_t tanks = myData.tankLevels.size();
+    const std::size_t souvenirs = myData.bonusItemStats.size();
+    const std::size_t themes = myData.tankThemesAvail.size();
+    myData.padShortLists(now);
+    if (!isAwaken) {
+        myData.tankLevels.resize(tanks);
+        myData.bonusItemStats.resize(souvenirs);
+        myData.tankThemesAvail.resize(themes);
+    }
+
+    moneyRp.set(myData.money);
+    smoneyRp.set(myData.smoney);
+    charstepsRp.clear();
+    for (const int step : myData.charsteps)
+        charstepsRp.add(step);
+    stock_genres = myData.stockGenres;
+    isBigTankEnable = getCharStock(Pro::BIG_TANK_REL_TH) > 0;
+    logDebug("isBigTankEnable{}", valueToText(isBigTankEnable));
+}
+
+// Each migration saves, which stamps the time: a launch that migrates credits no idle time.
+void StatusManager::migrateLists() {
+    const MyData fresh = MyData::NewSave(now);
+    // A list may be shorter still than the earlier layout's.
+    const auto migrate = [&](std::vector<int> MyData::* member, std::size_t kept, std::size_t size) {
+        std::vector<int>& list = myData.*member;
+        while (list.size() < kept)
+            list.push_back((fresh.*member)[list.size()]);
+        extend(list, kept, size, -1);
+    };
+
+    if (myData.tankLevels.size() < Pro::TANK_NUM) {
+        migrate(&MyData::tankLevels, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1);
+        extend(myData.tankCleanTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankCleanedTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankThemes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
+        _save("タンク数アップデート");
+    }
+    if (myData.bonusItemStats.size() < Pro::BONUS_ITEM_NUM) {
+        migrate(&MyData::bonusItemStats, EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1);
+        _save("お土産数アップデート");
+    }
+    if (myData.tankThemesAvail.size() < THEME_NUM) {
+        migrate(&MyData::tankThemesAvail, EARLIER_THEME_LIST_SIZE, THEME_NUM + 1);
+        _save("テーマ数アップデート");
+    }
+    myData.padShortLists(now);
+}
+
+void StatusManager::unlockOwnedSouvenirs() {
+    const Pro& pro = Pro::Instance();
+    for (int item = 1; item <= Pro::BONUS_ITEM_NUM; ++item) {
+        const int animal = pro.bonusItems[item].relFishIndex;
+        const bool isSmallTankAnimal = animal <= 999;
+        if (GetBonusItemStat(item) == -1 && isSmallTankAnimal && getCharStock(animal) > 0)
+            SetBonusItemStat(item, 0);
+    }
+}
+
+void StatusManager::_save(std::string_view reason) {
+    if (chudanFlg)
+        return;
+    logDebug("セーブコマンド実行：{}", reason);
+    stampTime(MyUtil::GetMsec());
+    myData.stockGenres = stock_genres;
+    myData.money = money();
+    myData.smoney = smoney();
+    myData.charsteps.assign(charstepsRp.begin(), charstepsRp.end());
+    write();
+    logDebug("{}", valueToText(myData.money));
+    so->flush();
+}
+
+void StatusManager::write() {
+    myData.ToSO(so->data);
+}
+
+} // namespace kelp

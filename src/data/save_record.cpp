@@ -1,6 +1,6 @@
 #include "data/save_record.h"
 
-#include "data/pro.h"
+#include "data/game_constants.h"
 #include "data/save/save_value.h"
 #include "frame/value_text.h"
 
@@ -251,7 +251,7 @@ MyData MyData::NewSave(std::int64_t now) {
     save.bigTankThemesAvail = listOf(21, 0, {1});
     save.lastShowBonus = 1.0;
 
-    save.rodCnt = Pro::ROD_MAX_CNT;
+    save.rodCnt = GameConstants::ROD_MAX_CNT;
     save.spRodCnt = 3;
     save.fishingLevel = 1;
     save.fishingStageStat = listOf(101, 0, {0, 2, 1});
@@ -260,7 +260,7 @@ MyData MyData::NewSave(std::int64_t now) {
     save.bonusItemStats = listOf(101, -1, {-1, 0});
     save.acceStats = listOf(501, -1, {0, 1, 1});
     save.achievementValues = save.achievementSteps = listOf(101, 0);
-    save.achievementValues[static_cast<int>(Pro::ACHIEVEMENT_TYPE::FISH_COUNT) + 1] = 1;
+    save.achievementValues[static_cast<int>(GameConstants::ACHIEVEMENT_TYPE::FISH_COUNT) + 1] = 1;
     save.lastLogBoDay = 7;
     save.firstPlayScene = 1;
     save.unitTutFlg = 1;

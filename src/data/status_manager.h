@@ -3,9 +3,9 @@
 #include "data/game_constants.h"
 #include "data/save_record.h"
 #include "data/themes.h"
-#include "engine/core/event.h"
-#include "engine/core/observable.h"
-#include "engine/scene/singleton.h"
+#include "engine/tasks/event.h"
+#include "engine/tasks/observable.h"
+#include "frame/singleton.h"
 
 #include <array>
 #include <cstdint>
@@ -446,8 +446,8 @@ public:
     void setOpenningPlayFlg(int value) { myData.openningPlayFlg = value; }
 
 protected:
-    void awake() override;
-    void update(float deltaTime) override;
+    void onWake() override;
+    void onStep() override;
 
 private:
     static constexpr float smoneyGetInterval = 60.0f; // seconds between two heart coins
@@ -476,13 +476,13 @@ private:
     MySQL* so = nullptr; // the save table, which the database holder owns
     MyData myData;
 
-    std::int64_t now = 0;                // the last reading of the clock
-    std::int64_t nonSmoneyStaTime = -1;  // when the player left the floor; -1 while on it
-    float deltaSum = 0;          // seconds towards the next one-second step
-    float deltaSumSmoneyGet = 0; // seconds towards the next heart coin
-    bool chudanFlg = false;      // suspended
-    bool henkaFlg = false;       // run the one-second step on the next frame
-    bool _statusHenkaFlg = true; // recompute the income on the next frame
+    std::int64_t now = 0;               // the last reading of the clock
+    std::int64_t nonSmoneyStaTime = -1; // when the player left the floor; -1 while on it
+    float deltaSum = 0;                 // seconds towards the next one-second step
+    float deltaSumSmoneyGet = 0;        // seconds towards the next heart coin
+    bool chudanFlg = false;             // suspended
+    bool henkaFlg = false;              // run the one-second step on the next frame
+    bool _statusHenkaFlg = true;        // recompute the income on the next frame
     bool stopMoneyFlg = false;
 
     // The state of the leftovers.

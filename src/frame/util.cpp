@@ -1,7 +1,7 @@
 #include "frame/util.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "frame/value_text.h"
 
 #include <algorithm>
@@ -19,7 +19,11 @@ namespace {
 constexpr double SHOSU = 0.33333333333334;
 constexpr int MAX_TANI = 52;
 // Literals, because repeated division drifts.
-constexpr std::array<double, MAX_TANI + 1> myKeta = {1.0, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18, 1e-21, 1e-24, 1e-27, 1e-30, 1e-33, 1e-36, 1e-39, 1e-42, 1e-45, 1e-48, 1e-51, 1e-54, 1e-57, 1e-60, 1e-63, 1e-66, 1e-69, 1e-72, 1e-75, 1e-78, 1e-81, 1e-84, 1e-87, 1e-90, 1e-93, 1e-96, 1e-99, 1e-102, 1e-105, 1e-108, 1e-111, 1e-114, 1e-117, 1e-120, 1e-123, 1e-126, 1e-129, 1e-132, 1e-135, 1e-138, 1e-141, 1e-144, 1e-147, 1e-150, 1e-153, 1e-156};
+constexpr std::array<double, MAX_TANI + 1> myKeta = {
+    1.0,    1e-3,   1e-6,   1e-9,   1e-12,  1e-15,  1e-18,  1e-21,  1e-24,  1e-27,  1e-30,  1e-33,  1e-36,  1e-39,
+    1e-42,  1e-45,  1e-48,  1e-51,  1e-54,  1e-57,  1e-60,  1e-63,  1e-66,  1e-69,  1e-72,  1e-75,  1e-78,  1e-81,
+    1e-84,  1e-87,  1e-90,  1e-93,  1e-96,  1e-99,  1e-102, 1e-105, 1e-108, 1e-111, 1e-114, 1e-117, 1e-120, 1e-123,
+    1e-126, 1e-129, 1e-132, 1e-135, 1e-138, 1e-141, 1e-144, 1e-147, 1e-150, 1e-153, 1e-156};
 
 std::string myTani(int unit) {
     if (unit <= 26)
@@ -115,11 +119,11 @@ int Int(float value) {
 }
 
 int xGetRandom(int min, int max) {
-    return Random::range(min, max + 1);
+    return randomInt(min, max);
 }
 
 std::int64_t GetMsec() {
-    return CLOCKNOW;
+    return MSEC_OF_1970 + localMilliseconds();
 }
 
 DateTime GetDayByMsec(std::int64_t msec) {

@@ -49,6 +49,9 @@ struct DateTime {
     }
 };
 
+// GetMsec() at the start of 1970, from where the engine and the system count.
+inline constexpr std::int64_t MSEC_OF_1970 = 62'135'596'800'000;
+
 // Local time in milliseconds since 1 January of year 1: the base of every stored moment.
 std::int64_t GetMsec();
 // The inverse of GetMsec, held within the years 1 to 9999.

@@ -50,7 +50,8 @@ bool mayReplace(const amf::Container& parent, const amf::Value& value) {
 } // namespace
 
 fs::path EarlierEdition::folderBeside(const fs::path& dataFolder) {
-    fs::path folder = fs::absolute(dataFolder).parent_path() / ("jp.tessark." + std::string(APP_PREFIX)) / "Local Store";
+    fs::path folder =
+        fs::absolute(dataFolder).parent_path() / ("jp.tessark." + std::string(APP_PREFIX)) / "Local Store";
     logDebug("dir === {}", dataFolder.string());
     logDebug("dir === {}/", folder.string());
     return folder;

@@ -16,7 +16,8 @@ bool same(const T& left, const T& right) {
 
 template <class T>
 bool same(const SaveList<T>& left, const SaveList<T>& right) {
-    return std::ranges::equal(left, right, [](const auto& a, const auto& b) { return a && b ? same(*a, *b) : !a && !b; });
+    return std::ranges::equal(left, right,
+                              [](const auto& a, const auto& b) { return a && b ? same(*a, *b) : !a && !b; });
 }
 
 } // namespace

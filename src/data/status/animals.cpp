@@ -71,7 +71,7 @@ void StatusManager::setCharSteps(int loadIdx, int step) {
     charstepsRp.set(loadIdx, std::min(step, CharData::CHARACTOR_MAX_STEP));
     _statusHenkaFlg = true;
     UpFlagForSync();
-    CharaSpecChanged(loadIdx);
+    CharaSpecChanged.raise(loadIdx);
 }
 
 std::vector<int> StatusManager::GetReleasedFishs() const {
@@ -132,8 +132,8 @@ void StatusManager::SetRankGrade(int rank, int grade) {
     if (!isRank(rank))
         return;
     myData.rankGradeList.at(rank) = grade;
-    GradeChanged();
-    CharaSpecChanged(-1);
+    GradeChanged.raise();
+    CharaSpecChanged.raise(-1);
     _statusHenkaFlg = true;
     AddTestLog(fmt::format("{}ランク{}", Pro::RANK_STRINGS_B[rank - 1], grade));
 }
@@ -150,7 +150,7 @@ int StatusManager::GetAvailRank() const {
 void StatusManager::SetTankLevel(int tankID, int level) {
     myData.tankLevels.at(tankID) = level;
     UpFlagForSync();
-    TankLevelChanged(tankID);
+    TankLevelChanged.raise(tankID);
 }
 
 std::vector<int> StatusManager::GetSetFish(int tankID) const {
@@ -170,7 +170,7 @@ void StatusManager::setBCharStock(int idx, int num) {
                 unlockSouvenir(item, idx);
     myData.bCharstocks.at(idx) = std::min(num, STOCK_MAX);
     _statusHenkaFlg = true;
-    CharaSpecChanged(-1);
+    CharaSpecChanged.raise(-1);
 }
 
 int StatusManager::GetBigTankCharaAvailNum() const {

@@ -5,23 +5,24 @@
 #include "data/pro.h"
 #include "data/status/numbers.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "frame/util.h"
 
 #include <cmath>
 
 namespace kelp {
 
-void StatusManager::update(float deltaTime) {
+void StatusManager::onStep() {
     if (!isAwaken || chudanFlg)
         return;
     if (_statusHenkaFlg)
         calcTotalSpec();
 
-    deltaSum += deltaTime;
+    deltaSum += frameSeconds;
     if (deltaSum >= 1.0f || henkaFlg)
         stepOneSecond();
 
-    deltaSumSmoneyGet += deltaTime;
+    deltaSumSmoneyGet += frameSeconds;
     if (deltaSumSmoneyGet >= smoneyGetInterval) {
         deltaSumSmoneyGet = 0;
         curSmoneyGetUnit = smoneyGetUnit;

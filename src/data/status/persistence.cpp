@@ -29,13 +29,10 @@ void extend(std::vector<T>& list, std::size_t kept, std::size_t size, std::type_
 
 } // namespace
 
-void StatusManager::awake() {
+void StatusManager::onWake() {
     logDebug("StatusManager wakes");
-    if (&Instance() != this) {
-        node().destroy();
+    if (!claimInstance())
         return;
-    }
-    node().keepAcrossScenes();
 
     so = MySqlLiteManager::getLocal(SQL_MANAGER_TAG, GAME_SAVE_SET, false);
     if (!so)
@@ -101,9 +98,7 @@ void StatusManager::load() {
 
     moneyRp.set(myData.money);
     smoneyRp.set(myData.smoney);
-    charstepsRp.clear();
-    for (const int step : myData.charsteps)
-        charstepsRp.add(step);
+    charstepsRp.assign(myData.charsteps);
     stock_genres = myData.stockGenres;
     isBigTankEnable = getCharStock(Pro::BIG_TANK_REL_TH) > 0;
     logDebug("isBigTankEnable{}", valueToText(isBigTankEnable));
@@ -157,7 +152,7 @@ void StatusManager::_save(std::string_view reason) {
     myData.stockGenres = stock_genres;
     myData.money = money();
     myData.smoney = smoney();
-    myData.charsteps.assign(charstepsRp.begin(), charstepsRp.end());
+    myData.charsteps = charstepsRp.items();
     write();
     logDebug("{}", valueToText(myData.money));
     so->flush();

@@ -2,6 +2,7 @@
 
 #include "data/status_manager.h"
 
+#include "data/heart_coins.h"
 #include "data/pro.h"
 #include "data/status/numbers.h"
 #include "frame/util.h"
@@ -41,21 +42,14 @@ void StatusManager::setChicket(std::int64_t value) {
 
 void StatusManager::setGem(std::int64_t value) {
     myData.gem = std::min<std::int64_t>(value, GEM_MAX);
-    GemChanged();
+    GemChanged.raise();
 }
 
-// Every open tank raises the worth of a coin by a factor, which shrinks after the 15th, 30th and 50th.
 void StatusManager::CalcSmoneyGetUnit() {
     int openTanks = 0;
     for (int tank = 1; tank <= Pro::TANK_NUM; ++tank)
         openTanks += GetTankLevel(tank) > 0;
-    const auto growth = [openTanks](float factor, int after, int upTo) {
-        return std::pow(factor, static_cast<float>(std::clamp(openTanks, after, upTo) - after));
-    };
-    const bool isEarlierSave = GameVer() <= 1;
-    const float unit = 2.0f * growth(1.15f, 0, 15) * growth(isEarlierSave ? 1.15f : 1.12f, 15, 30) *
-                       growth(isEarlierSave ? 1.10f : 1.08f, 30, 50) * growth(isEarlierSave ? 1.005f : 1.015f, 50, 100);
-    smoneyGetUnit = static_cast<int>(unit);
+    smoneyGetUnit = heartCoinUnit(openTanks, GameVer());
 }
 
 int StatusManager::GetHouchiSmoneyCnt() {
@@ -101,13 +95,13 @@ std::int64_t StatusManager::GetAchievementValue(bool, ACHIEVEMENT_TYPE type) con
 
 void StatusManager::SetAchievementValue(bool, int value, ACHIEVEMENT_TYPE type) {
     myData.achievementValues.at(slotOf(type)) = value;
-    AchValChanged();
+    AchValChanged.raise();
 }
 
 void StatusManager::AddAchievementValue(int value, ACHIEVEMENT_TYPE type) {
     int& counter = myData.achievementValues.at(slotOf(type));
     counter = saturatingAdd(counter, value);
-    AchValChanged();
+    AchValChanged.raise();
 }
 
 int StatusManager::GetAchievementStep(bool, ACHIEVEMENT_TYPE type) const {

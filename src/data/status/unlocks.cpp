@@ -159,10 +159,10 @@ void StatusManager::SetBonusItemStat(int itemIndex, int value) {
     if (!isAmong(itemIndex, Pro::BONUS_ITEM_NUM))
         return;
     myData.bonusItemStats.at(itemIndex) = value;
-    CharaSpecChanged(-1);
+    CharaSpecChanged.raise(-1);
     _statusHenkaFlg = true;
     if (value == SOUVENIR_UNLOCKED || value == SOUVENIR_RELEASED)
-        BonusItemChanged();
+        BonusItemChanged.raise();
     if (value == SOUVENIR_RELEASED)
         AddTestLog(fmt::format("お土産{}解放", itemIndex));
 }
@@ -184,7 +184,7 @@ void StatusManager::SetBonusItemFav(int index, bool isFav) {
             SetBonusItemStat(favourites.front(), SOUVENIR_RELEASED);
     }
     SetBonusItemStat(index, isFav ? SOUVENIR_FAVOURITE : SOUVENIR_RELEASED);
-    BonusItemChanged();
+    BonusItemChanged.raise();
 }
 
 // ---- Accessories

@@ -85,7 +85,8 @@ public:
         case Amf0::Object:
         case Amf0::TypedObject:
         case Amf0::EcmaArray: return remember(objects0, [&] { return object0(marker); });
-        case Amf0::StrictArray: return remember(objects0, [&] { return array(bigEndian(4), [&] { return value0(); }); });
+        case Amf0::StrictArray:
+            return remember(objects0, [&] { return array(bigEndian(4), [&] { return value0(); }); });
         case Amf0::SwitchToAmf3: return value3();
         default: throw Error("unknown AMF0 type");
         }

@@ -1,1 +1,6 @@
-int main() {}
+#include "app/game.h"
+#include "platform/desktop.h"
+
+int main() {
+    return kelp::runOnDesktop(kelp::installGame);
+}

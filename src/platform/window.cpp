@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "engine/assets/picture.h"
 #include "platform/fatal_error.h"
 
 #include <SDL.h>
@@ -99,6 +100,16 @@ float Window::pixelsPerPoint() const {
     int width = 0;
     SDL_GetWindowSize(window.get(), &width, nullptr);
     return width > 0 ? float(pixelSize().width) / float(width) : 1;
+}
+
+void Window::setIcon(const Picture& icon) {
+    std::vector<Pixel> topRowFirst;
+    for (int y = icon.height() - 1; y >= 0; --y)
+        std::ranges::copy(icon.pixels().subspan(y * icon.width(), icon.width()), std::back_inserter(topRowFirst));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::present() {

@@ -6,6 +6,8 @@ struct SDL_Window;
 
 namespace kelp {
 
+class Picture;
+
 // A surface to draw on, with a current OpenGL ES 2 context that has a stencil buffer. It must outlive whatever draws.
 class Window {
 public:
@@ -26,6 +28,7 @@ public:
     Size pixelSize() const;
     // Mouse positions come in the desktop's own units, which may be larger than pixels.
     float pixelsPerPoint() const;
+    void setIcon(const Picture& icon);
     void present();
 
 private:

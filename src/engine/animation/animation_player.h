@@ -30,10 +30,12 @@ public:
     void setPaused(bool isPaused);
     // True while it is paused, too.
     bool isPlaying() const;
+    bool isPaused() const;
     // Of one run.
     float seconds() const;
 
-    // These outlast playing, stopping and the animation's own tracks.
+    // These outlast playing, stopping and the animation's own tracks. They reach parts of that name in nested
+    // animations too. An instance may also be named ":animation": another one of the file that is there now.
     void setPartHidden(std::string_view part, bool isHidden);
     void setPartCell(std::string_view part, Sprite cell);
     void setPartInstance(std::string_view part, std::string_view animation);
@@ -41,9 +43,13 @@ public:
     // A sprite of one of the file's cell maps.
     Sprite cell(std::string_view cellMap, std::string_view name) const;
 
+    // The names of the sprites that it shows now, back to front.
+    std::vector<std::string> shownSprites() const;
+
     // Raised with a key's text when playback passes it.
     Event<const std::string&> keyReached;
 
+    Rect bounds() const override;
     void draw(Painter& painter) const override;
 
 protected:

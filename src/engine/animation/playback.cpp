@@ -167,6 +167,27 @@ bool Playback::setInstance(std::string_view partName, std::string_view name) {
     });
 }
 
+bool Playback::hasPart(std::string_view name) const {
+    return file().findPart(name) >= 0 ||
+           std::ranges::any_of(parts, [&](const auto& part) { return part.instance && part.instance->hasPart(name); });
+}
+
+void Playback::forEachSprite(const std::function<void(const std::string&)>& visit) const {
+    const auto visitUnlessBlank = [&](const std::string& sprite) {
+        if (!sprite.empty())
+            visit(sprite);
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        visitUnlessBlank(file().parts[i].cell);
+        for (const auto& animation : file().animations) {
+            for (const auto& key : animation.tracks[i].cell)
+                visitUnlessBlank(key.value);
+        }
+        if (parts[i].instance)
+            parts[i].instance->forEachSprite(visit);
+    }
+}
+
 void Playback::collectCells(std::vector<Cell>& cells, const Matrix& outer, float alpha) const {
     for (const PartState& part : parts) {
         if (!part.shows || part.alpha == 0)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_library.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,7 +50,10 @@ public:
     bool setCell(std::string_view part, const std::string& sprite);
     // `name` is "FILE:ANIMATION", "FILE", or ":ANIMATION" for another animation of the file that is there now.
     bool setInstance(std::string_view part, std::string_view name);
+    bool hasPart(std::string_view part) const;
 
+    // Visits the name of every sprite that its file, or that of a nested animation, can show by itself.
+    void forEachSprite(const std::function<void(const std::string&)>& visit) const;
     // Appends what shows now, back to front.
     void collectCells(std::vector<Cell>& cells) const { collectCells(cells, {}, 1); }
 

@@ -45,7 +45,7 @@ bool Mixer::openDevice() {
     return device != 0;
 }
 
-void Mixer::play(std::unique_ptr<OggStream> stream, std::shared_ptr<const Controls> controls) {
+void Mixer::play(std::unique_ptr<OggStream> stream, std::shared_ptr<const VoiceControls> controls) {
     const float gain = controls->gain;
     const std::lock_guard lock(mutex);
     voices.push_back({std::move(stream), std::move(controls), gain});

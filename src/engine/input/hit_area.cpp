@@ -10,16 +10,19 @@ Rect HitArea::bounds() const {
     return graphic ? graphic->bounds() : node().rect();
 }
 
+bool isHit(const PlacedVisual& area, Vec2 world) {
+    if (area.world.determinant() == 0.0f || (area.clip && !area.clip->contains(world)))
+        return false;
+    return static_cast<const HitArea&>(*area.visual).contains(area.world.inverse().apply(world));
+}
+
 std::vector<Handle<Node>> raycast(Vec2 world) {
     DrawOrder order;
     const auto areas = order.collect(sceneTree().root(), Visual::Kind::HitArea);
     std::vector<Handle<Node>> hits;
     for (auto placed = areas.rbegin(); placed != areas.rend(); ++placed) {
-        if (placed->world.determinant() == 0.0f || (placed->clip && !placed->clip->contains(world)))
-            continue;
-        const auto& area = static_cast<const HitArea&>(*placed->visual);
-        if (area.contains(placed->world.inverse().apply(world)))
-            hits.emplace_back(area.node());
+        if (isHit(*placed, world))
+            hits.emplace_back(placed->visual->node());
     }
     return hits;
 }

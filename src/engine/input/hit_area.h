@@ -15,6 +15,9 @@ public:
     virtual bool contains(Vec2 local) const { return bounds().contains(local); }
 };
 
+// Whether a finger at that point would hit the placed hit area, if nothing lay in front of it.
+bool isHit(const PlacedVisual& area, Vec2 world);
+
 // Every node whose hit area lies under a point, topmost first. Clips cut hit areas as they cut pictures.
 std::vector<Handle<Node>> raycast(Vec2 world);
 

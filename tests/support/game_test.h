@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/game.h"
+#include "drive/driver.h"
+#include "engine/scene/scene_tree.h"
+#include "support/temporary_home.h"
+
+#include <gtest/gtest.h>
+
+namespace kelp {
+
+// A test that plays the game as a player would, with all of Driver's verbs, a data folder of its own and a clock that
+// starts at noon on 1 January 2030. Nothing runs before launch(), so a test can prepare a save first. A failure in any
+// component, such as a missing sprite, fails the test, unless the test collects it with takeFailures().
+//
+//     TEST_F(GameTest, OpensTheSettings) {
+//         launch();
+//         tapWhenReady("SettingButton");
+//         EXPECT_TRUE(waitForText("Sound"));
+//     }
+class GameTest : public testing::Test, public Driver {
+protected:
+    GameTest();
+    void TearDown() override;
+
+    using Driver::launch;
+    void launch() { launch(installGame); }
+    // Quits, lets that much time pass and launches again on the same save.
+    void relaunch(double secondsAway = 0) {
+        quit();
+        clock.advance(std::chrono::duration<double>(secondsAway));
+        launch();
+    }
+    // Runs one scene of the test's own in place of the game, with the art packs open.
+    void launchScene(Template build);
+
+    // When these fail, their message says what the screen shows instead.
+    testing::AssertionResult waitForScene(std::string_view name, double atMostSeconds = 30);
+    testing::AssertionResult waitForText(std::string_view text, double atMostSeconds = 30);
+    // Waits until nothing hides or covers the node, then taps it. Throws if that never happens.
+    void tapWhenReady(std::string_view name, double atMostSeconds = 30);
+
+    // The first component of a type in the whole tree, hidden or not. Throws if there is none.
+    template <class T>
+    T& the() const {
+        const auto all = host().engine().tree().root().findAllBelow<T>();
+        if (all.empty())
+            throw DriverError(std::string("there is no ") + typeid(T).name());
+        return *all.front();
+    }
+
+    TemporaryHome home;
+
+private:
+    testing::AssertionResult waitFor(const std::function<bool()>& condition, double atMostSeconds);
+};
+
+} // namespace kelp

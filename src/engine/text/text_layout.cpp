@@ -1,0 +1,237 @@
+#include "engine/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+namespace kelp {
+namespace {
+
+// Pango takes milliseconds to load a font at each new size, so all text is set at this one and then scaled.
+constexpr float ReferenceSize = 128;
+// Quicksand's own proportions, kept for every line so that Japanese does not move the baseline.
+constexpr float Ascent = 0.98f, LineHeight = 1.25f;
+
+template <auto Free, class T>
+auto owned(T* object) {
+    return std::unique_ptr<T, decltype([](T* old) { Free(old); })>(object);
+}
+
+// The fonts serve every game that the process runs, and are never unloaded.
+class Fonts {
+public:
+    struct Face {
+        std::uint32_t id;
+        float size;
+    };
+
+    static Fonts& instance() {
+        static Fonts& fonts = *new Fonts;
+        return fonts;
+    }
+
+    PangoContext* context() const { return pangoContext; }
+    cairo_font_face_t* face(std::uint32_t id) const { return faces.at(id); }
+
+    Face faceOf(PangoFont* font) {
+        if (const auto found = known.find(font); found != known.end())
+            return found->second;
+        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(g_object_ref(font)));
+        cairo_matrix_t matrix;
+        cairo_scaled_font_get_font_matrix(scaled, &matrix);
+        faces.push_back(cairo_scaled_font_get_font_face(scaled));
+        return known[font] = {std::uint32_t(faces.size() - 1), float(matrix.yy)};
+    }
+
+    const cairo_font_options_t* options() const { return pango_cairo_context_get_font_options(pangoContext); }
+
+private:
+    Fonts() : pangoContext(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        const auto unhinted = owned<cairo_font_options_destroy>(cairo_font_options_create());
+        cairo_font_options_set_hint_style(unhinted.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(unhinted.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(pangoContext, unhinted.get());
+        pango_context_set_round_glyph_positions(pangoContext, false);
+        pango_context_set_language(pangoContext, pango_language_from_string("en"));
+
+        const auto font =
+            owned<pango_font_description_free>(pango_font_description_from_string("Quicksand,MotoyaLMaru Bold"));
+        pango_font_description_set_absolute_size(font.get(), ReferenceSize * PANGO_SCALE);
+        pango_context_set_font_description(pangoContext, font.get());
+    }
+
+    PangoContext* pangoContext;
+    std::vector<cairo_font_face_t*> faces;
+    std::unordered_map<PangoFont*, Face> known;
+};
+
+std::uint64_t layoutCount = 0;
+
+int toPango(float referenceUnits) {
+    return int(std::clamp(referenceUnits * PANGO_SCALE, -1e9f, 1e9f));
+}
+
+auto attributesOf(const StyledText& text, const TextLayout::Format& format) {
+    auto list = owned<pango_attr_list_unref>(pango_attr_list_new());
+    // A ligature would be typed two letters at a time.
+    pango_attr_list_insert(list.get(), pango_attr_font_features_new("liga=0"));
+    pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+    if (format.letterSpacing != 0)
+        pango_attr_list_insert(
+            list.get(), pango_attr_letter_spacing_new(toPango(format.letterSpacing * ReferenceSize / format.size)));
+    for (std::size_t i = 0; i < text.characters.size(); ++i) {
+        if (const std::optional<float> size = text.characters[i].size) {
+            PangoAttribute* attribute =
+                pango_attr_size_new_absolute(toPango(ReferenceSize * std::min(*size / format.size, 16.0f)));
+            attribute->start_index = text.characters[i].offset;
+            if (i + 1 < text.characters.size())
+                attribute->end_index = text.characters[i + 1].offset;
+            pango_attr_list_change(list.get(), attribute);
+        }
+    }
+    return list;
+}
+
+// Shapes a text once and breaks it into lines at any scale.
+class Typesetter {
+public:
+    Typesetter(const StyledText& text, const TextLayout::Format& format)
+        : text(text), format(format), layout(pango_layout_new(Fonts::instance().context()), g_object_unref) {
+        ++layoutCount;
+        pango_layout_set_text(layout.get(), text.plain.data(), int(text.plain.size()));
+        pango_layout_set_attributes(layout.get(), attributesOf(text, format).get());
+    }
+
+    TextLayout set(float size, PangoWrapMode wrap) {
+        const float scale = size / ReferenceSize;
+        pango_layout_set_wrap(layout.get(), wrap);
+        pango_layout_set_width(layout.get(), format.wrapWidth > 0 ? toPango(format.wrapWidth / scale) : -1);
+
+        TextLayout result{.size = size};
+        float top = 0;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+            const std::size_t first = result.glyphs.size();
+            const float width = addGlyphs(*static_cast<PangoLayoutLine*>(line->data), scale, result.glyphs);
+            const std::span glyphs = std::span(result.glyphs).subspan(first);
+            const float tallest = glyphs.empty() ? size : std::ranges::max(glyphs, {}, &TextLayout::Glyph::size).size;
+            for (TextLayout::Glyph& glyph : glyphs) {
+                glyph.x -= width * format.alignment;
+                glyph.y += top + tallest * Ascent;
+            }
+            result.width = std::max(result.width, width);
+            result.height = top + tallest * LineHeight;
+            top += tallest * LineHeight * format.lineSpacing;
+            ++result.lineCount;
+        }
+        for (TextLayout::Glyph& glyph : result.glyphs)
+            glyph.x += result.width * format.alignment;
+        return result;
+    }
+
+private:
+    // Returns the line's width.
+    float addGlyphs(const PangoLayoutLine& line, float scale, std::vector<TextLayout::Glyph>& glyphs) const {
+        const float unit = scale / PANGO_SCALE;
+        float pen = 0;
+        for (const GSList* link = line.runs; link; link = link->next) {
+            const auto& [item, shaped] = std::pair(static_cast<PangoGlyphItem*>(link->data)->item,
+                                                   static_cast<PangoGlyphItem*>(link->data)->glyphs);
+            for (int i = 0; i < shaped->num_glyphs; ++i) {
+                const PangoGlyphInfo& info = shaped->glyphs[i];
+                if (item->analysis.font && info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                    const Fonts::Face face = Fonts::instance().faceOf(item->analysis.font);
+                    const auto character = std::ranges::lower_bound(
+                        text.characters, item->offset + shaped->log_clusters[i], {}, &StyledText::Character::offset);
+                    glyphs.push_back({.face = face.id,
+                                      .index = info.glyph,
+                                      .x = pen + float(info.geometry.x_offset) * unit,
+                                      .y = float(info.geometry.y_offset) * unit,
+                                      .size = face.size * scale,
+                                      .character = int(character - text.characters.begin()),
+                                      .color = character->color});
+                }
+                pen += float(info.geometry.width) * unit;
+            }
+        }
+        return pen;
+    }
+
+    const StyledText& text;
+    const TextLayout::Format& format;
+    std::unique_ptr<PangoLayout, void (*)(gpointer)> layout;
+};
+
+} // namespace
+
+TextLayout TextLayout::of(const StyledText& text, const Format& format) {
+    if (!(format.size > 0))
+        return {};
+    return Typesetter(text, format).set(format.size, PANGO_WRAP_WORD_CHAR);
+}
+
+TextLayout TextLayout::fitted(const StyledText& text, const Format& format, float width, float height,
+                              float smallestSize) {
+    if (!(format.size > 0))
+        return {};
+    Typesetter typesetter(text, format);
+    smallestSize = std::min(std::max(smallestSize, 1.0f), format.size);
+    // Whole steps, so that labels share the pictures of their glyphs.
+    for (float size = format.size; size > smallestSize; size -= std::ceil(size / 40)) {
+        TextLayout layout = typesetter.set(size, PANGO_WRAP_WORD);
+        // One line may be as tall as its box: the room that it keeps for accents and tails is mostly empty.
+        const float neededHeight = layout.lineCount == 1 ? layout.height / LineHeight : layout.height;
+        if (layout.width <= width + 0.01f && neededHeight <= height + 0.01f)
+            return layout;
+    }
+    return typesetter.set(smallestSize, PANGO_WRAP_WORD_CHAR);
+}
+
+std::uint64_t TextLayout::count() {
+    return layoutCount;
+}
+
+GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, float size, float outline, float shift) {
+    // Every size is drawn from the outlines of one scaled font: Cairo would cache a font for each size.
+    cairo_matrix_t reference, identity;
+    cairo_matrix_init_scale(&reference, ReferenceSize, ReferenceSize);
+    cairo_matrix_init_identity(&identity);
+    const auto font = owned<cairo_scaled_font_destroy>(cairo_scaled_font_create(
+        Fonts::instance().face(glyph.face), &reference, &identity, Fonts::instance().options()));
+    const cairo_glyph_t placed{glyph.index, 0, 0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(font.get(), &placed, 1, &ink);
+    if (ink.width <= 0 || ink.height <= 0)
+        return {};
+
+    const double scale = size / ReferenceSize, margin = outline + 0.5;
+    const int left = int(std::floor(ink.x_bearing * scale + shift - margin));
+    const int top = int(std::floor(ink.y_bearing * scale - margin));
+    const int width = int(std::ceil((ink.x_bearing + ink.width) * scale + shift + margin)) - left;
+    const int height = int(std::ceil((ink.y_bearing + ink.height) * scale + margin)) - top;
+    const auto surface = owned<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const auto canvas = owned<cairo_destroy>(cairo_create(surface.get()));
+    cairo_t* const cr = canvas.get();
+
+    cairo_set_scaled_font(cr, font.get());
+    cairo_glyph_path(cr, &placed, 1);
+    const auto path = owned<cairo_path_destroy>(cairo_copy_path(cr));
+    cairo_new_path(cr);
+    cairo_translate(cr, shift - float(left), -top);
+    cairo_scale(cr, scale, scale);
+    cairo_append_path(cr, path.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    if (outline > 0) {
+        cairo_set_line_width(cr, 2 * outline / scale);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_surface_flush(surface.get());
+    return {Bitmap::fromCairo(cairo_image_surface_get_data(surface.get()), width, height), left, top};
+}
+
+} // namespace kelp

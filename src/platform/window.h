@@ -8,7 +8,7 @@ namespace kelp {
 
 class Picture;
 
-// A surface to draw on, with a current OpenGL ES 2 context that has a stencil buffer. It must outlive whatever draws.
+// A surface to draw on, with a current OpenGL ES 2 context. It must outlive whatever draws.
 class Window {
 public:
     struct Size {

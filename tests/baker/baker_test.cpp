@@ -15,7 +15,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::uint32_t Red = 0xFF0000FF, Green = 0x00FF00FF, Blue = 0x0000FFFF, Clear = 0;
+constexpr std::uint32_t red = 0xFF0000FF, green = 0x00FF00FF, blue = 0x0000FFFF, clear = 0;
 
 class Baker : public testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
         x += int(std::floor(entry.originX));
         y += int(std::floor(entry.originY));
         if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
-            return Clear;
+            return clear;
         const std::uint8_t* p = pixels.at(x, y);
         return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
     }
@@ -71,11 +71,11 @@ TEST_F(Baker, PosesFramesThroughUseWithSharedDefinitions) {
         <rect class="red" data-pivot="10 0" data-b="rotate(90)" x="10" width="10" height="2"/>
         <rect data-only="b" width="2" height="2" fill="#00f"/></g></defs>)svg");
     bake(R"(<use data-sprite="doll" data-frames="- b" data-origin="0 0" href="#doll" y="4"/>)");
-    EXPECT_EQ(colour("doll", 18, 4), Red);
-    EXPECT_EQ(colour("doll", 0, 4), Clear);
-    EXPECT_EQ(colour("dollb", 18, 4), Clear);
-    EXPECT_EQ(colour("dollb", 9, 12), Red);
-    EXPECT_EQ(colour("dollb", 0, 4), Blue);
+    EXPECT_EQ(colour("doll", 18, 4), red);
+    EXPECT_EQ(colour("doll", 0, 4), clear);
+    EXPECT_EQ(colour("dollb", 18, 4), clear);
+    EXPECT_EQ(colour("dollb", 9, 12), red);
+    EXPECT_EQ(colour("dollb", 0, 4), blue);
     EXPECT_EQ(sprites.at("doll").height, sprites.at("dollb").height);
 }
 
@@ -83,18 +83,18 @@ TEST_F(Baker, ClipsMarkingsToTheShapeAndStrokesItOnTop) {
     bake(R"(<g data-sprite="s" data-origin="0 0" class="shape" stroke="#00f" stroke-width="2">
             <rect width="20" height="20" fill="#f00"/><rect x="10" y="-50" width="99" height="99" fill="#0f0"/></g>)");
     EXPECT_EQ(sprites.at("s").width, 22);
-    EXPECT_EQ(colour("s", 9, 10), Red);
-    EXPECT_EQ(colour("s", 10, 10), Green);
-    EXPECT_EQ(colour("s", 19, 10), Blue);
+    EXPECT_EQ(colour("s", 9, 10), red);
+    EXPECT_EQ(colour("s", 10, 10), green);
+    EXPECT_EQ(colour("s", 19, 10), blue);
 }
 
 TEST_F(Baker, BakesPartsAloneAboutTheDrawingsOrigin) {
     bake(R"svg(<g data-sprite="s" data-part="body" fill="#0f0" transform="translate(100 0)">
                <rect width="10" height="10"/><rect data-part="tail" x="10" width="10" height="10"/></g>)svg");
-    EXPECT_EQ(colour("s/body", 105, 5), Green);
-    EXPECT_EQ(colour("s/body", 115, 5), Clear);
-    EXPECT_EQ(colour("s/tail", 105, 5), Clear);
-    EXPECT_EQ(colour("s/tail", 115, 5), Green);
+    EXPECT_EQ(colour("s/body", 105, 5), green);
+    EXPECT_EQ(colour("s/body", 115, 5), clear);
+    EXPECT_EQ(colour("s/tail", 105, 5), clear);
+    EXPECT_EQ(colour("s/tail", 115, 5), green);
 }
 
 TEST_F(Baker, NamesTheFileAndTheFault) {

@@ -12,7 +12,7 @@
 namespace kelp::baker {
 namespace {
 
-constexpr int PageWidth = 1600, PageHeight = 1600, Gap = 12, LabelHeight = 34, NarrowestCell = 104;
+constexpr int pageWidth = 1600, pageHeight = 1600, gap = 12, labelHeight = 34, narrowestCell = 104;
 
 struct Cell {
     const SpritePlan* sprite;
@@ -24,36 +24,36 @@ using Page = std::vector<Cell>;
 
 Cell cellFor(const SpritePlan& sprite, float scale) {
     scale = std::min(
-        {scale, (PageWidth - 2 * Gap) / sprite.box.width, (PageHeight - 2 * Gap - LabelHeight) / sprite.box.height});
+        {scale, (pageWidth - 2 * gap) / sprite.box.width, (pageHeight - 2 * gap - labelHeight) / sprite.box.height});
     const int width = std::max(1, int(std::lround(sprite.box.width * scale)));
     const int height = std::max(1, int(std::lround(sprite.box.height * scale)));
-    return {&sprite, width, height, std::max(width, NarrowestCell)};
+    return {&sprite, width, height, std::max(width, narrowestCell)};
 }
 
 std::vector<Page> layOut(const std::vector<SpritePlan>& sprites, float scale) {
     std::vector<Page> pages(1);
-    int top = Gap;
+    int top = gap;
     for (std::size_t next = 0; next < sprites.size();) {
         std::vector<Cell> row;
         int height = 0;
-        for (int x = Gap; next < sprites.size(); ++next) {
+        for (int x = gap; next < sprites.size(); ++next) {
             Cell cell = cellFor(sprites[next], scale);
-            if (!row.empty() && x + cell.width + Gap > PageWidth)
+            if (!row.empty() && x + cell.width + gap > pageWidth)
                 break;
             cell.x = x;
-            x += cell.width + Gap;
+            x += cell.width + gap;
             height = std::max(height, cell.pictureHeight);
             row.push_back(cell);
         }
-        if (!pages.back().empty() && top + height + LabelHeight > PageHeight) {
+        if (!pages.back().empty() && top + height + labelHeight > pageHeight) {
             pages.emplace_back();
-            top = Gap;
+            top = gap;
         }
         for (Cell& cell : row) {
             cell.baseline = top + height;
             pages.back().push_back(cell);
         }
-        top += height + LabelHeight + Gap / 2;
+        top += height + labelHeight + gap / 2;
     }
     return pages;
 }
@@ -64,11 +64,11 @@ void drawLabel(cairo_t* canvas, const Cell& cell) {
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, cell.sprite->name.c_str(), -1);
-    pango_layout_set_width(layout, (cell.width + Gap / 2) * PANGO_SCALE);
+    pango_layout_set_width(layout, (cell.width + gap / 2) * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     cairo_set_source_rgb(canvas, 0.06, 0.13, 0.29);
-    cairo_move_to(canvas, cell.x - Gap / 4.0, cell.baseline + 3);
+    cairo_move_to(canvas, cell.x - gap / 4.0, cell.baseline + 3);
     pango_cairo_show_layout(canvas, layout);
     g_object_unref(layout);
 }
@@ -81,8 +81,8 @@ void writePage(const std::filesystem::path& file, const Page& page) {
 
     int width = 0;
     for (const Cell& cell : page)
-        width = std::max(width, cell.x + cell.width + Gap);
-    const Surface sheet = makeSurface(width, page.back().baseline + LabelHeight);
+        width = std::max(width, cell.x + cell.width + gap);
+    const Surface sheet = makeSurface(width, page.back().baseline + labelHeight);
     const Canvas canvas(cairo_create(sheet.get()), cairo_destroy);
     cairo_set_source_rgb(canvas.get(), 0.74, 0.89, 0.96);
     cairo_paint(canvas.get());

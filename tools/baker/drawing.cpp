@@ -14,7 +14,7 @@ namespace {
 
 using pugi::xml_node;
 
-constexpr int DeepestUse = 24;
+constexpr int deepestUse = 24;
 
 std::vector<std::string> words(std::string text) {
     std::ranges::replace(text, ',', ' ');
@@ -72,7 +72,7 @@ xml_node targetOf(xml_node node, const Source& source) {
 // Replaces each <use> by a copy of its target, so that poses reach inside it. Definitions are dropped: those that are
 // needed come back in finish().
 void expandUses(xml_node node, const Source& source, int depth) {
-    if (depth > DeepestUse)
+    if (depth > deepestUse)
         throw std::runtime_error("a <use> refers to itself");
     node.remove_attribute("data-sprite");
     if (!is(node, "use")) {

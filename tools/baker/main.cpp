@@ -11,7 +11,7 @@ namespace {
 using namespace kelp::baker;
 using Arguments = std::span<const std::string>;
 
-constexpr const char* Usage = R"(usage:
+constexpr const char* usage = R"(usage:
   kelpwick-bake atlas OUT.atlas SOURCE...
       bakes SVG files or folders into one atlas
   kelpwick-bake sheet OUT.png [--scale N] [--match TEXT] [--first] SOURCE...
@@ -58,7 +58,7 @@ void run(Arguments arguments) {
     else if (arguments.size() >= 2 && arguments[0] == "list")
         list(arguments.subspan(1));
     else
-        throw std::runtime_error(Usage);
+        throw std::runtime_error(usage);
 }
 
 } // namespace

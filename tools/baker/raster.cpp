@@ -11,7 +11,7 @@
 namespace kelp::baker {
 namespace {
 
-constexpr int LongestSide = 8192;
+constexpr int longestSide = 8192;
 
 using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -57,7 +57,7 @@ Box Box::united(const Box& other) const {
 }
 
 Surface makeSurface(int width, int height) {
-    if (width < 1 || height < 1 || width > LongestSide || height > LongestSide)
+    if (width < 1 || height < 1 || width > longestSide || height > longestSide)
         throw std::runtime_error(fmt::format("cannot make a picture of {} x {} pixels", width, height));
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
@@ -75,8 +75,8 @@ Surface rasterise(const Markup& markup, const Box& box, int width, int height) {
 
 std::optional<Box> visibleBounds(const Markup& markup) {
     const Box rough = roughBounds(markup);
-    const int width = int(std::min(rough.width, LongestSide + 1.0f));
-    const int height = int(std::min(rough.height, LongestSide + 1.0f));
+    const int width = int(std::min(rough.width, longestSide + 1.0f));
+    const int height = int(std::min(rough.height, longestSide + 1.0f));
     const Surface probe = rasterise(markup, rough, width, height);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(probe.get()));
     int left = width, top = height, right = -1, bottom = -1;

@@ -11,8 +11,8 @@ namespace kelp::baker {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view GameShared = "shared.svg";
-constexpr std::string_view AtlasShared = "_shared.svg";
+constexpr std::string_view gameShared = "shared.svg";
+constexpr std::string_view atlasShared = "_shared.svg";
 
 int lineAt(const fs::path& path, std::ptrdiff_t offset) {
     std::ifstream in(path, std::ios::binary);
@@ -28,7 +28,7 @@ std::vector<fs::path> drawingFiles(const fs::path& path) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(path)) {
         const fs::path name = entry.path().filename();
-        if (name.extension() == ".svg" && name != GameShared && name != AtlasShared)
+        if (name.extension() == ".svg" && name != gameShared && name != atlasShared)
             files.push_back(entry.path());
     }
     std::ranges::sort(files);
@@ -38,10 +38,10 @@ std::vector<fs::path> drawingFiles(const fs::path& path) {
 std::shared_ptr<const Source> readShared(const fs::path& folder) {
     std::shared_ptr<const Source> shared;
     for (fs::path above = folder; !shared && above.has_relative_path(); above = above.parent_path())
-        if (fs::exists(above / GameShared))
-            shared = std::make_shared<Source>(above / GameShared, nullptr);
-    if (fs::exists(folder / AtlasShared))
-        shared = std::make_shared<Source>(folder / AtlasShared, shared);
+        if (fs::exists(above / gameShared))
+            shared = std::make_shared<Source>(above / gameShared, nullptr);
+    if (fs::exists(folder / atlasShared))
+        shared = std::make_shared<Source>(folder / atlasShared, shared);
     return shared;
 }
 

@@ -8,6 +8,8 @@
 
 namespace kelp {
 
+struct SpriteData;
+
 // The game's read-only files. A service: `assets()`.
 class Assets {
 public:
@@ -28,6 +30,9 @@ public:
 private:
     friend class Sprite;
     struct Index;
+
+    std::shared_ptr<const SpriteData> findSprite(std::string_view name) const;
+
     std::unique_ptr<Index> index_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/atlas_file.h"
 
+#include "engine/core/error.h"
+
 #include <fmt/format.h>
 #include <zstd.h>
 
@@ -18,7 +20,7 @@ struct Header {
     std::uint32_t packedIndexSize = 0, indexSize = 0;
 };
 
-constexpr std::uint32_t LargestIndex = 16 << 20, LongestSide = 8192;
+constexpr std::uint32_t largestIndex = 16 << 20, longestSide = 8192;
 
 std::string compress(const void* data, std::size_t size) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
@@ -82,30 +84,30 @@ void writeAtlas(const std::filesystem::path& path, std::span<const PackedSprite>
     out << header << packedIndex << pixels;
     out.close();
     if (!out)
-        throw std::runtime_error(fmt::format("The atlas {} cannot be written.", path.string()));
+        throw FatalError(fmt::format("The atlas {} cannot be written.", path.string()));
     std::filesystem::rename(draft, path);
 }
 
-AtlasFile::AtlasFile(std::filesystem::path atlasPath) : path(std::move(atlasPath)), file(path, std::ios::binary) {
+AtlasFile::AtlasFile(std::filesystem::path path) : path_(std::move(path)), file_(path_, std::ios::binary) {
     std::error_code error;
-    fileSize = std::filesystem::file_size(path, error);
-    if (!file || error)
-        throw std::runtime_error(fmt::format("The atlas {} is missing or cannot be read.", path.string()));
+    fileSize_ = std::filesystem::file_size(path_, error);
+    if (!file_ || error)
+        throw FatalError(fmt::format("The atlas {} is missing or cannot be read.", path_.string()));
     readIndex();
 }
 
 void AtlasFile::readIndex() {
     Header header;
     std::memcpy(&header, readBytes(0, sizeof header).data(), sizeof header);
-    if (header.signature != Header().signature || header.indexSize > LargestIndex)
+    if (header.signature != Header().signature || header.indexSize > largestIndex)
         failDamaged();
     std::string bytes(header.indexSize, '\0');
     if (!decompress(readBytes(sizeof header, header.packedIndexSize), bytes.data(), bytes.size()))
         failDamaged();
-    pixelsStart = sizeof header + header.packedIndexSize;
+    pixelsStart_ = sizeof header + header.packedIndexSize;
 
     for (std::string_view in = bytes; !in.empty();) {
-        AtlasEntry& entry = index.emplace_back();
+        AtlasEntry& entry = index_.emplace_back();
         std::uint32_t nameSize = 0, levelCount = 0;
         if (!take(in, nameSize, levelCount, entry.width, entry.height, entry.originX, entry.originY, entry.slice) ||
             nameSize > in.size() || levelCount == 0 || !(entry.width > 0 && entry.height > 0))
@@ -114,8 +116,8 @@ void AtlasFile::readIndex() {
         in.remove_prefix(nameSize);
         while (levelCount-- > 0) {
             AtlasEntry::Level& level = entry.levels.emplace_back();
-            if (!take(in, level) || level.width == 0 || level.width > LongestSide || level.height == 0 ||
-                level.height > LongestSide || pixelsStart + level.offset + level.size > fileSize)
+            if (!take(in, level) || level.width == 0 || level.width > longestSide || level.height == 0 ||
+                level.height > longestSide || pixelsStart_ + level.offset + level.size > fileSize_)
                 failDamaged();
         }
     }
@@ -123,23 +125,23 @@ void AtlasFile::readIndex() {
 
 Bitmap AtlasFile::read(const AtlasEntry::Level& level) const {
     Bitmap bitmap(int(level.width), int(level.height));
-    if (!decompress(readBytes(pixelsStart + level.offset, level.size), bitmap.bytes.data(), bitmap.bytes.size()))
+    if (!decompress(readBytes(pixelsStart_ + level.offset, level.size), bitmap.bytes.data(), bitmap.bytes.size()))
         failDamaged();
     return bitmap;
 }
 
 std::string AtlasFile::readBytes(std::uint64_t offset, std::uint64_t size) const {
-    if (offset + size > fileSize)
+    if (offset + size > fileSize_)
         failDamaged();
     std::string bytes(size, '\0');
-    file.clear();
-    if (!file.seekg(std::streamoff(offset)).read(bytes.data(), std::streamsize(size)))
+    file_.clear();
+    if (!file_.seekg(std::streamoff(offset)).read(bytes.data(), std::streamsize(size)))
         failDamaged();
     return bytes;
 }
 
 void AtlasFile::failDamaged() const {
-    throw std::runtime_error(fmt::format("The atlas {} is damaged.", path.string()));
+    throw FatalError(fmt::format("The atlas {} is damaged.", path_.string()));
 }
 
 } // namespace kelp

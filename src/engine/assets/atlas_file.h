@@ -38,12 +38,12 @@ struct PackedSprite {
 void writeAtlas(const std::filesystem::path& path, std::span<const PackedSprite> sprites);
 
 // An open `.atlas` file: a signature, the index, then every sprite's pixels at every detail, each compressed by itself
-// so that only what is drawn need be read. Every failure is a std::runtime_error that names the file.
+// so that only what is drawn need be read. Every failure is a FatalError that names the file.
 class AtlasFile {
 public:
     explicit AtlasFile(std::filesystem::path path);
 
-    const std::vector<AtlasEntry>& entries() const { return index; }
+    const std::vector<AtlasEntry>& entries() const { return index_; }
     Bitmap read(const AtlasEntry::Level& level) const;
 
 private:
@@ -51,10 +51,10 @@ private:
     void readIndex();
     [[noreturn]] void failDamaged() const;
 
-    std::filesystem::path path;
-    mutable std::ifstream file;
-    std::uint64_t fileSize = 0, pixelsStart = 0;
-    std::vector<AtlasEntry> index;
+    std::filesystem::path path_;
+    mutable std::ifstream file_;
+    std::uint64_t fileSize_ = 0, pixelsStart_ = 0;
+    std::vector<AtlasEntry> index_;
 };
 
 } // namespace kelp

@@ -7,6 +7,8 @@
 
 namespace kelp {
 
+struct Bitmap;
+
 // Not premultiplied.
 struct Pixel {
     std::uint8_t r = 0;
@@ -23,6 +25,9 @@ public:
     Picture() = default;
     // Transparent.
     Picture(int width, int height);
+    // From and to the form that the renderer uses.
+    explicit Picture(const Bitmap& bitmap);
+    Bitmap toBitmap() const;
 
     int width() const { return width_; }
     int height() const { return height_; }

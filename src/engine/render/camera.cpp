@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 
@@ -33,6 +34,10 @@ void Camera::onDisable() {
 
 Rect Camera::view(Vec2 targetPixels) const {
     return Rect::centered(node().worldPosition(), targetPixels * (2 * orthographicSize / targetPixels.y));
+}
+
+Picture Camera::capture(int width, int height) const {
+    return engine().service<Renderer>().capture(view({float(width), float(height)}), width, height, background);
 }
 
 Rect screenView() {

@@ -6,7 +6,7 @@
 namespace kelp {
 namespace {
 
-constexpr int SmallestCell = 32, MostCells = 16;
+constexpr int smallestCell = 32, mostCells = 16;
 
 enum class Cover { Empty, Partial, Solid };
 
@@ -30,7 +30,7 @@ Cover coverOf(const Bitmap& bitmap, const Patch& patch) {
 }
 
 std::vector<float> evenCuts(int pixels) {
-    const int cells = pixels < 4 * SmallestCell ? 1 : std::min(pixels / SmallestCell, MostCells);
+    const int cells = pixels < 4 * smallestCell ? 1 : std::min(pixels / smallestCell, mostCells);
     std::vector<float> cuts;
     for (int i = 0; i <= cells; ++i)
         cuts.push_back(float(i) / float(cells));

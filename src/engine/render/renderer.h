@@ -23,7 +23,7 @@ public:
     Renderer();
     ~Renderer();
 
-    // Draws the screen's view and the overlay into the window's framebuffer, which has a stencil buffer.
+    // Draws the screen's view and the overlay into the window's framebuffer.
     void drawScreen();
     // The same picture, drawn off screen and read back.
     Picture captureScreen();
@@ -33,6 +33,8 @@ public:
     void finish();
     // Of the last picture.
     int drawCalls() const;
+    // What the cached sprites and glyphs take.
+    std::size_t textureBytes() const;
 
 private:
     class Backend;

@@ -6,11 +6,11 @@
 namespace kelp {
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr std::size_t PageBudget = 3;
-constexpr int LongestSharedSide = 1400, LargestSharedArea = 400 * 400;
-constexpr std::size_t OwnBytesBudget = 48 << 20;
-constexpr std::uint64_t FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
+constexpr int pageSide = 2048;
+constexpr std::size_t pageBudget = 3;
+constexpr int longestSharedSide = 1400, largestSharedArea = 400 * 400;
+constexpr std::size_t ownBytesBudget = 48 << 20;
+constexpr std::uint64_t framesKeptUnused = 1800, framesBetweenSweeps = 120;
 
 std::size_t bytesOf(const Texels& texels) {
     return std::size_t(texels.width) * texels.height * 4;
@@ -31,38 +31,40 @@ Bitmap withBorder(const Bitmap& bitmap) {
 } // namespace
 
 Texels* TextureCache::find(Key key) {
-    const auto found = entries.find(key);
-    if (found == entries.end())
+    const auto found = entries_.find(key);
+    if (found == entries_.end())
         return nullptr;
-    found->second.lastDrawn = frame;
+    found->second.lastDrawn = frame_;
     return &found->second.texels;
 }
 
 Texels& TextureCache::add(Key key, const Bitmap& bitmap) {
-    Entry& entry = entries[key];
-    entry.lastDrawn = frame;
+    Entry& entry = entries_[key];
+    entry.lastDrawn = frame_;
     entry.texels.width = bitmap.width;
     entry.texels.height = bitmap.height;
-    if (std::max(bitmap.width, bitmap.height) <= LongestSharedSide &&
-        bitmap.width * bitmap.height <= LargestSharedArea) {
+    if (bitmap.bytes.empty())
+        return entry.texels;
+    if (std::max(bitmap.width, bitmap.height) <= longestSharedSide &&
+        bitmap.width * bitmap.height <= largestSharedArea) {
         placeOnPage(entry.texels, bitmap);
     } else {
         entry.ownTexture = gl::makeTexture(bitmap.width, bitmap.height, bitmap.bytes.data());
         entry.texels.texture = entry.ownTexture.name();
-        ownBytes += bytesOf(entry.texels);
+        ownBytes_ += bytesOf(entry.texels);
     }
     return entry.texels;
 }
 
 bool TextureCache::Page::reserve(int width, int height, int& x, int& y) {
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return candidate.filled + width <= PageSide && height <= candidate.height &&
+        return candidate.filled + width <= pageSide && height <= candidate.height &&
                candidate.height <= height * 3 / 2 + 8;
     });
     if (shelf == shelves.end()) {
         const Shelf next{.top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height,
                          .height = (height + 7) / 8 * 8};
-        if (next.top + next.height > PageSide)
+        if (next.top + next.height > pageSide)
             return false;
         shelf = shelves.insert(shelf, next);
     }
@@ -76,58 +78,58 @@ void TextureCache::placeOnPage(Texels& texels, const Bitmap& bitmap) {
     const Bitmap bordered = withBorder(bitmap);
     int x = 0, y = 0;
     const auto takes = [&](Page& page) { return page.reserve(bordered.width, bordered.height, x, y); };
-    auto page = std::ranges::find_if(pages, takes);
-    if (page == pages.end()) {
-        page = pages.insert(page, Page{gl::makeTexture(PageSide, PageSide)});
+    auto page = std::ranges::find_if(pages_, takes);
+    if (page == pages_.end()) {
+        page = pages_.insert(page, Page{gl::makeTexture(pageSide, pageSide)});
         takes(*page);
     }
     gl::upload(page->texture, x, y, bordered);
     texels.texture = page->texture.name();
-    texels.u = float(x + 1) / PageSide;
-    texels.v = float(y + 1) / PageSide;
-    texels.uSpan = float(bitmap.width) / PageSide;
-    texels.vSpan = float(bitmap.height) / PageSide;
+    texels.u = float(x + 1) / pageSide;
+    texels.v = float(y + 1) / pageSide;
+    texels.uSpan = float(bitmap.width) / pageSide;
+    texels.vSpan = float(bitmap.height) / pageSide;
 }
 
 void TextureCache::endFrame() {
-    if (pages.size() > PageBudget)
+    if (pages_.size() > pageBudget)
         dropIdlestPage();
-    if (ownBytes > OwnBytesBudget || frame % FramesBetweenSweeps == 0)
+    if (ownBytes_ > ownBytesBudget || frame_ % framesBetweenSweeps == 0)
         dropOwnTextures();
-    ++frame;
+    ++frame_;
 }
 
 // What is still in use on the page moves to another when it is next drawn. A screen that really needs more than the
 // budget keeps its pages, rather than load them again for every frame.
 void TextureCache::dropIdlestPage() {
     std::unordered_map<unsigned, std::size_t> bytesInUse;
-    for (const auto& [key, entry] : entries)
-        if (entry.lastDrawn == frame)
+    for (const auto& [key, entry] : entries_)
+        if (entry.lastDrawn == frame_)
             bytesInUse[entry.texels.texture] += bytesOf(entry.texels);
     const auto inUse = [&](const Page& page) { return bytesInUse[page.texture.name()]; };
-    const auto idlest = std::ranges::min_element(pages.begin(), pages.end() - 1, {}, inUse);
-    if (inUse(*idlest) > PageSide * PageSide * 4 / 3)
+    const auto idlest = std::ranges::min_element(pages_.begin(), pages_.end() - 1, {}, inUse);
+    if (inUse(*idlest) > pageSide * pageSide * 4 / 3)
         return;
-    std::erase_if(entries, [&](const auto& entry) { return entry.second.texels.texture == idlest->texture.name(); });
-    pages.erase(idlest);
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.texels.texture == idlest->texture.name(); });
+    pages_.erase(idlest);
 }
 
 void TextureCache::dropOwnTextures() {
-    std::vector<decltype(entries)::iterator> unused;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        if (entry->second.ownTexture.name() && entry->second.lastDrawn != frame)
+    std::vector<decltype(entries_)::iterator> unused;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
+        if (entry->second.ownTexture.name() && entry->second.lastDrawn != frame_)
             unused.push_back(entry);
     std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastDrawn; });
     for (const auto entry : unused) {
-        if (ownBytes <= OwnBytesBudget && frame - entry->second.lastDrawn < FramesKeptUnused)
+        if (ownBytes_ <= ownBytesBudget && frame_ - entry->second.lastDrawn < framesKeptUnused)
             break;
-        ownBytes -= bytesOf(entry->second.texels);
-        entries.erase(entry);
+        ownBytes_ -= bytesOf(entry->second.texels);
+        entries_.erase(entry);
     }
 }
 
 std::size_t TextureCache::bytes() const {
-    return ownBytes + pages.size() * PageSide * PageSide * 4;
+    return ownBytes_ + pages_.size() * pageSide * pageSide * 4;
 }
 
 } // namespace kelp

@@ -55,10 +55,10 @@ private:
     void dropIdlestPage();
     void dropOwnTextures();
 
-    std::unordered_map<Key, Entry, Hash> entries;
-    std::vector<Page> pages;
-    std::size_t ownBytes = 0;
-    std::uint64_t frame = 0;
+    std::unordered_map<Key, Entry, Hash> entries_;
+    std::vector<Page> pages_;
+    std::size_t ownBytes_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace kelp

@@ -7,7 +7,7 @@
 namespace kelp {
 namespace {
 
-constexpr float LargestSize = 1000;
+constexpr float largestSize = 1000;
 
 std::optional<std::uint32_t> parseColor(std::string_view text) {
     static constexpr std::pair<std::string_view, std::uint32_t> named[] = {
@@ -26,7 +26,7 @@ std::optional<std::uint32_t> parseColor(std::string_view text) {
 
 std::optional<float> parseSize(std::string_view text) {
     float size = 0;
-    if (std::from_chars(text.begin(), text.end(), size).ptr != text.end() || !(size >= 1 && size <= LargestSize))
+    if (std::from_chars(text.begin(), text.end(), size).ptr != text.end() || !(size >= 1 && size <= largestSize))
         return std::nullopt;
     return size;
 }

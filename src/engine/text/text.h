@@ -4,6 +4,9 @@
 
 namespace kelp {
 
+struct StyledText;
+struct TextLayout;
+
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -55,6 +58,9 @@ public:
 
 private:
     struct Cache;
+
+    const StyledText& styled() const;
+    const TextLayout& layout() const;
 
     std::string text_;
     std::optional<int> revealed_;

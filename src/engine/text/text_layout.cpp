@@ -12,9 +12,9 @@ namespace kelp {
 namespace {
 
 // Pango takes milliseconds to load a font at each new size, so all text is set at this one and then scaled.
-constexpr float ReferenceSize = 128;
+constexpr float referenceSize = 128;
 // Quicksand's own proportions, kept for every line so that Japanese does not move the baseline.
-constexpr float Ascent = 0.98f, LineHeight = 1.25f;
+constexpr float ascent = 0.98f, lineHeight = 1.25f;
 
 template <auto Free, class T>
 auto owned(T* object) {
@@ -60,7 +60,7 @@ private:
 
         const auto font =
             owned<pango_font_description_free>(pango_font_description_from_string("Quicksand,MotoyaLMaru Bold"));
-        pango_font_description_set_absolute_size(font.get(), ReferenceSize * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font.get(), referenceSize * PANGO_SCALE);
         pango_context_set_font_description(pangoContext, font.get());
     }
 
@@ -82,11 +82,11 @@ auto attributesOf(const StyledText& text, const TextLayout::Format& format) {
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
     if (format.letterSpacing != 0)
         pango_attr_list_insert(
-            list.get(), pango_attr_letter_spacing_new(toPango(format.letterSpacing * ReferenceSize / format.size)));
+            list.get(), pango_attr_letter_spacing_new(toPango(format.letterSpacing * referenceSize / format.size)));
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
         if (const std::optional<float> size = text.characters[i].size) {
             PangoAttribute* attribute =
-                pango_attr_size_new_absolute(toPango(ReferenceSize * std::min(*size / format.size, 16.0f)));
+                pango_attr_size_new_absolute(toPango(referenceSize * std::min(*size / format.size, 16.0f)));
             attribute->start_index = text.characters[i].offset;
             if (i + 1 < text.characters.size())
                 attribute->end_index = text.characters[i + 1].offset;
@@ -107,11 +107,11 @@ public:
     }
 
     TextLayout set(float size, PangoWrapMode wrap) {
-        const float scale = size / ReferenceSize;
+        const float scale = size / referenceSize;
         pango_layout_set_wrap(layout.get(), wrap);
         pango_layout_set_width(layout.get(), format.wrapWidth > 0 ? toPango(format.wrapWidth / scale) : -1);
 
-        TextLayout result{.size = size};
+        TextLayout result;
         float top = 0;
         for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
             const std::size_t first = result.glyphs.size();
@@ -120,12 +120,11 @@ public:
             const float tallest = glyphs.empty() ? size : std::ranges::max(glyphs, {}, &TextLayout::Glyph::size).size;
             for (TextLayout::Glyph& glyph : glyphs) {
                 glyph.x -= width * format.alignment;
-                glyph.y += top + tallest * Ascent;
+                glyph.y += top + tallest * ascent;
             }
             result.width = std::max(result.width, width);
-            result.height = top + tallest * LineHeight;
-            top += tallest * LineHeight * format.lineSpacing;
-            ++result.lineCount;
+            result.height = top + tallest * lineHeight;
+            top += tallest * lineHeight * format.lineSpacing;
         }
         for (TextLayout::Glyph& glyph : result.glyphs)
             glyph.x += result.width * format.alignment;
@@ -138,11 +137,12 @@ private:
         const float unit = scale / PANGO_SCALE;
         float pen = 0;
         for (const GSList* link = line.runs; link; link = link->next) {
-            const auto& [item, shaped] = std::pair(static_cast<PangoGlyphItem*>(link->data)->item,
-                                                   static_cast<PangoGlyphItem*>(link->data)->glyphs);
+            const PangoItem* item = static_cast<PangoGlyphItem*>(link->data)->item;
+            const PangoGlyphString* shaped = static_cast<PangoGlyphItem*>(link->data)->glyphs;
             for (int i = 0; i < shaped->num_glyphs; ++i) {
                 const PangoGlyphInfo& info = shaped->glyphs[i];
-                if (item->analysis.font && info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                if (item->analysis.font && info.glyph != PANGO_GLYPH_EMPTY &&
+                    !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
                     const Fonts::Face face = Fonts::instance().faceOf(item->analysis.font);
                     const auto character = std::ranges::lower_bound(
                         text.characters, item->offset + shaped->log_clusters[i], {}, &StyledText::Character::offset);
@@ -167,12 +167,6 @@ private:
 
 } // namespace
 
-TextLayout TextLayout::of(const StyledText& text, const Format& format) {
-    if (!(format.size > 0))
-        return {};
-    return Typesetter(text, format).set(format.size, PANGO_WRAP_WORD_CHAR);
-}
-
 TextLayout TextLayout::fitted(const StyledText& text, const Format& format, float width, float height,
                               float smallestSize) {
     if (!(format.size > 0))
@@ -182,8 +176,8 @@ TextLayout TextLayout::fitted(const StyledText& text, const Format& format, floa
     // Whole steps, so that labels share the pictures of their glyphs.
     for (float size = format.size; size > smallestSize; size -= std::ceil(size / 40)) {
         TextLayout layout = typesetter.set(size, PANGO_WRAP_WORD);
-        // One line may be as tall as its box: the room that it keeps for accents and tails is mostly empty.
-        const float neededHeight = layout.lineCount == 1 ? layout.height / LineHeight : layout.height;
+        // The room above the first line and below the last is mostly empty, and may stick out.
+        const float neededHeight = layout.height - size * (lineHeight - 1);
         if (layout.width <= width + 0.01f && neededHeight <= height + 0.01f)
             return layout;
     }
@@ -197,7 +191,7 @@ std::uint64_t TextLayout::count() {
 GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, float size, float outline, float shift) {
     // Every size is drawn from the outlines of one scaled font: Cairo would cache a font for each size.
     cairo_matrix_t reference, identity;
-    cairo_matrix_init_scale(&reference, ReferenceSize, ReferenceSize);
+    cairo_matrix_init_scale(&reference, referenceSize, referenceSize);
     cairo_matrix_init_identity(&identity);
     const auto font = owned<cairo_scaled_font_destroy>(cairo_scaled_font_create(
         Fonts::instance().face(glyph.face), &reference, &identity, Fonts::instance().options()));
@@ -207,7 +201,7 @@ GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, float size, float outline
     if (ink.width <= 0 || ink.height <= 0)
         return {};
 
-    const double scale = size / ReferenceSize, margin = outline + 0.5;
+    const double scale = size / referenceSize, margin = outline + 0.5;
     const int left = int(std::floor(ink.x_bearing * scale + shift - margin));
     const int top = int(std::floor(ink.y_bearing * scale - margin));
     const int width = int(std::ceil((ink.x_bearing + ink.width) * scale + shift + margin)) - left;

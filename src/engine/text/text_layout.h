@@ -13,6 +13,8 @@ struct TextLayout {
         float alignment = 0; // 0 is flush left, 0.5 centred, 1 flush right
         float letterSpacing = 0;
         float lineSpacing = 1;
+
+        bool operator==(const Format&) const = default;
     };
     struct Glyph {
         std::uint32_t face = 0, index = 0;
@@ -26,14 +28,11 @@ struct TextLayout {
     // box with no word broken. Tagged sizes shrink in proportion.
     static TextLayout fitted(const StyledText& text, const Format& format, float width, float height,
                              float smallestSize);
-    static TextLayout of(const StyledText& text, const Format& format);
     // How many layouts this process has worked out: the measure of what labels cost.
     static std::uint64_t count();
 
     std::vector<Glyph> glyphs;
     float width = 0, height = 0;
-    int lineCount = 0;
-    float size = 0; // the size at which untagged text was set
 };
 
 // A glyph in white. (left, top) is the picture's corner in pixels from the pen; a space has no pixels.

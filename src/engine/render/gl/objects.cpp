@@ -1,9 +1,9 @@
 #include "engine/render/gl/objects.h"
 
+#include "engine/core/error.h"
+
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
-
-#include <stdexcept>
 
 namespace kelp::gl {
 namespace {
@@ -36,12 +36,6 @@ void upload(const Object& texture, int x, int y, const Bitmap& bitmap) {
                     bitmap.bytes.data());
 }
 
-int largestTextureSide() {
-    GLint side = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
-    return side;
-}
-
 Object makeBuffer() {
     GLuint name = 0;
     glGenBuffers(1, &name);
@@ -55,7 +49,7 @@ Object makeFramebuffer(const Object& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, name);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("The graphics driver cannot draw into a texture of this size.");
+        throw FatalError("The graphics driver cannot draw into a texture of this size.");
     return framebuffer;
 }
 
@@ -73,7 +67,7 @@ Object makeProgram(const std::string& vertexShader, const std::string& fragmentS
     if (!isLinked) {
         char log[512] = "";
         glGetProgramInfoLog(program.name(), sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("The graphics driver cannot compile the game's shaders ({}).", log));
+        throw FatalError(fmt::format("The graphics driver cannot compile the game's shaders ({}).", log));
     }
     return program;
 }

@@ -13,29 +13,28 @@ public:
     using Deleter = void (*)(unsigned name);
 
     Object() = default;
-    Object(unsigned name, Deleter deleter) : id(name), deleter(deleter) {}
-    Object(Object&& other) noexcept : id(std::exchange(other.id, 0)), deleter(other.deleter) {}
+    Object(unsigned name, Deleter deleter) : id_(name), deleter_(deleter) {}
+    Object(Object&& other) noexcept : id_(std::exchange(other.id_, 0)), deleter_(other.deleter_) {}
     Object& operator=(Object other) noexcept {
-        std::swap(id, other.id);
-        std::swap(deleter, other.deleter);
+        std::swap(id_, other.id_);
+        std::swap(deleter_, other.deleter_);
         return *this;
     }
     ~Object() {
-        if (id)
-            deleter(id);
+        if (id_)
+            deleter_(id_);
     }
 
-    unsigned name() const { return id; }
+    unsigned name() const { return id_; }
 
 private:
-    unsigned id = 0;
-    Deleter deleter = nullptr;
+    unsigned id_ = 0;
+    Deleter deleter_ = nullptr;
 };
 
 // Smoothly filtered and clamped at its edges. Without `pixels` its content is undefined.
 Object makeTexture(int width, int height, const std::uint8_t* pixels = nullptr);
 void upload(const Object& texture, int x, int y, const Bitmap& bitmap);
-int largestTextureSide();
 
 Object makeBuffer();
 // Leaves the new framebuffer bound.

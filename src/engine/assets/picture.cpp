@@ -1,0 +1,163 @@
+#include "engine/assets/picture.h"
+
+#include "engine/assets/bitmap.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace kelp {
+namespace {
+
+constexpr int longestSide = 16384;
+
+// Red, green and blue multiplied by alpha, so that the colour of a clear pixel does not leak into its neighbours.
+using Sum = std::array<float, 4>;
+
+// The old pixels, from `first` on, that make one new pixel along one axis.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Taps> tentFilter(int from, int to) {
+    const float step = float(from) / float(to), radius = std::max(step, 1.0f);
+    std::vector<Taps> filter(to);
+    for (int i = 0; i < to; ++i) {
+        const float center = (float(i) + 0.5f) * step - 0.5f;
+        Taps& taps = filter[i];
+        taps.first = std::max(int(std::ceil(center - radius)), 0);
+        float total = 0;
+        for (int old = taps.first; old < from && float(old) < center + radius; ++old)
+            total += taps.weights.emplace_back(1 - std::abs(float(old) - center) / radius);
+        for (float& weight : taps.weights)
+            weight /= total;
+    }
+    return filter;
+}
+
+std::uint8_t toByte(float value) {
+    return std::uint8_t(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
+Pixel toPixel(const Sum& sum) {
+    if (sum[3] < 0.5f)
+        return {};
+    return {toByte(sum[0] / sum[3]), toByte(sum[1] / sum[3]), toByte(sum[2] / sum[3]), toByte(sum[3])};
+}
+
+} // namespace
+
+Picture::Picture(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    if (width > longestSide || height > longestSide)
+        throw std::length_error("the picture is too large");
+    pixels_.resize(std::size_t(width_) * height_);
+}
+
+Picture::Picture(const Bitmap& bitmap) : Picture(bitmap.width, bitmap.height) {
+    Pixel* out = pixels_.data();
+    for (int y = height_ - 1; y >= 0; --y) {
+        for (int x = 0; x < width_; ++x) {
+            const std::uint8_t* in = bitmap.at(x, y);
+            *out++ = in[3] == 255 ? Pixel{in[0], in[1], in[2], 255}
+                                  : toPixel({in[0] * 255.0f, in[1] * 255.0f, in[2] * 255.0f, float(in[3])});
+        }
+    }
+}
+
+Bitmap Picture::toBitmap() const {
+    Bitmap bitmap(width_, height_);
+    const Pixel* in = pixels_.data();
+    for (int y = height_ - 1; y >= 0; --y) {
+        for (int x = 0; x < width_; ++x, ++in) {
+            const auto scaled = [&](int channel) { return std::uint8_t((channel * in->a + 127) / 255); };
+            std::ranges::copy(std::array{scaled(in->r), scaled(in->g), scaled(in->b), in->a}, bitmap.at(x, y));
+        }
+    }
+    return bitmap;
+}
+
+const Pixel& Picture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        throw std::out_of_range("the pixel lies outside the picture");
+    return pixels_[std::size_t(y) * width_ + x];
+}
+
+Pixel& Picture::at(int x, int y) {
+    return const_cast<Pixel&>(static_cast<const Picture&>(*this).at(x, y));
+}
+
+Picture Picture::cropped(int x, int y, int width, int height) const {
+    Picture result(width, height);
+    if (x <= -result.width_ || y <= -result.height_ || x >= width_ || y >= height_)
+        return result;
+    for (int row = std::max(y, 0); row < std::min(y + height, height_); ++row)
+        for (int column = std::max(x, 0); column < std::min(x + width, width_); ++column)
+            result.at(column - x, row - y) = at(column, row);
+    return result;
+}
+
+Picture Picture::resized(int width, int height) const {
+    if (width == width_ && height == height_)
+        return *this;
+    Picture result(width, height);
+    if (isEmpty() || result.isEmpty())
+        return result;
+
+    const std::vector<Taps> columns = tentFilter(width_, width);
+    Pixel* out = result.pixels_.data();
+    std::vector<Sum> row(width_);
+    for (const Taps& rows : tentFilter(height_, height)) {
+        std::ranges::fill(row, Sum{});
+        const Pixel* in = &at(0, rows.first);
+        for (const float weight : rows.weights) {
+            for (Sum& sum : row) {
+                const float alpha = weight * in->a;
+                sum = {sum[0] + alpha * in->r, sum[1] + alpha * in->g, sum[2] + alpha * in->b, sum[3] + alpha};
+                ++in;
+            }
+        }
+        for (const Taps& taps : columns) {
+            Sum sum{};
+            for (std::size_t i = 0; i < taps.weights.size(); ++i)
+                for (int channel = 0; channel < 4; ++channel)
+                    sum[channel] += taps.weights[i] * row[taps.first + i][channel];
+            *out++ = toPixel(sum);
+        }
+    }
+    return result;
+}
+
+// A negative stride tells libpng that the bottom row comes first.
+std::vector<std::uint8_t> Picture::toPng() const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = png_uint_32(width_),
+                    .height = png_uint_32(height_),
+                    .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::vector<std::uint8_t> bytes(size);
+    if (isEmpty() || !png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), -4 * width_, nullptr))
+        throw std::runtime_error("the picture cannot be written as a PNG");
+    bytes.resize(size);
+    return bytes;
+}
+
+std::optional<Picture> Picture::fromPng(std::span<const std::uint8_t> bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return std::nullopt;
+    if (image.width > longestSide || image.height > longestSide) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.pixels_.data(), -4 * picture.width_, nullptr))
+        return std::nullopt;
+    return picture;
+}
+
+} // namespace kelp

@@ -1,0 +1,138 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/batch_painter.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/scene/scene_tree.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelp {
+namespace {
+
+// One picture to be drawn.
+struct Shot {
+    Rect view;
+    int width, height;
+    Color background;
+    bool hasOverlay = false;
+};
+
+Shot screenShot() {
+    const Camera* camera = Camera::main();
+    const Vec2 size = engine().screenSize();
+    return {screenView(), int(size.x), int(size.y), camera ? camera->background.withAlpha(1) : Color::black(), true};
+}
+
+void makeDeviceCurrent() {
+    GraphicsDevice* device = engine().findService<GraphicsDevice>();
+    if (!device)
+        throw std::logic_error("this game was started without a graphics device");
+    device->makeCurrent();
+}
+
+void drawOverlayItem(const Overlay::Item& item, float screenHeight, BatchPainter& painter) {
+    using Kind = Overlay::Item::Kind;
+    constexpr float textSize = 16, smallestTextSize = 9, padding = 3;
+
+    const Rect area{item.area.x, screenHeight - item.area.top(), item.area.width, item.area.height};
+    painter.useScreenSpace(item.tint);
+    if (item.kind != Kind::Label)
+        painter.drawSprite({}, area, {}, Color::grey(item.kind == Kind::Button ? 0.35f : 0.0f).withAlpha(0.7f));
+
+    const float alignment = item.kind == Kind::Label ? 0.0f : 0.5f;
+    const TextLayout layout =
+        TextLayout::fitted(StyledText(item.text), {.size = textSize, .wrapWidth = area.width, .alignment = alignment},
+                           area.width, area.height, smallestTextSize);
+    const float drop = item.kind == Kind::Button ? (area.height - layout.height) / 2 : padding;
+    painter.drawText({.layout = layout,
+                      .topLeft = {area.x + (area.width - layout.width) * alignment, area.top() - drop},
+                      .characters = int(item.text.size()),
+                      .outlineWidth = 1});
+}
+
+Bitmap readFramebuffer(int width, int height) {
+    Bitmap bitmap(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    // GL gives the bottom row first.
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, height - 1 - y));
+    return bitmap;
+}
+
+} // namespace
+
+class Renderer::Backend {
+public:
+    void draw(const Shot& shot) {
+        batch.clear();
+        BatchPainter painter(batch, textures, {0, 0, float(shot.width), float(shot.height)}, shot.view);
+        for (const PlacedVisual& placed : order.collect(sceneTree().root(), Visual::Kind::Graphic)) {
+            try {
+                painter.paint(placed);
+            } catch (...) {
+                detail::reportCurrentException(describe(placed.visual));
+            }
+        }
+        if (shot.hasOverlay)
+            for (const Overlay::Item& item : engine().overlay().items())
+                drawOverlayItem(item, float(shot.height), painter);
+        batch.draw(shot.width, shot.height, shot.background);
+        textures.endFrame();
+    }
+
+    Picture capture(const Shot& shot) {
+        if (shot.width <= 0 || shot.height <= 0)
+            return {};
+        const gl::Object target = gl::makeTexture(shot.width, shot.height);
+        const gl::Object framebuffer = gl::makeFramebuffer(target);
+        draw(shot);
+        return Picture(readFramebuffer(shot.width, shot.height));
+    }
+
+    DrawOrder order;
+    TextureCache textures;
+    gl::Batch batch;
+};
+
+Renderer::Renderer() {
+    makeDeviceCurrent();
+    backend_ = std::make_unique<Backend>();
+}
+
+Renderer::~Renderer() = default;
+
+// Deleting a capture's framebuffer has bound the window's again.
+void Renderer::drawScreen() {
+    makeDeviceCurrent();
+    backend_->draw(screenShot());
+}
+
+Picture Renderer::captureScreen() {
+    makeDeviceCurrent();
+    return backend_->capture(screenShot());
+}
+
+Picture Renderer::capture(const Rect& view, int width, int height, Color background) {
+    makeDeviceCurrent();
+    return backend_->capture({view, width, height, background});
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+int Renderer::drawCalls() const {
+    return backend_->batch.callCount();
+}
+
+std::size_t Renderer::textureBytes() const {
+    return backend_->textures.bytes();
+}
+
+} // namespace kelp

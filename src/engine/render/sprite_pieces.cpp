@@ -1,0 +1,88 @@
+#include "engine/render/sprite_pieces.h"
+
+#include <algorithm>
+
+namespace kelp {
+namespace {
+
+// Below this many screen pixels, patches save less than their extra quads cost.
+constexpr float smallestPatchedArea = 128 * 128;
+// Up to this many square units a sprite is drawn from a finer level than the screen needs, which keeps it sharp between
+// pixels. A backdrop cannot afford that.
+constexpr float largestOversampledArea = 256 * 256;
+
+// One axis of a sprite: where it is cut, as fractions, and where those cuts land.
+struct Axis {
+    std::array<float, 4> cuts;
+    std::array<float, 4> stops;
+
+    Axis(float length, float near, float far, float start, float end, float borderScale) {
+        const float toward = end > start ? borderScale : -borderScale;
+        // The middle needs some width, even between borders that meet.
+        const float farCut = std::max(1 - far / length, 1e-4f);
+        cuts = {0, std::min(near / length, farCut - 1e-4f), farCut, 1};
+        stops = {start, start + near * toward, end - far * toward, end};
+    }
+
+    float at(float fraction) const {
+        for (std::size_t i = 0; i < cuts.size(); ++i)
+            if (fraction == cuts[i])
+                return stops[i];
+        return mix(stops[1], stops[2], (fraction - cuts[1]) / (cuts[2] - cuts[1]));
+    }
+};
+
+// An area too small for the borders shrinks them all alike, so that round corners stay round.
+float borderScaleOf(const SpriteData::Borders& slice, const Rect& area) {
+    const auto fitting = [](float borders, float room) { return borders > room ? room / borders : 1.0f; };
+    return std::min(fitting(slice.left + slice.right, area.width), fitting(slice.top + slice.bottom, area.height));
+}
+
+int levelOf(const SpriteData& sprite, const Rect& area, const Transform& toPixels) {
+    const SpriteData::Borders& slice = sprite.slice;
+    const float stretchX = slice.left + slice.right > 0 ? 1 : area.width / sprite.rect.width;
+    const float stretchY = slice.top + slice.bottom > 0 ? 1 : area.height / sprite.rect.height;
+    const float needed = std::max(toPixels.xAxis.length() * stretchX, toPixels.yAxis.length() * stretchY);
+    return sprite.levelFor(needed * (sprite.rect.width * sprite.rect.height <= largestOversampledArea ? 1.15f : 0.9f));
+}
+
+} // namespace
+
+Rect uvOf(const Texels& texels, const Patch& patch) {
+    return Rect::fromEdges(texels.u + patch.left * texels.uSpan, texels.v + patch.bottom * texels.vSpan,
+                           texels.u + patch.right * texels.uSpan, texels.v + patch.top * texels.vSpan);
+}
+
+void SpritePieces::arrange(const SpriteData& sprite, const Rect& area, const Transform& toPixels,
+                           TextureCache& textures) {
+    const float borderScale = borderScaleOf(sprite.slice, area);
+    const Axis across(sprite.rect.width, sprite.slice.left, sprite.slice.right, area.left(), area.right(), borderScale);
+    const Axis down(sprite.rect.height, sprite.slice.top, sprite.slice.bottom, area.top(), area.bottom(), borderScale);
+
+    const int level = levelOf(sprite, area, toPixels);
+    const TextureCache::Key key{sprite.id, std::uint64_t(level)};
+    Texels* texels = textures.find(key);
+    if (!texels) {
+        const Bitmap bitmap = sprite.pixels(level);
+        texels = &textures.add(key, bitmap);
+        texels->patches = sprite.isSliced() ? findPatches(bitmap, across.cuts, down.cuts) : findPatches(bitmap);
+    }
+
+    texture = texels->texture;
+    pieces.clear();
+    // Patches of different sizes would show cracks between them when turned.
+    const bool isUpright = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+    const bool isLarge = std::abs(toPixels.determinant()) * area.width * area.height >= smallestPatchedArea;
+    if (!sprite.isSliced() && !(isUpright && isLarge)) {
+        pieces.push_back({area, uvOf(*texels)});
+        return;
+    }
+    for (const Patch& patch : texels->patches) {
+        const Rect part =
+            Rect::fromEdges(across.at(patch.left), down.at(patch.bottom), across.at(patch.right), down.at(patch.top));
+        if (!part.isEmpty())
+            pieces.push_back({part, uvOf(*texels, patch), patch.isOpaque});
+    }
+}
+
+} // namespace kelp

@@ -58,6 +58,7 @@ Window::Video::Video(bool headless) {
 
 Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ClearHints();
 }
 
 Window Window::onDesktop() {

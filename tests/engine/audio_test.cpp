@@ -1,0 +1,110 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "support/temporary_home.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+
+namespace kelp {
+namespace {
+
+using namespace testing;
+
+// The pack holds one clip: half a second of a tone that peaks at 0.1.
+class AudioTest : public Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(file.parent_path());
+        const auto command = "sox -n -r 44100 -c 2 '" + file.string() + "' synth 0.5 sine 440 vol 0.1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        tone = audio().loadPack("effects").at(0);
+    }
+
+    void step(int frames) {
+        while (frames-- > 0)
+            game.step();
+    }
+
+    std::vector<float> mix(double seconds) {
+        std::vector<float> samples(2 * std::size_t(seconds * OggStream::sampleRate));
+        mixer->mix(samples);
+        return samples;
+    }
+
+    // Of the next twentieth of a second, once a change of level has settled.
+    float peak() {
+        mix(0.01);
+        return std::ranges::max(mix(0.05));
+    }
+
+    TemporaryHome home;
+    std::filesystem::path file = home.path() / "packs/effects/Tone.ogg";
+    Engine game{{.assetFolder = home.path()}};
+    std::shared_ptr<Mixer> mixer = std::make_shared<Mixer>();
+    AudioClip tone;
+    AudioChannel& channel = audio().effect(0);
+};
+
+TEST_F(AudioTest, AClipPlaysForItsLengthInGameTimeLessPauses) {
+    EXPECT_EQ(tone.name(), "Tone");
+    audio().music().play(tone, true);
+    channel.play(tone);
+    step(20);
+    channel.pause();
+    step(100);
+    EXPECT_TRUE(channel.isPaused());
+    EXPECT_FALSE(channel.isPlaying());
+    channel.resume();
+    step(9);
+    EXPECT_TRUE(channel.isPlaying());
+    step(1);
+    EXPECT_FALSE(channel.isPlaying());
+    channel.pause();
+    EXPECT_FALSE(channel.isPaused());
+
+    EXPECT_TRUE(audio().music().isPlaying());
+    audio().music().stop();
+    EXPECT_FALSE(audio().music().isPlaying());
+}
+
+TEST_F(AudioTest, WhatIsHeardFollowsTheChannel) {
+    audio().connect(mixer);
+    channel.setVolume(5);
+    channel.play(tone, true);
+    mix(1.1);
+    EXPECT_NEAR(peak(), 0.5, 0.03);
+    channel.setVolume(100);
+    EXPECT_THAT(peak(), AllOf(Gt(0.9), Le(1)));
+    channel.setMuted(true);
+    EXPECT_EQ(peak(), 0);
+    channel.setMuted(false);
+    channel.stop();
+    EXPECT_EQ(peak(), 0);
+}
+
+TEST_F(AudioTest, APausedClipKeepsItsPlaceAndAnEndedOneRingsOut) {
+    audio().connect(mixer);
+    channel.play(tone);
+    channel.pause();
+    EXPECT_EQ(peak(), 0);
+    mix(2);
+    channel.resume();
+    step(30);
+    channel.stop();
+    EXPECT_NEAR(peak(), 0.1, 0.01);
+    mix(0.5);
+    EXPECT_EQ(peak(), 0);
+}
+
+TEST_F(AudioTest, AMissingOrDamagedPackIsNamed) {
+    EXPECT_THAT([] { audio().loadPack("absent"); }, ThrowsMessage<FatalError>(HasSubstr("packs/absent")));
+    for (const std::string& damage : {readFile(file).substr(0, 100), std::string()}) {
+        writeFile(file, damage);
+        EXPECT_THAT([] { audio().loadPack("effects"); }, ThrowsMessage<FatalError>(HasSubstr(file.string())));
+    }
+}
+
+} // namespace
+} // namespace kelp

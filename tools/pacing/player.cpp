@@ -40,7 +40,7 @@ private:
     bool watchVideo() { return habits_.watchesVideos && spend(videoSeconds); }
     void collectIdleTime();
     void goFishing();
-    int chooseStage() const;
+    int chooseStage(bool isGolden) const;
     void playMiniCapsules();
     void playDxCapsules();
     void train();
@@ -112,11 +112,14 @@ void Player::collectIdleTime() {
     aquarium_.collectHeartCoins(std::min(idleSeconds / 60, aquarium_.floorCoinLimit()));
 }
 
-// The first stage that still has something new, or else the newest.
-int Player::chooseStage() const {
-    const auto isOwned = [&](int animal) { return aquarium_.owns(animal); };
-    int stage = 1;
-    while (stage < aquarium_.stagesReleased() && std::ranges::all_of(data_.fStageDataList[stage].fishIndexes, isOwned))
+// Golden rods go back for whatever is still missing. Regular rods do so only once the newest stage is complete.
+int Player::chooseStage(bool isGolden) const {
+    const auto isComplete = [&](int stage) {
+        return std::ranges::all_of(data_.fStageDataList[stage].fishIndexes, [&](int animal) { return aquarium_.owns(animal); });
+    };
+    const int newest = aquarium_.stagesReleased();
+    int stage = isGolden || isComplete(newest) ? 1 : newest;
+    while (stage < newest && isComplete(stage))
         ++stage;
     return stage;
 }
@@ -126,10 +129,10 @@ void Player::goFishing() {
     int castNo = 1;
     const auto useAllRods = [&] {
         for (int rod = 0; rod < MasterData::ROD_MAX_CNT && spend(castSeconds); ++rod)
-            aquarium_.cast(chooseStage(), false, castNo++);
+            aquarium_.cast(chooseStage(false), false, castNo++);
     };
     for (int rod = 0; rod < goldenCastsATrip && aquarium_.goldenRods() > 0 && spend(castSeconds); ++rod)
-        aquarium_.cast(chooseStage(), true, castNo);
+        aquarium_.cast(chooseStage(true), true, castNo);
     useAllRods();
     if (watchVideo())
         useAllRods();

@@ -1,5 +1,6 @@
 #include "data/pro.h"
 
+#include "data/status_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -22,6 +23,16 @@ std::string Pro::GetRichTextWithUnit(std::string_view valueStr, std::string_view
     return fmt::format("{}<color={}>{}</color>", valueStr.substr(0, unitStart), unitColor, valueStr.substr(unitStart));
 }
 
+std::string Pro::GetTankAbiString(int tankRank, const StatusManager* sm) {
+    if (!sm)
+        return "";
+    if (tankRank < 2)
+        return "初期状態";
+    if (tankRank == 2)
+        return "売上自動回収";
+    return fmt::format("売上速度 {}%UP", static_cast<int>((sm->GetTankBonus(tankRank) - 1.0) * 100.0));
+}
+
 int Pro::GetRandomFishSize(int type) const {
     const CollectionData& page = collectionData.getNCharaData(type);
     return randomInt(page.minSize, page.maxSize);
@@ -29,6 +40,15 @@ int Pro::GetRandomFishSize(int type) const {
 
 const OmikujiData& Pro::GetOmikujiData() const {
     return omikujiDatas[randomBelow(omikujiDatas.size())];
+}
+
+LogboData Pro::GetLogboData(int day) const {
+    if (day < 1 || day > 6)
+        return {LogboData::GOLDEN_RODS, 3};
+    if (day % 2 == 1)
+        return {LogboData::TICKETS, 1};
+    const auto present = static_cast<float>(StatusManager::Instance().GetBonusSmoneyValue());
+    return {LogboData::HEART_COINS, static_cast<int>(present / 2.5f)};
 }
 
 Sprite Pro::GetBundleSprite(const std::string& name) {

@@ -19,7 +19,7 @@ public:
     static Color GetColor(int r, int g, int b) { return Color::bytes(r, g, b); }
     // Colours the unit of a money text: the "A" of "12.34A".
     static std::string GetRichTextWithUnit(std::string_view valueStr, std::string_view unitColor);
-    static std::string GetTankAbiString(int tankRank, StatusManager* sm);
+    static std::string GetTankAbiString(int tankRank, const StatusManager* sm);
 
     // The size of a caught animal, in centimetres.
     int GetRandomFishSize(int type) const;

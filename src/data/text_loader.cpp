@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "frame/value_text.h"
 
 #include <fmt/core.h>
 
@@ -41,14 +42,6 @@ std::string_view takeLine(std::string_view& text) {
     if (text.starts_with('\n'))
         text.remove_prefix(1);
     return line;
-}
-
-std::vector<std::string> splitFields(std::string_view line, std::string_view delim) {
-    std::vector<std::string> fields;
-    for (std::size_t end; (end = line.find(delim)) != std::string_view::npos; line.remove_prefix(end + delim.size()))
-        fields.emplace_back(line.substr(0, end));
-    fields.emplace_back(line);
-    return fields;
 }
 
 } // namespace
@@ -108,7 +101,7 @@ TableRows TextLoader::loadCSVData(const std::string& fileName, std::string_view 
 
     TableRows rows;
     for (std::string_view text = source->second; !text.empty();)
-        rows.emplace_back(fileName, static_cast<int>(rows.size()) + 1, splitFields(takeLine(text), delim));
+        rows.emplace_back(fileName, static_cast<int>(rows.size()) + 1, splitText(takeLine(text), delim));
     if (std::ssize(rows) < minRows)
         throw FatalError(fmt::format("CSV/{}.tsv, row {}: the row is missing; the table needs {} rows.", fileName,
                                      rows.size() + 1, minRows));

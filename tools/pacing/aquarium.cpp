@@ -1,5 +1,8 @@
 #include "pacing/aquarium.h"
 
+#include "data/heart_coins.h"
+#include "data/status_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +15,7 @@ namespace {
 constexpr double unavailable = std::numeric_limits<double>::infinity();
 constexpr int openTankLevel = 2;
 constexpr int maxStock = 999;
-constexpr int maxHearts = 9'999'999;
+constexpr int balancingVersion = 2;
 constexpr int goldenRodLevels = 5;
 
 float percentFactor(int percent) {
@@ -242,7 +245,7 @@ std::vector<int> Aquarium::openTanks() const {
     return {tanks.begin(), tanks.end()};
 }
 
-// Three viewing spots' worth for a small tank and six for a middle one. The present box counts the same way.
+// Half of the viewing spots: three for a small tank and six for a middle one. The present box counts the same way.
 int Aquarium::floorCoinLimit() const {
     int coins = 0;
     for (const int tank : openTanks())
@@ -251,12 +254,11 @@ int Aquarium::floorCoinLimit() const {
 }
 
 int Aquarium::heartCoinValue() const {
-    const int n = static_cast<int>(openTanks().size());
-    return 2 * std::pow(1.15, std::min(n, 15)) * std::pow(1.12, std::clamp(n - 15, 0, 15)) * std::pow(1.08, std::clamp(n - 30, 0, 20)) * std::pow(1.015, std::clamp(n - 50, 0, 50));
+    return heartCoinUnit(static_cast<int>(openTanks().size()), balancingVersion);
 }
 
 void Aquarium::collectHeartCoins(int coins) {
-    hearts_ = std::min(hearts_ + coins * heartCoinValue(), maxHearts);
+    hearts_ = std::min(hearts_ + coins * heartCoinValue(), StatusManager::SMONEY_MAX);
 }
 
 void Aquarium::openPresent() {

@@ -1,0 +1,34 @@
+#include "data/status_manager.h"
+#include "pacing/player.h"
+#include "platform/folders.h"
+
+#include <gtest/gtest.h>
+
+namespace kelp::pacing {
+namespace {
+
+void expectGoodPace(bool watchesVideos, int longestLullAllowed) {
+    MasterData data;
+    data.load(TextLoader(assetFolder()));
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const std::vector<Visit> visits = play(data, {watchesVideos, seed});
+        EXPECT_GE(visits.front().stages, 2);
+        EXPECT_LE(longestLullHours(visits), longestLullAllowed);
+        EXPECT_TRUE(visits.back().hasEveryAnimal());
+        EXPECT_GE(visits.back().day, 30);
+        EXPECT_LE(visits.back().day, 90);
+        EXPECT_LT(visits.back().peakMoney, StatusManager::NUMBER_MAX);
+    }
+}
+
+TEST(Pacing, ASensiblePlayerNeverWaitsTwoDaysAndFinishesInOneToThreeMonths) {
+    expectGoodPace(true, 47);
+}
+
+TEST(Pacing, APlayerWhoWatchesNoVideosFinishesToo) {
+    expectGoodPace(false, 72);
+}
+
+} // namespace
+} // namespace kelp::pacing

@@ -100,8 +100,10 @@ TableRows TextLoader::loadCSVData(const std::string& fileName, std::string_view 
         throw FatalError(fmt::format("CSV/{}.tsv is missing or cannot be read.", fileName));
 
     TableRows rows;
-    for (std::string_view text = source->second; !text.empty();)
-        rows.emplace_back(fileName, static_cast<int>(rows.size()) + 1, splitText(takeLine(text), delim));
+    for (std::string_view text = source->second; !text.empty();) {
+        const std::vector<std::string_view> fields = splitText(takeLine(text), delim);
+        rows.push_back({fileName, static_cast<int>(rows.size()) + 1, {fields.begin(), fields.end()}});
+    }
     if (std::ssize(rows) < minRows)
         throw FatalError(fmt::format("CSV/{}.tsv, row {}: the row is missing; the table needs {} rows.", fileName,
                                      rows.size() + 1, minRows));

@@ -7,14 +7,14 @@
 namespace kelp::pacing {
 namespace {
 
-void expectGoodPace(bool watchesVideos, int longestLullAllowed) {
+void expectGoodPace(bool watchesVideos) {
     MasterData data;
     data.load(TextLoader(assetFolder()));
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const std::vector<Visit> visits = play(data, {watchesVideos, seed});
         EXPECT_GE(visits.front().stages, 2);
-        EXPECT_LE(longestLullHours(visits), longestLullAllowed);
+        EXPECT_LT(longestLullHours(visits), 48);
         EXPECT_TRUE(visits.back().hasEveryAnimal());
         EXPECT_GE(visits.back().day, 30);
         EXPECT_LE(visits.back().day, 90);
@@ -23,11 +23,11 @@ void expectGoodPace(bool watchesVideos, int longestLullAllowed) {
 }
 
 TEST(Pacing, ASensiblePlayerNeverWaitsTwoDaysAndFinishesInOneToThreeMonths) {
-    expectGoodPace(true, 47);
+    expectGoodPace(true);
 }
 
-TEST(Pacing, APlayerWhoWatchesNoVideosFinishesToo) {
-    expectGoodPace(false, 72);
+TEST(Pacing, SoDoesOneWhoWatchesNoVideos) {
+    expectGoodPace(false);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/aquarium_records.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kelp {
 
@@ -12,6 +13,14 @@ TankData::TankData(const TableRow& elem)
 
 int TankData::GetCost(int rank) const {
     return costDic[std::clamp(rank, 0, TANK_RANK_MAX)];
+}
+
+void TankData::createDictionary() {
+    double cost = defCost;
+    for (int rank = 2; rank <= TANK_RANK_MAX; ++rank) {
+        cost *= costCoef;
+        costDic[rank] = static_cast<int>(std::clamp<double>(cost, INT_MIN, INT_MAX));
+    }
 }
 
 BonusItemData::BonusItemData(const TableRow& elem)

@@ -19,11 +19,15 @@ struct TankData {
     const std::string& GetTankName() const { return tankName; }
     // The heart coins that it costs to reach a tank rank.
     int GetCost(int rank) const;
+    // Replaces the row's prices with a curve that starts from `defCost` and grows by `costCoef` a rank.
+    void createDictionary();
 
     int tankID;
     int tankType; // 0 small, 1 middle
     int fishRank; // where the tank filter lists it
     std::string tankName;
+    double defCost = 0.0;
+    double costCoef = 0.0;
     std::array<int, TANK_RANK_MAX + 1> costDic{};
 };
 

@@ -1,4 +1,6 @@
 #include "data/pro.h"
+#include "data/save/sqlite_manager.h"
+#include "data/status_manager.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_tree.h"
@@ -112,7 +114,8 @@ TEST(MasterRecords, ScaleAndClampTheirColumns) {
     for (int column = 0; column <= 20; ++column)
         columnNumbers.push_back(std::to_string(column));
     const TankData tank(row(columnNumbers));
-    EXPECT_THAT((std::array{tank.GetCost(-1), tank.GetCost(1), tank.GetCost(2), tank.GetCost(11)}), ElementsAre(0, 0, 4, 12));
+    EXPECT_THAT((std::array{tank.GetCost(-1), tank.GetCost(1), tank.GetCost(2), tank.GetCost(11)}),
+                ElementsAre(0, 0, 4, 12));
     const RankGradeUpCostData training(row(columnNumbers));
     EXPECT_THAT((std::array{training.GetCost(0), training.GetCost(2), training.GetCost(11)}), ElementsAre(1, 2, 10));
     const AchievementCountData targets(row(columnNumbers));
@@ -159,7 +162,8 @@ TEST_F(MasterDataTest, NamesPicturesRanksAndUnits) {
 
     for (const auto& [id, letter] : {std::pair{-4, "f"}, {10, "f"}, {11, "e"}, {190, "xdx"}, {250, "sp"}})
         EXPECT_EQ(Pro::GetRankByType(id), letter);
-    for (const auto& [stage, name] : {std::pair{29, "普通の海_昼"}, {2, "普通の海_夕"}, {0, "普通の海_夜"}, {25, "賑やかな川_昼"}})
+    for (const auto& [stage, name] :
+         {std::pair{29, "普通の海_昼"}, {2, "普通の海_夕"}, {0, "普通の海_夜"}, {25, "賑やかな川_昼"}})
         EXPECT_EQ(Pro::GetFStageImgName(stage), name);
 
     EXPECT_EQ(Pro::GetRichTextWithUnit("12.34A", "#F42867"), "12.34<color=#F42867>A</color>");
@@ -180,6 +184,26 @@ TEST(ProTest, LoadsOnceAndDrawsSizesFromEndToEnd) {
         sizes.insert(pro.GetRandomFishSize(1));
     EXPECT_EQ(*sizes.begin(), pro.collectionData.getNCharaData(1).minSize);
     EXPECT_EQ(*sizes.rbegin(), pro.collectionData.getNCharaData(1).maxSize);
+}
+
+TEST(ProTest, LoginBonusesAndTankLabelsFollowTheStatus) {
+    const TemporaryHome home;
+    Engine game({.assetFolder = assetFolder()});
+    SQLiteManager::build(game.tree().root());
+    const StatusManager& status = StatusManager::Instance();
+
+    // One small tank is open, so the present is 3 x 2 x 2.5 = 15 heart coins.
+    std::vector<std::pair<int, int>> week;
+    for (int day = 0; day <= 7; ++day) {
+        const LogboData bonus = Pro::Instance().GetLogboData(day);
+        week.emplace_back(bonus.type, bonus.iValue);
+    }
+    EXPECT_EQ(week, (decltype(week){{2, 3}, {1, 1}, {0, 6}, {1, 1}, {0, 6}, {1, 1}, {0, 6}, {2, 3}}));
+
+    EXPECT_EQ(Pro::GetTankAbiString(4, nullptr), "");
+    EXPECT_EQ(Pro::GetTankAbiString(1, &status), "初期状態");
+    EXPECT_EQ(Pro::GetTankAbiString(2, &status), "売上自動回収");
+    EXPECT_EQ(Pro::GetTankAbiString(4, &status), "売上速度 300%UP");
 }
 
 } // namespace

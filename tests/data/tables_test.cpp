@@ -33,10 +33,17 @@ protected:
 TEST_F(Tables, IdsAreRowNumbers) {
     const TextLoader loader(assetFolder());
     const std::map<std::string, int> rowCounts{
-        {"CharDataMaster", FISH_NUM}, {"FExp", FISHING_LEVEL_MAX - 1}, {"FStageData", FISHING_STAGE_NUM},
-        {"TankData", TANK_NUM}, {"BonusItemData", BONUS_ITEM_NUM}, {"CollectionData", FISH_NUM + BFISH_NUM},
-        {"BCharDataMaster", BFISH_NUM}, {"RankGradeUpEffectData", RANK_NUM}, {"RankGradeUpCostData", RANK_NUM},
-        {"ObjeData", OBJE_NUM}, {"AcceData", ACCE_NUM},
+        {"CharDataMaster", FISH_NUM},
+        {"FExp", FISHING_LEVEL_MAX - 1},
+        {"FStageData", FISHING_STAGE_NUM},
+        {"TankData", TANK_NUM},
+        {"BonusItemData", BONUS_ITEM_NUM},
+        {"CollectionData", FISH_NUM + BFISH_NUM},
+        {"BCharDataMaster", BFISH_NUM},
+        {"RankGradeUpEffectData", RANK_NUM},
+        {"RankGradeUpCostData", RANK_NUM},
+        {"ObjeData", OBJE_NUM},
+        {"AcceData", ACCE_NUM},
     };
     for (const auto& [table, rowCount] : rowCounts) {
         int id = 0;
@@ -58,7 +65,8 @@ TEST_F(Tables, Animals) {
         spriteStems.insert(animal.name);
         displayNames.insert(animal.nameTranslation);
     }
-    EXPECT_THAT(spriteStems, IsSupersetOf({"フジヤマカシパン", "ユメナマコ", "クロウミガメ", "アオウミガメ", "アカウミガメ", "ニシキアナゴ", "ホシエイ"}));
+    EXPECT_THAT(spriteStems, IsSupersetOf({"フジヤマカシパン", "ユメナマコ", "クロウミガメ", "アオウミガメ",
+                                           "アカウミガメ", "ニシキアナゴ", "ホシエイ"}));
     for (const BCharaData& animal : bCharaDatas) {
         spriteStems.insert(animal.name);
         displayNames.insert(animal.nameTranslated);
@@ -92,7 +100,8 @@ TEST_F(Tables, EveryAnimalHasItsOwnBookPage) {
 
 TEST_F(Tables, Stages) {
     // The fishing level that matches each rank, and one more step.
-    constexpr std::array rankLevels{0, -1, 6, 16, 26, 37, 51, 67, 75, 91, 107, 123, 139, 155, 171, 186, 202, 218, 234, 240, 256, 272};
+    constexpr std::array rankLevels{0,   -1,  6,   16,  26,  37,  51,  67,  75,  91,  107,
+                                    123, 139, 155, 171, 186, 202, 218, 234, 240, 256, 272};
     std::vector<int> catchable;
     std::vector<double> prices;
     for (const FStageData& stage : fStageDataList) {
@@ -210,7 +219,8 @@ TEST_F(Tables, Themes) {
 }
 
 TEST_F(Tables, Souvenirs) {
-    const std::set<int> withOwnPicture{4, 5, 8, 15, 18, 19, 20, 21, 32, 33, 34, 36, 38, 39, 40, 46, 50, 64, 75, 77, 78, 80, 87, 88, 89, 90, 100};
+    const std::set<int> withOwnPicture{4,  5,  8,  15, 18, 19, 20, 21, 32, 33, 34, 36, 38, 39,
+                                       40, 46, 50, 64, 75, 77, 78, 80, 87, 88, 89, 90, 100};
     std::set<int> animals;
     for (const BonusItemData& souvenir : bonusItems) {
         SCOPED_TRACE(souvenir.index);

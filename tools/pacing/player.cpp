@@ -115,7 +115,8 @@ void Player::collectIdleTime() {
 // Golden rods go back for whatever is still missing. Regular rods do so only once the newest stage is complete.
 int Player::chooseStage(bool isGolden) const {
     const auto isComplete = [&](int stage) {
-        return std::ranges::all_of(data_.fStageDataList[stage].fishIndexes, [&](int animal) { return aquarium_.owns(animal); });
+        return std::ranges::all_of(data_.fStageDataList[stage].fishIndexes,
+                                   [&](int animal) { return aquarium_.owns(animal); });
     };
     const int newest = aquarium_.stagesReleased();
     int stage = isGolden || isComplete(newest) ? 1 : newest;
@@ -232,7 +233,9 @@ std::vector<Visit> play(const MasterData& data, Habits habits, int maxDays) {
 
 int longestLullHours(const std::vector<Visit>& visits) {
     const auto hours = [](const Visit& visit) { return visit.day * 24 + visit.hour; };
-    const auto things = [](const Visit& visit) { return visit.stages + visit.kinds + visit.mainKinds + visit.souvenirs; };
+    const auto things = [](const Visit& visit) {
+        return visit.stages + visit.kinds + visit.mainKinds + visit.souvenirs;
+    };
     int longest = 0;
     Visit lastNews = visits.at(0);
     for (const Visit& visit : visits) {

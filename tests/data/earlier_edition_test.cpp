@@ -1,0 +1,126 @@
+#include "data/status_fixture.h"
+
+#include "data/save/shared_object_manager.h"
+#include "engine/core/error.h"
+#include "support/amf_bytes.h"
+
+namespace kelp {
+namespace {
+
+using namespace amf_bytes;
+
+class Import : public StatusTest {
+protected:
+    Import() { std::filesystem::create_directories(folder); }
+
+    void writeOldDatabase(const std::string& rows) {
+        std::filesystem::remove(oldDatabase);
+        sql("CREATE TABLE $T(key, value, type); INSERT INTO $T VALUES ('ini', '1', 'PI'), ('smoney', '55', 'PI')" + rows +
+                ";",
+            oldDatabase);
+    }
+
+    void expectNewGameAndAReport(const std::filesystem::path& source) {
+        end();
+        std::filesystem::remove(saveFile());
+        log.lines.clear();
+        const std::string before = readFile(source);
+        EXPECT_EQ(launch().smoney(), 0);
+        EXPECT_EQ(log.count(source.string() + " could not be imported"), 1);
+        EXPECT_TRUE(readFile(source) == before);
+    }
+
+    const std::filesystem::path folder = dataFolder().parent_path() / "jp.tessark.kelw/Local Store";
+    const std::filesystem::path oldDatabase = folder / "kelwDB.db";
+    const std::filesystem::path recordFile = folder / "game_kelw_prim";
+    const std::string recordStart = name3("ini") + bytes({0x04, 1}) + name3("smoney") + bytes({0x04, 44});
+};
+
+TEST_F(Import, TheDatabaseIsPreferredAndTakenOnlyOnce) {
+    writeOldDatabase(", ('note', NULL, 'ZZ')");
+    writeFile(recordFile, object3(recordStart));
+    StatusManager& status = launch();
+    EXPECT_EQ(status.smoney(), 55);
+    EXPECT_EQ(sql("SELECT value IS NULL FROM $T WHERE key = 'note';"), "1");
+
+    status.setSmoney(3);
+    status._save("test");
+    EXPECT_EQ(launch().smoney(), 3);
+}
+
+TEST_F(Import, ADatabaseThatFailsHalfWayGivesNoRows) {
+    for (const char* badRow : {", ('gem', 5, 'PL')", ", ('smoney', '1', 'PI')", ", (NULL, '1', 'PI')"}) {
+        writeOldDatabase(badRow);
+        expectNewGameAndAReport(oldDatabase);
+    }
+    writeFile(oldDatabase, std::string(2000, 'x'));
+    expectNewGameAndAReport(oldDatabase);
+}
+
+TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {
+    // Twelve elements, so that the order of the index texts is not the order of the indexes.
+    std::string stocks = bytes({0x09, 12 * 2 + 1, 0x01, 0x00});
+    for (int kind = 1; kind < 12; ++kind)
+        stocks += bytes({0x04, kind});
+    writeFile(recordFile, object3(recordStart + name3("money") + bytes({0x04, 100}) + name3("lastTime") + bytes({0x05}) +
+                                  real(64'029'096'000'000) + name3("reviewFlg") + bytes({0x03}) + name3("charstocks") +
+                                  stocks + name3("charsteps") + bytes({0x09, 0x01}) + name3("2") +
+                                  bytes({0x05}) + real(9) + bytes({0x01})));
+    const auto expectImported = [&](const StatusManager& status) {
+        EXPECT_EQ(std::tuple(status.smoney(), status.money(), status.ReviewFlg()), std::tuple(44, 100.0, 1));
+        EXPECT_EQ(std::tuple(status.getCharStock(2), status.getCharStock(11), status.getCharStock(200)), std::tuple(2, 11, 0));
+        EXPECT_EQ(std::pair(status.getCharSteps(1), status.getCharSteps(2)), std::pair(1, 9));
+    };
+
+    // A game that ends right after the import reads the same from the rows.
+    game.emplace();
+    SQLiteManager::build(sceneTree().root());
+    MySqlLiteManager::getLocal("SQLManager", "game_kelw", false);
+    EXPECT_THAT(stored("charstocks"), testing::StartsWith("A &key1=0&value=null\n&key1=1&value=1\n&key1=10&"));
+    expectImported(launch());
+
+    end();
+    std::filesystem::remove(saveFile());
+    expectImported(launch());
+    EXPECT_THAT(stored("charstocks"), testing::StartsWith("VI 0\n1\n2\n"));
+    EXPECT_EQ(stored("money") + stored("lastTime"), "PD 100PL 64029096000000");
+}
+
+TEST_F(Import, ARecordInTheOlderEncodingIsFoundAmongOtherFiles) {
+    writeFile(recordFile, object0(name0("ini") + bytes({0}) + real(1) + name0("smoney") + bytes({0}) + real(33)));
+    writeFile(folder / "a_prim", "garbage");
+    writeFile(folder / "game_kelw_prim.sol", "garbage");
+    EXPECT_EQ(launch().smoney(), 33);
+    EXPECT_EQ(log.count(".sol"), 0);
+}
+
+TEST_F(Import, AHostileRecordGivesNoRows) {
+    const std::string cycle = name3("self") + bytes({0x0A, 0x00});
+    for (const std::string& file : {object3(recordStart + cycle), object3(recordStart + recordStart),
+                                    bytes({0x0A, 0x0B, 0x01}) + recordStart, std::string()}) {
+        writeFile(recordFile, file);
+        expectNewGameAndAReport(recordFile);
+    }
+}
+
+TEST_F(Import, ARefusalNamesTheFolderThatWouldBringTheDamageBack) {
+    writeFile(recordFile, object3(recordStart + name3("charstocks") + bytes({0x09, 0x01}) + name3("4000000000") +
+                                  bytes({0x04, 1, 0x01})));
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<FatalError>(testing::AllOf(HasSubstr("charstocks"), HasSubstr(folder.string()))));
+}
+
+TEST_F(Import, TheSharedObjectManagerReadsUntilTheFirstFailure) {
+    writeFile(recordFile, object3(recordStart + name3("gone") + bytes({0x01})));
+    writeFile(folder / "m_prim", "garbage");
+    writeFile(folder / "z_prim", object3(recordStart));
+    game.emplace();
+    const auto& manager = SharedObjectManager::Instance();
+    EXPECT_TRUE(manager.isReady);
+    EXPECT_EQ(manager.sharedObjects.size(), 1u);
+    EXPECT_EQ(manager.sharedObjects.at("game_kelw").entries.size(), 2u);
+    EXPECT_EQ(log.count("★"), 1);
+}
+
+} // namespace
+} // namespace kelp

@@ -1,0 +1,282 @@
+#include "data/status_fixture.h"
+
+#include "data/save/save_database.h"
+#include "data/save/save_table.h"
+#include "engine/core/error.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kelp {
+namespace {
+
+using Save = StatusTest;
+
+const std::string createTable =
+    "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+
+std::string change(const std::string& key, const std::string& assignment) {
+    return "UPDATE $T SET " + assignment + " WHERE key = '" + key + "';";
+}
+
+TEST_F(Save, AFirstLaunchStoresANewGame) {
+    StatusManager& status = launch();
+    EXPECT_TRUE(status.isAwaken);
+    EXPECT_EQ(sql("SELECT sql || ';' = '" + createTable + ";' FROM sqlite_master WHERE type = 'table';"), "1");
+    EXPECT_EQ(stored("ini") + stored("chicket") + stored("lastShowBonus"), "PI 1PL 3PD 1");
+    EXPECT_EQ(stored("lastTime"), "PL 64029096000000");
+    EXPECT_THAT(stored("tankLevels"), testing::StartsWith("VI 0\n2\n-1\n"));
+    EXPECT_EQ(status.GetSetFish(1), std::vector{1});
+    EXPECT_EQ(std::pair(status.GameVer(), status.UnitTutFlg()), std::pair(2, 1));
+
+    step(120);
+    EXPECT_EQ(status.money(), 0) << "nothing is earned before the opening story";
+    status.SetStopMoneyFlg(false);
+    EXPECT_EQ(status.getPERSEC(), 1000);
+
+    status._save("test");
+    EXPECT_EQ(sql("SELECT type, count(*) FROM $T GROUP BY type;"), "PD|2\nPI|38\nPL|16\nVI|25\nVL|1\nVS|1");
+}
+
+TEST_F(Save, AHandWrittenSaveLoadsEarnsAndKeepsItsKeysAndTypes) {
+    sql(createTable + R"(; INSERT INTO $T VALUES
+        ('ini', '1', 'PI'), ('tutorialFlg', '1', 'PI'), ('smoney', '7', 'PI'), ('money', '1.5E+06', 'PD'),
+        ('lastTime', '64029096000000', 'PL'), ('consentDialog', '1', 'PI'),
+        ('charstocks', replace('0 3 2 ', ' ', char(10)), 'VI'), ('charsteps', replace('1 10 4 ', ' ', char(10)), 'VI'),
+        ('fishSetTankIDs', replace('-1 1 -1 ', ' ', char(10)), 'VI'), ('tankLevels', replace('0 4 ', ' ', char(10)), 'VI'),
+        ('rankGradeList', replace('1 3 ', ' ', char(10)), 'VI'), ('bonusItemStats', replace('-1 2 ', ' ', char(10)), 'VI'),
+        ('bCharstocks', replace('0 1 ', ' ', char(10)), 'VI'), ('note', 'mine', 'PS'), ('odd', '?', 'XYZ');
+        CREATE TABLE before AS SELECT key, type FROM $T;)");
+    StatusManager& status = launch();
+    const Pro& pro = Pro::Instance();
+
+    const double bonus =
+        double{pro.bonusItems[1].bonusPer / 100.0f + 1} * double{pro.bCharaDatas[1].bonusPer / 100.0f + 1};
+    const double grade = pro.gradeAbiList[1].GetEffect(3);
+    const double income = grade * (pro.tankAbiList[4] * (pro.charDatas.getData(1).getPerformance(10) * 3 * bonus)) +
+                          grade * (pro.charDatas.getData(2).getPerformance(4) * 2 * bonus);
+    EXPECT_EQ(status.getPERSEC(), income);
+    step(10 * 61);
+    EXPECT_NEAR(status.money(), 1.5e6 + 10.17 * income, 0.2 * income);
+
+    EXPECT_TRUE(status.isBigTankEnable);
+    EXPECT_EQ(status.getConsetDialogFlg(), 1);
+    EXPECT_EQ(status.getTutorialFlg(), 2) << "whoever has heart coins is past the tutorial";
+    EXPECT_EQ(std::pair(status.GameVer(), status.UnitTutFlg()), std::pair(1, 2));
+    EXPECT_EQ(status.GetAcceStat(2), 1);
+
+    status._save("test");
+    EXPECT_EQ(sql("SELECT * FROM before EXCEPT SELECT key, type FROM $T;"), "");
+    EXPECT_EQ(stored("note") + stored("odd"), "PS mineXYZ ?");
+}
+
+TEST_F(Save, EveryFieldSurvivesARelaunch) {
+    StatusManager& status = launch(SaveKind::Middle);
+    status.setMoney(123456.5);
+    status.setSmoney(77);
+    status.setCharSteps(3, 42);
+    status.SetRankGrade(2, 5);
+    step();
+    status.setMoney(1e30);
+    status._save("test");
+    const MyData saved = status.record();
+    EXPECT_TRUE(launch().record() == saved);
+    EXPECT_EQ(std::tuple(saved.money, saved.smoney, saved.charsteps[3]), std::tuple(1e30, 77, 42));
+}
+
+TEST_F(Save, AFlushWritesOnlyTheDifferences) {
+    SaveDatabase database(saveFile());
+    MySQL& table = database.table("game_kelw");
+    EXPECT_EQ(&table, &database.table("game_kelw"));
+    for (const char* key : {"same", "changed", "widened", "removed"})
+        table.data[key] = 1;
+    table.data["zero"] = 0.0;
+    ASSERT_TRUE(table.flush());
+    sql("CREATE TABLE updated(key); CREATE TRIGGER t AFTER UPDATE ON $T BEGIN INSERT INTO updated VALUES (new.key); END;");
+
+    table.data["changed"] = 2;
+    table.data["widened"] = std::int64_t{1};
+    table.data["zero"] = -0.0;
+    table.data["added"] = true;
+    table.data.erase("removed");
+    ASSERT_TRUE(table.flush());
+    EXPECT_EQ(sql("SELECT * FROM updated;"), "changed\nwidened\nzero");
+    EXPECT_EQ(sql("SELECT * FROM $T;"), "same|1|PI\nchanged|2|PI\nwidened|1|PL\nzero|-0|PD\nadded|True|PB");
+
+    table.clear();
+    EXPECT_EQ(sql("SELECT * FROM $T;"), "");
+}
+
+TEST_F(Save, AFailedSaveLeavesTheOldOneAndTheNextMakesUpForIt) {
+    StatusManager& status = launch(SaveKind::PastOpening);
+    sql("CREATE TRIGGER full BEFORE UPDATE ON $T WHEN new.key = 'bgmType' BEGIN SELECT RAISE(FAIL, 'disk full'); END;");
+    status.setMoney(5);
+    status.SetBGMType(2);
+    status._save("test");
+    EXPECT_EQ(log.count("could not be saved"), 1);
+    EXPECT_EQ(stored("money") + stored("bgmType"), "PD 0PI 0");
+
+    sql("DROP TRIGGER full;");
+    status._save("test");
+    EXPECT_EQ(stored("money") + stored("bgmType"), "PD 5PI 2");
+}
+
+TEST_F(Save, AProcessKilledWhileItSavesLeavesAWholeSave) {
+    int round = 0;
+    for (int kill = 0; kill < 25; ++kill) {
+        end();
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(started[0]);
+            StatusManager& status = launch();
+            close(started[1]);
+            // The first, a middle and the last keys of the record move together.
+            for (int n = round + 1;; ++n) {
+                status.setMoney(n);
+                status.SetFishingExp(n);
+                status.SetAcceStat(500, n);
+                status.SetAcceTutFlg(n);
+                status._save("test");
+            }
+        }
+        close(started[1]);
+        // The first few die during their first launch, the rest once they have begun saving.
+        char nothing = 0;
+        if (kill >= 5)
+            ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(kill * 1300us);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        StatusManager& status = launch();
+        round = status.FishingExp();
+        ASSERT_EQ(status.money(), round);
+        ASSERT_EQ(status.AcceTutFlg(), round);
+        ASSERT_EQ(status.GetAcceStat(500), round == 0 ? -1 : round);
+        if (kill < 4)
+            std::filesystem::remove(saveFile());
+        round = kill < 4 ? 0 : round;
+    }
+    EXPECT_GT(round, 0);
+}
+
+TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
+    writeSave(SaveKind::Middle);
+    const std::string whole = readFile(saveFile());
+    const auto expectRefusal = [&](const std::string& cause) {
+        const std::string damaged = readFile(saveFile());
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
+                                           HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
+        end();
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        writeFile(saveFile(), whole);
+    };
+
+    const std::pair<std::string, std::string> cases[] = {
+        {change("charstocks", "value = 'x' || value"), "\"charstocks\""},
+        {change("charsteps", "value = 'null' || char(10)"), "\"charsteps\""},
+        {change("testLogs", "value = NULL"), "\"testLogs\""},
+        {change("tankThemes", "value = '3', type = 'PI'"), "\"tankThemes\""},
+        {change("acceStats", "type = 'ZZ'"), "\"acceStats\""},
+        {change("objesAvail", "value = '0.5' || char(10), type = 'VN'"), "\"objesAvail\""},
+        {change("tankLevels", "value = '0' || char(10) || '11' || char(10)"), "\"tankLevels\""},
+        {change("fishSetTankIDs", "value = '0' || char(10) || '500' || char(10)"), "\"fishSetTankIDs\""},
+        {"DELETE FROM $T WHERE key = 'ini';", "\"ini\""},
+        {change("ini", "value = 'one'"), "\"ini\""},
+        {change("ini", "type = 'ZZ'"), "\"ini\""},
+        {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
+    };
+    for (const auto& [damage, cause] : cases) {
+        sql(damage);
+        expectRefusal(cause);
+    }
+    for (const std::string& content : {std::string(5000, 'x'), whole.substr(0, whole.size() / 2)}) {
+        writeFile(saveFile(), content);
+        expectRefusal("cannot be used");
+    }
+
+    sql(change("ini", "value = '0'"));
+    EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 asks for a new game";
+}
+
+TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"smoney", "value = '12x'", "PI 0"},   {"money", "value = 'NaN'", "PD 0"},
+        {"money", "value = 'Infinity'", "PD 0"}, {"chicket", "value = NULL", "PL 0"},
+        {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"}, {"fishingLevel", "type = 'ZZ'", "PI 0"}};
+    int copies = 0;
+    for (const auto& [key, damage, mended] : cases) {
+        end();
+        writeSave(SaveKind::Middle);
+        sql(change(key, damage));
+        const std::string damaged = readFile(saveFile());
+        log.lines.clear();
+
+        launch()._save("test");
+        const std::string copy = saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
+        EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(stored(key), mended);
+        EXPECT_GT(launch().GetHaveCharaCnt(), 1);
+        EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << "reported, and only once";
+    }
+}
+
+TEST_F(Save, ExtremeTimesAreSurvived) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t extreme : {Limits::min(), Limits::max()}) {
+        StatusManager& status = launch(SaveKind::PastOpening, [&](MyData& save) {
+            save.lastTime = save.video_lastView = save.houchi_pool_sec = save.busCoolTime = save.gachaCoolTime = extreme;
+        });
+        step(61);
+        EXPECT_THAT(status.houchi_sec(), testing::AllOf(testing::Ge(0), testing::Le(7200)));
+        EXPECT_GE(status.BusCoolTime(), 0);
+    }
+}
+
+TEST_F(Save, TheEarlierLayoutIsMigrated) {
+    writeSave(SaveKind::Complete, [](MyData& save) {
+        for (auto* list : {&save.tankLevels, &save.tankCleanTimes, &save.tankThemes, &save.bonusItemStats})
+            list->resize(51);
+        save.tankCleanedTimes.resize(51);
+        save.tankThemesAvail.resize(21);
+        save.fishSizeList.clear();
+    });
+    now += 1h;
+    StatusManager& status = launch();
+    EXPECT_EQ(std::tuple(status.GetTankLevel(50), status.GetTankLevel(51), status.GetTankLevel(100)), std::tuple(10, -1, -1));
+    EXPECT_EQ(status.GetFishingStageStat(17), Stage::UNRELEASED);
+    EXPECT_EQ(std::pair(status.GetFishMaxSize(1), status.GetFishMaxSize(200)), std::pair(12, -1));
+    EXPECT_EQ(status.houchi_sec(), 0) << "the migration's save stamps the time";
+    EXPECT_EQ(status.GetBonusItemStat(50), 1);
+    for (int item = 51; item <= 100; ++item)
+        EXPECT_EQ(status.GetBonusItemStat(item), Pro::Instance().bonusItems[item].relFishIndex > 999 ? -1 : 0) << item;
+
+    status.SetFishingStageStat(17, Stage::RELEASED);
+    EXPECT_THAT(stored("tankThemesAvail"), testing::EndsWith("\n-1\n-1\n"));
+    EXPECT_THAT(status.GetAvailThemeNoList(), ElementsAre(10, 11, 12, 13)) << "themes 21 to 24 can still be won";
+}
+
+TEST_F(Save, NothingIsSavedWhileSuspended) {
+    StatusManager& status = launch(SaveKind::PastOpening);
+    status.setMoney(1);
+    status._chudan();
+    status.setMoney(2);
+    status._save("test");
+    step(120);
+    EXPECT_EQ(stored("money"), "PD 1");
+    EXPECT_EQ(status.money(), 2);
+}
+
+TEST_F(Save, WithoutADatabaseHolderTheGameCannotStart) {
+    game.emplace();
+    EXPECT_THROW(StatusManager::Instance(), FatalError);
+}
+
+} // namespace
+} // namespace kelp

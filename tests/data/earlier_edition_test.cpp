@@ -15,8 +15,8 @@ protected:
 
     void writeOldDatabase(const std::string& rows) {
         std::filesystem::remove(oldDatabase);
-        sql("CREATE TABLE $T(key, value, type); INSERT INTO $T VALUES ('ini', '1', 'PI'), ('smoney', '55', 'PI')" + rows +
-                ";",
+        sql("CREATE TABLE $T(key, value, type); INSERT INTO $T VALUES ('ini', '1', 'PI'), ('smoney', '55', 'PI')" +
+                rows + ";",
             oldDatabase);
     }
 
@@ -62,13 +62,14 @@ TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {
     std::string stocks = bytes({0x09, 12 * 2 + 1, 0x01, 0x00});
     for (int kind = 1; kind < 12; ++kind)
         stocks += bytes({0x04, kind});
-    writeFile(recordFile, object3(recordStart + name3("money") + bytes({0x04, 100}) + name3("lastTime") + bytes({0x05}) +
-                                  real(64'029'096'000'000) + name3("reviewFlg") + bytes({0x03}) + name3("charstocks") +
-                                  stocks + name3("charsteps") + bytes({0x09, 0x01}) + name3("2") +
-                                  bytes({0x05}) + real(9) + bytes({0x01})));
+    writeFile(recordFile,
+              object3(recordStart + name3("money") + bytes({0x04, 100}) + name3("lastTime") + bytes({0x05}) +
+                      real(64'029'096'000'000) + name3("reviewFlg") + bytes({0x03}) + name3("charstocks") + stocks +
+                      name3("charsteps") + bytes({0x09, 0x01}) + name3("2") + bytes({0x05}) + real(9) + bytes({0x01})));
     const auto expectImported = [&](const StatusManager& status) {
         EXPECT_EQ(std::tuple(status.smoney(), status.money(), status.ReviewFlg()), std::tuple(44, 100.0, 1));
-        EXPECT_EQ(std::tuple(status.getCharStock(2), status.getCharStock(11), status.getCharStock(200)), std::tuple(2, 11, 0));
+        EXPECT_EQ(std::tuple(status.getCharStock(2), status.getCharStock(11), status.getCharStock(200)),
+                  std::tuple(2, 11, 0));
         EXPECT_EQ(std::pair(status.getCharSteps(1), status.getCharSteps(2)), std::pair(1, 9));
     };
 
@@ -106,8 +107,8 @@ TEST_F(Import, AHostileRecordGivesNoRows) {
 TEST_F(Import, ARefusalNamesTheFolderThatWouldBringTheDamageBack) {
     writeFile(recordFile, object3(recordStart + name3("charstocks") + bytes({0x09, 0x01}) + name3("4000000000") +
                                   bytes({0x04, 1, 0x01})));
-    EXPECT_THAT([&] { launch(); },
-                testing::ThrowsMessage<FatalError>(testing::AllOf(HasSubstr("charstocks"), HasSubstr(folder.string()))));
+    EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(
+                                       testing::AllOf(HasSubstr("charstocks"), HasSubstr(folder.string()))));
 }
 
 TEST_F(Import, TheSharedObjectManagerReadsUntilTheFirstFailure) {

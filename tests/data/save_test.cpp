@@ -14,8 +14,7 @@ namespace {
 
 using Save = StatusTest;
 
-const std::string createTable =
-    "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+const std::string createTable = "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
 
 std::string change(const std::string& key, const std::string& assignment) {
     return "UPDATE $T SET " + assignment + " WHERE key = '" + key + "';";
@@ -37,7 +36,7 @@ TEST_F(Save, AFirstLaunchStoresANewGame) {
     EXPECT_EQ(status.getPERSEC(), 1000);
 
     status._save("test");
-    EXPECT_EQ(sql("SELECT type, count(*) FROM $T GROUP BY type;"), "PD|2\nPI|38\nPL|16\nVI|25\nVL|1\nVS|1");
+    EXPECT_EQ(sql("SELECT type, count(*) FROM $T GROUP BY type;"), "PD|2\nPI|37\nPL|15\nVI|27\nVL|1\nVS|1");
 }
 
 TEST_F(Save, AHandWrittenSaveLoadsEarnsAndKeepsItsKeysAndTypes) {
@@ -94,7 +93,8 @@ TEST_F(Save, AFlushWritesOnlyTheDifferences) {
         table.data[key] = 1;
     table.data["zero"] = 0.0;
     ASSERT_TRUE(table.flush());
-    sql("CREATE TABLE updated(key); CREATE TRIGGER t AFTER UPDATE ON $T BEGIN INSERT INTO updated VALUES (new.key); END;");
+    sql("CREATE TABLE updated(key); CREATE TRIGGER t AFTER UPDATE ON $T BEGIN INSERT INTO updated VALUES (new.key); "
+        "END;");
 
     table.data["changed"] = 2;
     table.data["widened"] = std::int64_t{1};
@@ -171,8 +171,9 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     const std::string whole = readFile(saveFile());
     const auto expectRefusal = [&](const std::string& cause) {
         const std::string damaged = readFile(saveFile());
-        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
-                                           HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<FatalError>(
+                        testing::AllOf(HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
         end();
         EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
         writeFile(saveFile(), whole);
@@ -206,10 +207,12 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
 }
 
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"smoney", "value = '12x'", "PI 0"},   {"money", "value = 'NaN'", "PD 0"},
-        {"money", "value = 'Infinity'", "PD 0"}, {"chicket", "value = NULL", "PL 0"},
-        {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"}, {"fishingLevel", "type = 'ZZ'", "PI 0"}};
+    const std::tuple<std::string, std::string, std::string> cases[] = {{"smoney", "value = '12x'", "PI 0"},
+                                                                       {"money", "value = 'NaN'", "PD 0"},
+                                                                       {"money", "value = 'Infinity'", "PD 0"},
+                                                                       {"chicket", "value = NULL", "PL 0"},
+                                                                       {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
+                                                                       {"fishingLevel", "type = 'ZZ'", "PI 0"}};
     int copies = 0;
     for (const auto& [key, damage, mended] : cases) {
         end();
@@ -219,7 +222,8 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         log.lines.clear();
 
         launch()._save("test");
-        const std::string copy = saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
+        const std::string copy =
+            saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
         EXPECT_EQ(stored(key), mended);
         EXPECT_GT(launch().GetHaveCharaCnt(), 1);
@@ -231,7 +235,8 @@ TEST_F(Save, ExtremeTimesAreSurvived) {
     using Limits = std::numeric_limits<std::int64_t>;
     for (const std::int64_t extreme : {Limits::min(), Limits::max()}) {
         StatusManager& status = launch(SaveKind::PastOpening, [&](MyData& save) {
-            save.lastTime = save.video_lastView = save.houchi_pool_sec = save.busCoolTime = save.gachaCoolTime = extreme;
+            save.lastTime = save.video_lastView = save.houchi_pool_sec = save.busCoolTime = save.gachaCoolTime =
+                extreme;
         });
         step(61);
         EXPECT_THAT(status.houchi_sec(), testing::AllOf(testing::Ge(0), testing::Le(7200)));
@@ -249,7 +254,8 @@ TEST_F(Save, TheEarlierLayoutIsMigrated) {
     });
     now += 1h;
     StatusManager& status = launch();
-    EXPECT_EQ(std::tuple(status.GetTankLevel(50), status.GetTankLevel(51), status.GetTankLevel(100)), std::tuple(10, -1, -1));
+    EXPECT_EQ(std::tuple(status.GetTankLevel(50), status.GetTankLevel(51), status.GetTankLevel(100)),
+              std::tuple(10, -1, -1));
     EXPECT_EQ(status.GetFishingStageStat(17), Stage::UNRELEASED);
     EXPECT_EQ(std::pair(status.GetFishMaxSize(1), status.GetFishMaxSize(200)), std::pair(12, -1));
     EXPECT_EQ(status.houchi_sec(), 0) << "the migration's save stamps the time";

@@ -40,8 +40,10 @@ TEST_F(Clock, TimeAwayCountsForAtMostTwoHoursEitherWay) {
         std::int64_t pool, coinSeconds, showCoolTime, busCoolTime;
         int rods;
     } cases[] = {
-        {59min + 59s, 4599, 3599, 4'401'000, 0, 1}, {1h, 4600, 3600, 4'400'000, 0, 5},
-        {3h, 7200, 7200, 800'000, 0, 5},            {-10min, 400, -600, 8'600'000, 600'000, 1},
+        {59min + 59s, 4599, 3599, 4'401'000, 0, 1},
+        {1h, 4600, 3600, 4'400'000, 0, 5},
+        {3h, 7200, 7200, 800'000, 0, 5},
+        {-10min, 400, -600, 8'600'000, 600'000, 1},
         {-365 * 24h, 0, -7200, 15'200'000, 7'200'000, 1},
     };
     for (const auto& each : cases) {
@@ -68,7 +70,8 @@ TEST_F(Clock, TimeBetweenLaunchesIsTimeAway) {
 }
 
 TEST_F(Clock, ANewDateResetsCollectedDailyGoalsAndBringsALoginBonus) {
-    const std::pair<std::chrono::hours, bool> cases[] = {{11h, false}, {12h, true}, {31 * 24h, true}, {365 * 24h, true}};
+    const std::pair<std::chrono::hours, bool> cases[] = {
+        {11h, false}, {12h, true}, {31 * 24h, true}, {365 * 24h, true}};
     for (const auto& [away, isNewDay] : cases) {
         now = preparedSaveTime;
         StatusManager& status = launch(SaveKind::PastOpening);

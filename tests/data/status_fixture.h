@@ -34,7 +34,8 @@ protected:
     // Ends the running game, without a save, and starts the next.
     StatusManager& launch() {
         end();
-        game.emplace(EngineConfig{.assetFolder = assetFolder(), .clock = [this] { return now.time_since_epoch().count(); }});
+        game.emplace(
+            EngineConfig{.assetFolder = assetFolder(), .clock = [this] { return now.time_since_epoch().count(); }});
         SQLiteManager::build(sceneTree().root());
         return StatusManager::Instance();
     }

@@ -33,8 +33,9 @@ TEST_F(Status, AmountsStayWithinTheirBounds) {
     status.setGem(5000);
     status.setCharStock(1, 1500);
     status.setCharSteps(1, 101);
-    EXPECT_EQ(std::tuple(status.smoney(), status.chicket(), status.gem(), status.getCharStock(1), status.getCharSteps(1)),
-              std::tuple(9'999'999, -3, 999, 999, 100));
+    EXPECT_EQ(
+        std::tuple(status.smoney(), status.chicket(), status.gem(), status.getCharStock(1), status.getCharSteps(1)),
+        std::tuple(9'999'999, -3, 999, 999, 100));
 }
 
 TEST_F(Status, NumbersThatNameNothingAreIgnoredOrRefused) {
@@ -164,7 +165,8 @@ TEST_F(Status, TheIncomeByKindTankAndRankAddsUp) {
     EXPECT_NEAR(byRank * status.GetTankBonus(3) / status.getPERSEC(), 1, 1e-12) << "ranks leave the tanks out";
 
     EXPECT_NEAR(status.GetCharaSpec(1, 1) / status.GetCharaSpec(1, 0), pro.charDatas.getData(1).income_coef, 1e-12);
-    EXPECT_NEAR(status.GetRankSpec(1, 1) / status.GetRankSpec(1, 0), pro.GetGradeAbi(1, 3) / pro.GetGradeAbi(1, 2), 1e-12);
+    EXPECT_NEAR(status.GetRankSpec(1, 1) / status.GetRankSpec(1, 0), pro.GetGradeAbi(1, 3) / pro.GetGradeAbi(1, 2),
+                1e-12);
     EXPECT_EQ(status.GetCharaSpec(1, -1), 1000 * pro.GetGradeAbi(1, 2));
 
     EXPECT_EQ(status.getLowestCostIdx(), 1);
@@ -174,9 +176,10 @@ TEST_F(Status, TheIncomeByKindTankAndRankAddsUp) {
 }
 
 TEST(HeartCoins, GrowWithTheOpenTanks) {
-    const std::array<int, 3> cases[] = {{1, 2, 2},     {5, 4, 4},      {10, 8, 8},     {14, 14, 14},   {15, 16, 16},
-                                        {16, 18, 18},  {20, 32, 28},   {30, 132, 89},  {31, 145, 96},  {40, 343, 192},
-                                        {50, 890, 415}, {51, 895, 421}, {80, 1034, 648}, {100, 1143, 874}};
+    const std::array<int, 3> cases[] = {{1, 2, 2},       {5, 4, 4},       {10, 8, 8},     {14, 14, 14},
+                                        {15, 16, 16},    {16, 18, 18},    {20, 32, 28},   {30, 132, 89},
+                                        {31, 145, 96},   {40, 343, 192},  {50, 890, 415}, {51, 895, 421},
+                                        {80, 1034, 648}, {100, 1143, 874}};
     for (const auto& [tanks, earlier, current] : cases)
         EXPECT_EQ(std::pair(heartCoinUnit(tanks, 1), heartCoinUnit(tanks, 2)), std::pair(earlier, current)) << tanks;
 }
@@ -209,7 +212,8 @@ TEST_F(Status, TheBalancingLogCountsTimeSkips) {
     StatusManager& status = launch(SaveKind::PastOpening, [](MyData& save) { save.showCoolTime = 15'000'000; });
     status.testHouchi(7200);
     status.testHouchi(7200);
-    EXPECT_EQ(std::tuple(status.houchi_sec(), status.houchi_sec_s, status.showCoolTime()), std::tuple(7200, 14'400, 600'000));
+    EXPECT_EQ(std::tuple(status.houchi_sec(), status.houchi_sec_s, status.showCoolTime()),
+              std::tuple(7200, 14'400, 600'000));
 
     status.SetFishingStagePlayCnt(1, 4);
     status.SetFishingStageStat(2, Stage::RELEASED);
@@ -219,16 +223,17 @@ TEST_F(Status, TheBalancingLogCountsTimeSkips) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(splitText(lines[0], "\t").size(), 32u);
     EXPECT_EQ(splitText(lines[1], "\t").size(), 59u);
-    EXPECT_THAT(std::string(lines[1]),
-                testing::AllOf(testing::StartsWith("1\t釣り場2解放\t2回\t1.00A\tR1 Lv1 1匹 1.00A/秒\tR1 Lv0 0匹 0.00A/秒\t"),
-                               HasSubstr("\t1レベル\t4\t4\t0\t")));
+    EXPECT_THAT(
+        std::string(lines[1]),
+        testing::AllOf(testing::StartsWith("1\t釣り場2解放\t2回\t1.00A\tR1 Lv1 1匹 1.00A/秒\tR1 Lv0 0匹 0.00A/秒\t"),
+                       HasSubstr("\t1レベル\t4\t4\t0\t")));
 }
 
 TEST_F(Status, TheSnapshotAndTheReset) {
     StatusManager& status = launch(SaveKind::Complete);
     status.LoadDataByString();
-    EXPECT_EQ(std::tuple(status.getCharStock(1), status.getCharStock(91), status.getCharSteps(91), status.GetHaveCharaCnt(),
-                         status.GetBigTankCharaAvailNum(), status.GetGachaIndexMax()),
+    EXPECT_EQ(std::tuple(status.getCharStock(1), status.getCharStock(91), status.getCharSteps(91),
+                         status.GetHaveCharaCnt(), status.GetBigTankCharaAvailNum(), status.GetGachaIndexMax()),
               std::tuple(20, 24, 71, 100, 19, 17));
     EXPECT_EQ(status.GetFishingStageStat(17), Stage::UNRELEASED);
 

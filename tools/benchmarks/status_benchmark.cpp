@@ -29,7 +29,8 @@ private:
     static constexpr const char* VARIABLE = "XDG_DATA_HOME";
 
     std::string previous_;
-    std::filesystem::path path_ = std::filesystem::temp_directory_path() / ("kelpwick-bench-" + std::to_string(getpid()));
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / ("kelpwick-bench-" + std::to_string(getpid()));
 };
 
 struct CompleteGame {

@@ -1,5 +1,7 @@
 #include "data/save/save_row.h"
 
+#include "data/save/dynamic_object.h"
+
 #include <gtest/gtest.h>
 
 namespace kelp {
@@ -81,6 +83,18 @@ TEST(SaveRow, TextThatWeWouldNotHaveWritten) {
         EXPECT_TRUE(reading.outcome == each.outcome && reading.value == each.value)
             << each.type << each.text.value_or("(null)");
     }
+}
+
+TEST(DynamicObject, KeepsItsMembersInOrderThroughADeletion) {
+    auto bag = MyDynamicObject::Create();
+    bag.set("c", 1);
+    bag.set("b", 2);
+    bag.set("a", 3);
+    EXPECT_TRUE(bag.deleteMember("c"));
+    EXPECT_FALSE(bag.deleteMember("c"));
+    EXPECT_TRUE(bag.get("c").isMissing());
+    EXPECT_TRUE(bag.get("a") == SaveValue(3));
+    EXPECT_EQ(bag.Keys(), (std::vector{"b"s, "a"s}));
 }
 
 } // namespace

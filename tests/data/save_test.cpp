@@ -255,7 +255,7 @@ TEST_F(Save, TheEarlierLayoutIsMigrated) {
     now += 1h;
     StatusManager& status = launch();
     EXPECT_EQ(std::tuple(status.GetTankLevel(50), status.GetTankLevel(51), status.GetTankLevel(100)),
-              std::tuple(10, -1, -1));
+              std::tuple(2, -1, -1));
     EXPECT_EQ(status.GetFishingStageStat(17), Stage::UNRELEASED);
     EXPECT_EQ(std::pair(status.GetFishMaxSize(1), status.GetFishMaxSize(200)), std::pair(12, -1));
     EXPECT_EQ(status.houchi_sec(), 0) << "the migration's save stamps the time";

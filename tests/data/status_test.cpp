@@ -153,7 +153,7 @@ TEST_F(Status, ProgressDecidesWhatIsOnOffer) {
 }
 
 TEST_F(Status, TheIncomeByKindTankAndRankAddsUp) {
-    StatusManager& status = launch(SaveKind::Middle);
+    StatusManager& status = launch(SaveKind::Middle, [](MyData& save) { std::ranges::replace(save.tankLevels, 2, 3); });
     const Pro& pro = Pro::Instance();
     double byTank = 0;
     double byRank = 0;

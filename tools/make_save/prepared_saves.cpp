@@ -19,15 +19,14 @@ struct Progress {
     int stock;
     int level;
     int grade;
-    int tankLevel;
     int heartCoins;
     int tickets;
     // Of the souvenirs, finds, themes and accessories within reach, every nth has been had.
     int everyNth;
 };
 
-constexpr Progress MIDDLE{8, 5, 20, 2, 3, 5000, 12, 2};
-constexpr Progress COMPLETE{32, 50, 100, 10, 10, 1'000'000, 99, 1};
+constexpr Progress MIDDLE{8, 5, 20, 2, 5000, 12, 2};
+constexpr Progress COMPLETE{32, 50, 100, 10, 1'000'000, 99, 1};
 
 void finishTutorials(MyData& save) {
     save.fishingTutorialFlg = 4;
@@ -49,7 +48,7 @@ void catchAnimal(MyData& save, const MasterData& tables, const Progress& progres
     save.rankGradeList[animal._rank] = progress.grade;
 
     const int tank = save.fishSetTankIDs[kind] = animal.defaultTankID;
-    save.tankLevels[tank] = progress.tankLevel;
+    save.tankLevels[tank] = 2; // tanks open at this level and stay there
     save.tankCleanTimes[tank] = 120;
     save.tankCleanedTimes[tank] = save.lastTime;
     save.money = std::max(save.money, 3 * animal.getCost(progress.level + 1));

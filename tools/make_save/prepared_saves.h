@@ -12,7 +12,7 @@ enum class SaveKind {
     // Eight stages fished out, with their tanks, some main-tank animals, souvenirs and finds. Every tutorial is done,
     // and there is something left to buy in every window.
     Middle,
-    // Everything owned and at its highest level.
+    // Everything owned, and every animal and rank at its highest level.
     Complete,
 };
 

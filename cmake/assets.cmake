@@ -14,6 +14,6 @@ else()
     endforeach()
 endif()
 
-install(DIRECTORY assets/CSV assets/animations assets/web DESTINATION share/kelpwick)
+install(DIRECTORY assets/CSV assets/animations assets/web DESTINATION share/kelpwick OPTIONAL)
 install(DIRECTORY ${KELPWICK_ASSET_DIR}/packs/ DESTINATION share/kelpwick/packs)
 install(FILES assets/settings.toml DESTINATION share/kelpwick)

@@ -1,13 +1,11 @@
 #include "frame/click_manager.h"
 
 #include "engine/common.h"
-#include "engine/engine.h"
 #include "engine/input/box_trigger.h"
 #include "engine/input/button.h"
 #include "engine/input/hit_area.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "frame/main_engine.h"
 #include "frame/touch_input.h"
 
 #include <algorithm>
@@ -18,9 +16,13 @@ using enum MouseEventType;
 
 namespace {
 
-MyClick* clickOf(const Handle<Node>& obj) { return obj ? obj->findComponent<MyClick>() : nullptr; }
+MyClick* clickOf(const Handle<Node>& obj) {
+    return obj ? obj->findComponent<MyClick>() : nullptr;
+}
 
-std::vector<Handle<Node>> hitsUnder(Vec2 screenPoint) { return raycast(screenToWorld(screenPoint)); }
+std::vector<Handle<Node>> hitsUnder(Vec2 screenPoint) {
+    return raycast(screenToWorld(screenPoint));
+}
 
 } // namespace
 
@@ -35,11 +37,17 @@ void MyClick::send(MouseEventType type) {
         MyClickManager::Instance().dispatch(type, node());
 }
 
-void MyClick::setInteractive(bool isInteractable) { node().get<Button>().isInteractable = isInteractable; }
+void MyClick::setInteractive(bool isInteractable) {
+    node().get<Button>().isInteractable = isInteractable;
+}
 
-void MyClick::setDownMeido(float brightness) { node().get<Button>().pressedTint = Color::grey(brightness); }
+void MyClick::setDownMeido(float brightness) {
+    node().get<Button>().pressedTint = Color::grey(brightness);
+}
 
-void MyClick::setDisableMeido(float brightness) { node().get<Button>().disabledTint = Color::grey(brightness); }
+void MyClick::setDisableMeido(float brightness) {
+    node().get<Button>().disabledTint = Color::grey(brightness);
+}
 
 void MyClickManager::onFirstFrame() {
     if (!claimInstance())
@@ -66,17 +74,29 @@ void MyClickManager::forgetDestroyed() {
     sizeOfNextSweep = 2 * records.size() + 64;
 }
 
-void MyClickManager::addEventListener(Target obj, MouseCallback callback) { addEventListener(CLICK, obj, std::move(callback)); }
+void MyClickManager::addEventListener(Target obj, MouseCallback callback) {
+    addEventListener(CLICK, obj, std::move(callback));
+}
 
-void MyClickManager::addEventListenerDown(Target obj, MouseCallback callback) { addEventListener(MOUSE_DOWN, obj, std::move(callback)); }
+void MyClickManager::addEventListenerDown(Target obj, MouseCallback callback) {
+    addEventListener(MOUSE_DOWN, obj, std::move(callback));
+}
 
-void MyClickManager::addEventListenerUp(Target obj, MouseCallback callback) { addEventListener(MOUSE_UP, obj, std::move(callback)); }
+void MyClickManager::addEventListenerUp(Target obj, MouseCallback callback) {
+    addEventListener(MOUSE_UP, obj, std::move(callback));
+}
 
-void MyClickManager::addEventListenerMove(Target obj, MouseCallback callback) { addEventListener(MOUSE_MOVE, obj, std::move(callback)); }
+void MyClickManager::addEventListenerMove(Target obj, MouseCallback callback) {
+    addEventListener(MOUSE_MOVE, obj, std::move(callback));
+}
 
-void MyClickManager::addEventListenerOver(Target obj, MouseCallback callback) { addEventListener(MOUSE_OVER, obj, std::move(callback)); }
+void MyClickManager::addEventListenerOver(Target obj, MouseCallback callback) {
+    addEventListener(MOUSE_OVER, obj, std::move(callback));
+}
 
-void MyClickManager::addEventListenerOut(Target obj, MouseCallback callback) { addEventListener(MOUSE_OUT, obj, std::move(callback)); }
+void MyClickManager::addEventListenerOut(Target obj, MouseCallback callback) {
+    addEventListener(MOUSE_OUT, obj, std::move(callback));
+}
 
 void MyClickManager::addEventListenerDownUp(Target obj, MouseCallback downFunc, MouseCallback upFunc) {
     addEventListenerUp(obj, std::move(upFunc));
@@ -95,11 +115,17 @@ void MyClickManager::removeEventListener(Target obj) {
     removeEventListenerDownUp(obj);
 }
 
-void MyClickManager::removeEventListenerDown(Target obj) { removeEventListener(MOUSE_DOWN, obj); }
+void MyClickManager::removeEventListenerDown(Target obj) {
+    removeEventListener(MOUSE_DOWN, obj);
+}
 
-void MyClickManager::removeEventListenerUp(Target obj) { removeEventListener(MOUSE_UP, obj); }
+void MyClickManager::removeEventListenerUp(Target obj) {
+    removeEventListener(MOUSE_UP, obj);
+}
 
-void MyClickManager::removeEventListenerMove(Target obj) { removeEventListener(MOUSE_MOVE, obj); }
+void MyClickManager::removeEventListenerMove(Target obj) {
+    removeEventListener(MOUSE_MOVE, obj);
+}
 
 void MyClickManager::removeEventListenerDownUp(Target obj) {
     removeEventListenerUp(obj);
@@ -156,9 +182,13 @@ void MyClickManager::SetDefault(Target obj) {
         text->setColor(Color::white());
 }
 
-Node* MyClickManager::registeredOwnerOf(Target hit) const { return isMapped(hit) ? graList.at(hit).get() : nullptr; }
+Node* MyClickManager::registeredOwnerOf(Target hit) const {
+    return isMapped(hit) ? graList.at(hit).get() : nullptr;
+}
 
-bool MyClickManager::isPressed(Target hit) const { return std::ranges::find(mouseDownObjs, hit) != mouseDownObjs.end(); }
+bool MyClickManager::isPressed(Target hit) const {
+    return std::ranges::find(mouseDownObjs, hit) != mouseDownObjs.end();
+}
 
 bool MyClickManager::stopsWalk(Target hit) const {
     const MyClick* click = clickOf(registeredOwnerOf(hit));
@@ -180,8 +210,8 @@ void MyClickManager::dispatch(MouseEventType type, Node& obj) {
     const MouseCallback callback = callbackOf(type, obj);
     if (!callback)
         return;
-    const Vec2 point = input().pointer() / MainEngine::stageScale;
-    callback({point.x - MainEngine::displayWidth / 2, point.y - MainEngine::displayHeight / 2, obj, obj});
+    const Vec2 point = screenToWorld(input().pointer()) - screenView().center();
+    callback({point.x, point.y, obj, obj});
 }
 
 void MyClickManager::AppryDown(const TouchInfo& info) {

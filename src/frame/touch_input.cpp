@@ -14,9 +14,13 @@ Vec2 asFractionOfScreen(Vec2 pixels) {
 
 } // namespace
 
-Vec2 TouchInfo::ViewportPoint() const { return asFractionOfScreen(screenPoint); }
+Vec2 TouchInfo::ViewportPoint() const {
+    return asFractionOfScreen(screenPoint);
+}
 
-Vec2 TouchInfo::DeltaViewportPoint() const { return asFractionOfScreen(deltaScreenPoint); }
+Vec2 TouchInfo::DeltaViewportPoint() const {
+    return asFractionOfScreen(deltaScreenPoint);
+}
 
 TouchState TouchInput::State() {
     const auto touch = input().firstTouch();
@@ -27,7 +31,9 @@ TouchState TouchInput::State() {
     return touch->isOver() ? TouchState::Ended : TouchState::Moved;
 }
 
-Vec2 TouchInput::Position() { return input().pointer(); }
+Vec2 TouchInput::Position() {
+    return input().pointer();
+}
 
 void TouchInput::onStep() {
     switch (const TouchState state = State()) {

@@ -19,7 +19,8 @@ Node& makePressable(Node& node) {
 }
 
 Node& blankButton(Node& parent, std::string name, Vec2 at, Vec2 size, ButtonColor color) {
-    constexpr std::array faces{"ui_button_yellow", "ui_button_cream", "ui_button_teal", "ui_button_coral", "ui_button_grey"};
+    constexpr std::array faces{"ui_button_yellow", "ui_button_cream", "ui_button_teal", "ui_button_coral",
+                               "ui_button_grey"};
     return makePressable(panel(parent, std::move(name), faces.at(static_cast<std::size_t>(color)), at, size).node());
 }
 
@@ -161,9 +162,13 @@ Node& pictureButton(Node& parent, std::string name, std::string_view sprite, Vec
     return makePressable(image.node());
 }
 
-Node& closeButton(Node& parent, Vec2 at) { return pictureButton(parent, "CloseButton", "ui_close", at); }
+Node& closeButton(Node& parent, Vec2 at) {
+    return pictureButton(parent, "CloseButton", "ui_close", at);
+}
 
-Text& captionOf(const Node& button) { return button.at("Label").get<Text>(); }
+Text& captionOf(const Node& button) {
+    return button.at("Label").get<Text>();
+}
 
 Text& titlePill(Node& parent, std::string title, Vec2 at, float width) {
     Node& pill = panel(parent, "Title", "ui_title", at, {width, 72.0f}).node();

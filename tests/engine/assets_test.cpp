@@ -1,0 +1,118 @@
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/assets/sprite.h"
+#include "engine/engine.h"
+#include "support/temporary_home.h"
+#include "support/test_pack.h"
+
+#include <gmock/gmock.h>
+
+namespace kelp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+auto failsNaming(const fs::path& file) {
+    return testing::ThrowsMessage<FatalError>(HasSubstr(file.string()));
+}
+
+class Packs : public testing::Test {
+protected:
+    Packs() {
+        writePack(home.path(), "p", {paintSprite({"魚", 8, 4, 2, 1}, [](float, float y) { return y < 2 ? red : blue; })});
+    }
+
+    TemporaryHome home;
+    Engine game{{.assetFolder = home.path()}};
+    const fs::path manifest = home.path() / "packs/p/manifest", atlas = home.path() / "packs/p/all.atlas";
+};
+
+TEST_F(Packs, ServeSpritesByNameOnceOpen) {
+    EXPECT_FALSE(Sprite::find("魚"));
+    assets().openPack("p");
+    assets().openPack("p");
+    const Sprite fish = Sprite::named("魚");
+    EXPECT_EQ(fish.rect(), (Rect{-2, -3, 8, 4}));
+    const Picture picture = fish.toPicture(2);
+    EXPECT_EQ(picture.width(), 16);
+    EXPECT_EQ(picture.at(0, 0), blue);
+    EXPECT_EQ(picture.at(15, 7), red);
+
+    const LogCapture log;
+    EXPECT_FALSE(Sprite::named("鯨"));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("鯨")));
+}
+
+TEST_F(Packs, NameAMissingOrCutFileOnOpening) {
+    for (const fs::path& file : {manifest, atlas}) {
+        const std::string whole = readFile(file);
+        for (std::size_t size = 0; size + 1 < whole.size(); ++size) {
+            writeFile(file, whole.substr(0, size));
+            EXPECT_THAT([] { assets().openPack("p"); }, failsNaming(file)) << size;
+        }
+        fs::remove(file);
+        EXPECT_THAT([] { assets().openPack("p"); }, failsNaming(file));
+        EXPECT_FALSE(assets().isPackOpen("p"));
+        writeFile(file, whole);
+    }
+}
+
+TEST_F(Packs, NeverYieldWrongPixelsFromADamagedAtlas) {
+    const auto readAll = [&] {
+        const AtlasFile file(atlas);
+        std::vector<std::vector<std::uint8_t>> levels;
+        for (const AtlasEntry::Level& level : file.entries().at(0).levels)
+            levels.push_back(file.read(level).bytes);
+        return levels;
+    };
+    const std::string whole = readFile(atlas);
+    const auto expected = readAll();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string damaged = whole;
+        damaged[i] ^= 0x55;
+        writeFile(atlas, damaged);
+        try {
+            EXPECT_EQ(readAll(), expected) << i;
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(atlas.string()));
+        }
+    }
+}
+
+TEST_F(Packs, LieBesideTextFiles) {
+    writeFile(home.path() / "CSV/b.tsv", "魚\t1\r\n");
+    writeFile(home.path() / "CSV/a.tsv", "");
+    EXPECT_THAT(assets().list("CSV"), ElementsAre("a.tsv", "b.tsv"));
+    EXPECT_THAT(assets().list("nowhere"), ElementsAre());
+    EXPECT_EQ(assets().readText("CSV/b.tsv"), "魚\t1\r\n");
+    EXPECT_EQ(assets().readText("CSV/a.tsv"), "");
+    EXPECT_EQ(assets().readText("CSV"), std::nullopt);
+}
+
+TEST(Picture, SurvivesPngAndRefusesABrokenOne) {
+    Picture picture(3, 2);
+    picture.at(0, 0) = {10, 20, 30, 40};
+    picture.at(2, 1) = red;
+    std::vector<std::uint8_t> png = picture.toPng();
+    EXPECT_THAT(Picture::fromPng(png).value().pixels(), testing::ElementsAreArray(picture.pixels()));
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(Picture::fromPng(png));
+    EXPECT_FALSE(Picture::fromPng({}));
+}
+
+TEST(Picture, CropsPastItsEdgesAndResizesWithoutDarkFringes) {
+    Picture picture(2, 1);
+    picture.at(0, 0) = red;
+    EXPECT_THAT(picture.cropped(-1, 0, 2, 2).pixels(), ElementsAre(Pixel{}, red, Pixel{}, Pixel{}));
+    EXPECT_THAT(picture.resized(1, 1).pixels(), ElementsAre(Pixel{255, 0, 0, 128}));
+    EXPECT_THAT(picture.resized(4, 1).pixels(), ElementsAre(red, Pixel{255, 0, 0, 191}, Pixel{255, 0, 0, 64}, Pixel{}));
+    EXPECT_THROW(picture.at(2, 0), std::out_of_range);
+}
+
+} // namespace
+} // namespace kelp

@@ -1,7 +1,7 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/assets/sprite.h"
 #include "engine/engine.h"
 #include "support/temporary_home.h"
 #include "support/test_pack.h"
@@ -24,7 +24,8 @@ auto failsNaming(const fs::path& file) {
 class Packs : public testing::Test {
 protected:
     Packs() {
-        writePack(home.path(), "p", {paintSprite({"魚", 8, 4, 2, 1}, [](float, float y) { return y < 2 ? red : blue; })});
+        writePack(home.path(), "p",
+                  {paintSprite({"魚", 8, 4, 2, 1}, [](float, float y) { return y < 2 ? red : blue; })});
     }
 
     TemporaryHome home;

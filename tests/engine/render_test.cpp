@@ -102,8 +102,8 @@ TEST_F(Render, KeepsAPanelsBordersAndShrinksThemOnlyWhenItMust) {
     EXPECT_EQ(at(-87, 87), black);
     EXPECT_EQ(at(-87, 0), blue);
     EXPECT_EQ(at(0, -92), blue);
-    EXPECT_EQ(at(-70, -70), white);
-    EXPECT_EQ(at(70, 70), white);
+    EXPECT_EQ(at(-84, -89), white);
+    EXPECT_EQ(at(84, 84), white);
 
     node.setSize({10, 100});
     draw();

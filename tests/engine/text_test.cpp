@@ -62,6 +62,9 @@ TEST_F(Label, DrawsTaggedRunsAndAnOutline) {
     EXPECT_NEAR(large.height, 2 * small.height, 3);
     EXPECT_NEAR(large.bottom(), small.bottom(), 1);
     EXPECT_NEAR(outline.top(), large.top() + 4, 1);
+
+    text.setAlpha(0.2f);
+    EXPECT_EQ(inkOf({0, 51, 0, 255}).height, small.height) << "the outline must not show through fading letters";
 }
 
 TEST_F(Label, WrapsSpacesAndShrinks) {

@@ -31,8 +31,10 @@ float areaOf(const Rect& rect) {
 
 } // namespace
 
-BatchPainter::BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view)
-    : batch_(batch), textures_(textures), screen_(screen), worldToPixels_(mapping(view, screen)) {}
+BatchPainter::BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view,
+                           bool mayOversample)
+    : batch_(batch), textures_(textures), screen_(screen), worldToPixels_(mapping(view, screen)),
+      sprite_{.mayOversample = mayOversample} {}
 
 void BatchPainter::paint(const PlacedVisual& placed) {
     const auto& graphic = static_cast<const Graphic&>(*placed.visual);
@@ -144,6 +146,8 @@ void BatchPainter::drawGlyphs(const TextBlock& text, bool isOutline) {
     const bool isPixelExact = !text.isZooming && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0 &&
                               toPixels.xAxis.x > 0 && std::abs(toPixels.xAxis.x - toPixels.yAxis.y) < scale * 1e-3f;
     const float seriesScale = std::exp2(std::ceil(2 * std::log2(scale * 1.1f)) / 2);
+    // A solid outline would show through letters that fade.
+    const bool isFading = brush_.color.a * brush_.tint.a < 1;
     const Vec2 corner = toPixels.apply(text.topLeft);
 
     for (const TextLayout::Glyph& glyph : text.layout.glyphs) {
@@ -152,18 +156,20 @@ void BatchPainter::drawGlyphs(const TextBlock& text, bool isOutline) {
         const float detail = std::min(isPixelExact ? scale : seriesScale, largestGlyph / glyph.size);
         Transform glyphToPixels =
             toPixels * Transform::from(text.topLeft + Vec2{glyph.x, -glyph.y}, 0, Vec2{1, 1} / detail);
-        int phase = 0;
+        float shift = 0;
         if (isPixelExact && detail == scale) {
             const float x = glyph.x * scale + 0.5f / glyphPhases;
-            phase = std::min(int((x - std::floor(x)) * glyphPhases), glyphPhases - 1);
+            shift = x - std::floor(x);
             // The first baseline is what the eye compares with the surroundings; the other lines keep their distance.
             const float firstBaseline = text.layout.glyphs.front().y;
             glyphToPixels = {
                 .origin = {std::round(corner.x) + std::floor(x), std::round(corner.y - firstBaseline * scale) -
                                                                      std::round((glyph.y - firstBaseline) * scale)}};
         }
-        const Texels& texels =
-            glyphTexels(glyph, glyph.size * detail, isOutline ? text.outlineWidth * detail : 0, phase);
+        const Texels& texels = glyphTexels(glyph, {.size = glyph.size * detail,
+                                                   .outline = isOutline ? text.outlineWidth * detail : 0,
+                                                   .shift = shift,
+                                                   .isHollow = isOutline && isFading});
         if (!texels.texture)
             continue;
 
@@ -178,16 +184,17 @@ void BatchPainter::drawGlyphs(const TextBlock& text, bool isOutline) {
     }
 }
 
-const Texels& BatchPainter::glyphTexels(const TextLayout::Glyph& glyph, float size, float outline, int phase) {
-    const auto sizeSteps = std::uint64_t(std::max(std::lround(size * glyphSizeSteps), 1L));
-    const auto outlineSteps = std::uint64_t(std::lround(std::min(outline, largestGlyph) * glyphSizeSteps));
+const Texels& BatchPainter::glyphTexels(const TextLayout::Glyph& glyph, const GlyphLook& look) {
+    const auto size = std::uint64_t(std::max(std::lround(look.size * glyphSizeSteps), 1L));
+    const auto outline = std::uint64_t(std::lround(std::min(look.outline, largestGlyph) * glyphSizeSteps));
+    const auto phase = std::uint64_t(look.shift * glyphPhases);
     // The top bit sets glyphs apart from sprites.
     const TextureCache::Key key{1ULL << 63 | std::uint64_t(glyph.face) << 32 | glyph.index,
-                                sizeSteps << 24 | outlineSteps << 4 | std::uint64_t(phase)};
+                                size << 24 | outline << 8 | phase << 1 | std::uint64_t(look.isHollow)};
     if (const Texels* texels = textures_.find(key))
         return *texels;
-    const GlyphPicture picture = drawGlyph(glyph, float(sizeSteps) / glyphSizeSteps,
-                                           float(outlineSteps) / glyphSizeSteps, float(phase) / glyphPhases);
+    const GlyphPicture picture = drawGlyph(glyph, {float(size) / glyphSizeSteps, float(outline) / glyphSizeSteps,
+                                                   float(phase) / glyphPhases, look.isHollow});
     Texels& texels = textures_.add(key, picture.pixels);
     texels.offsetX = picture.left;
     texels.offsetY = picture.top;

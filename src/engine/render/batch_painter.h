@@ -11,8 +11,9 @@ namespace kelp {
 // Turns what graphics draw into the polygons of a batch, for one picture.
 class BatchPainter final : public Painter {
 public:
-    // `screen` is the target in pixels, and `view` the part of the world that fills it.
-    BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view);
+    // `screen` is the target in pixels, and `view` the part of the world that fills it. Oversampling draws small
+    // sprites more sharply, and on software GL takes about half as long again.
+    BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view, bool mayOversample);
 
     void paint(const PlacedVisual& placed);
     // What follows is drawn in screen pixels, in this colour.
@@ -44,7 +45,7 @@ private:
 
     void prepareMask(const SpriteMask& source);
     void drawGlyphs(const TextBlock& text, bool isOutline);
-    const Texels& glyphTexels(const TextLayout::Glyph& glyph, float size, float outline, int phase);
+    const Texels& glyphTexels(const TextLayout::Glyph& glyph, const GlyphLook& look);
     gl::Batch::State stateFor(unsigned texture) const;
     bool isInView(const Rect& pixels) const { return pixels.overlaps(brush_.clip); }
     void emit(gl::Batch::State state, Polygon polygon, Color color);

@@ -15,6 +15,9 @@
 namespace kelp {
 namespace {
 
+// With this many graphics in view, speed comes before the last bit of sharpness. The gap keeps it from flickering.
+constexpr int crowdStart = 500, crowdEnd = 420;
+
 // One picture to be drawn.
 struct Shot {
     Rect view;
@@ -70,9 +73,14 @@ Bitmap readFramebuffer(int width, int height) {
 class Renderer::Backend {
 public:
     void draw(const Shot& shot) {
+        const std::span<const PlacedVisual> graphics = order.collect(sceneTree().root(), Visual::Kind::Graphic);
+        const auto inView = std::ranges::count_if(
+            graphics, [&](const PlacedVisual& placed) { return shot.view.contains(placed.world.origin); });
+        isCrowded = inView > (isCrowded ? crowdEnd : crowdStart);
+
         batch.clear();
-        BatchPainter painter(batch, textures, {0, 0, float(shot.width), float(shot.height)}, shot.view);
-        for (const PlacedVisual& placed : order.collect(sceneTree().root(), Visual::Kind::Graphic)) {
+        BatchPainter painter(batch, textures, {0, 0, float(shot.width), float(shot.height)}, shot.view, !isCrowded);
+        for (const PlacedVisual& placed : graphics) {
             try {
                 painter.paint(placed);
             } catch (...) {
@@ -98,6 +106,7 @@ public:
     DrawOrder order;
     TextureCache textures;
     gl::Batch batch;
+    bool isCrowded = false;
 };
 
 Renderer::Renderer() {

@@ -7,9 +7,9 @@ namespace {
 
 // Below this many screen pixels, patches save less than their extra quads cost.
 constexpr float smallestPatchedArea = 128 * 128;
-// Up to this many square units a sprite is drawn from a finer level than the screen needs, which keeps it sharp between
-// pixels. A backdrop cannot afford that.
-constexpr float largestOversampledArea = 256 * 256;
+// A sprite drawn between pixels goes soft unless its level is finer than the screen needs. That shows only where a unit
+// is about one pixel or less, and a backdrop cannot afford it.
+constexpr float largestOversampledArea = 256 * 256, finestOversampledDetail = 1.2f;
 
 // One axis of a sprite: where it is cut, as fractions, and where those cuts land.
 struct Axis {
@@ -30,6 +30,15 @@ struct Axis {
                 return stops[i];
         return mix(stops[1], stops[2], (fraction - cuts[1]) / (cuts[2] - cuts[1]));
     }
+
+    // A stretched middle keeps half a pixel away from the borders, or filtering would smear them into it.
+    void inset(float& from, float& to, int pixels) const {
+        if (from != cuts[1] || to != cuts[2] || (from == 0 && to == 1))
+            return;
+        const float margin = std::min(0.5f / float(pixels), (to - from) / 2);
+        from += margin;
+        to -= margin;
+    }
 };
 
 // An area too small for the borders shrinks them all alike, so that round corners stay round.
@@ -38,12 +47,14 @@ float borderScaleOf(const SpriteData::Borders& slice, const Rect& area) {
     return std::min(fitting(slice.left + slice.right, area.width), fitting(slice.top + slice.bottom, area.height));
 }
 
-int levelOf(const SpriteData& sprite, const Rect& area, const Transform& toPixels) {
+int levelOf(const SpriteData& sprite, const Rect& area, const Transform& toPixels, bool mayOversample) {
     const SpriteData::Borders& slice = sprite.slice;
     const float stretchX = slice.left + slice.right > 0 ? 1 : area.width / sprite.rect.width;
     const float stretchY = slice.top + slice.bottom > 0 ? 1 : area.height / sprite.rect.height;
     const float needed = std::max(toPixels.xAxis.length() * stretchX, toPixels.yAxis.length() * stretchY);
-    return sprite.levelFor(needed * (sprite.rect.width * sprite.rect.height <= largestOversampledArea ? 1.15f : 0.9f));
+    const bool oversamples = mayOversample && needed < finestOversampledDetail &&
+                             sprite.rect.width * sprite.rect.height <= largestOversampledArea;
+    return sprite.levelFor(needed * (oversamples ? 1.3f : 0.9f));
 }
 
 } // namespace
@@ -59,7 +70,7 @@ void SpritePieces::arrange(const SpriteData& sprite, const Rect& area, const Tra
     const Axis across(sprite.rect.width, sprite.slice.left, sprite.slice.right, area.left(), area.right(), borderScale);
     const Axis down(sprite.rect.height, sprite.slice.top, sprite.slice.bottom, area.top(), area.bottom(), borderScale);
 
-    const int level = levelOf(sprite, area, toPixels);
+    const int level = levelOf(sprite, area, toPixels, mayOversample);
     const TextureCache::Key key{sprite.id, std::uint64_t(level)};
     Texels* texels = textures.find(key);
     if (!texels) {
@@ -77,9 +88,11 @@ void SpritePieces::arrange(const SpriteData& sprite, const Rect& area, const Tra
         pieces.push_back({area, uvOf(*texels)});
         return;
     }
-    for (const Patch& patch : texels->patches) {
+    for (Patch patch : texels->patches) {
         const Rect part =
             Rect::fromEdges(across.at(patch.left), down.at(patch.bottom), across.at(patch.right), down.at(patch.top));
+        across.inset(patch.left, patch.right, texels->width);
+        down.inset(patch.top, patch.bottom, texels->height);
         if (!part.isEmpty())
             pieces.push_back({part, uvOf(*texels, patch), patch.isOpaque});
     }

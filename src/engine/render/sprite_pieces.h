@@ -16,6 +16,7 @@ struct SpritePieces {
     // Loads the sprite at the detail that it needs under `toPixels`.
     void arrange(const SpriteData& sprite, const Rect& area, const Transform& toPixels, TextureCache& textures);
 
+    bool mayOversample = false;
     unsigned texture = 0;
     std::vector<Piece> pieces;
 };

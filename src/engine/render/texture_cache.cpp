@@ -6,10 +6,11 @@
 namespace kelp {
 namespace {
 
-constexpr int pageSide = 2048;
+// Not a power of two: rows that far apart fight over the same lines of the processor's cache under software GL.
+constexpr int pageSide = 2032;
 constexpr std::size_t pageBudget = 3;
 constexpr int longestSharedSide = 1400, largestSharedArea = 400 * 400;
-constexpr std::size_t ownBytesBudget = 48 << 20;
+constexpr std::size_t ownBytesBudget = 32 << 20;
 constexpr std::uint64_t framesKeptUnused = 1800, framesBetweenSweeps = 120;
 
 std::size_t bytesOf(const Texels& texels) {

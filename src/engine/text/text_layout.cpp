@@ -21,6 +21,13 @@ auto owned(T* object) {
     return std::unique_ptr<T, decltype([](T* old) { Free(old); })>(object);
 }
 
+using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+Canvas makeCanvas(int width, int height) {
+    const auto surface = owned<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    return {cairo_create(surface.get()), cairo_destroy};
+}
+
 // The fonts serve every game that the process runs, and are never unloaded.
 class Fonts {
 public:
@@ -188,44 +195,43 @@ std::uint64_t TextLayout::count() {
     return layoutCount;
 }
 
-GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, float size, float outline, float shift) {
+GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, const GlyphLook& look) {
     // Every size is drawn from the outlines of one scaled font: Cairo would cache a font for each size.
     cairo_matrix_t reference, identity;
     cairo_matrix_init_scale(&reference, referenceSize, referenceSize);
     cairo_matrix_init_identity(&identity);
     const auto font = owned<cairo_scaled_font_destroy>(cairo_scaled_font_create(
         Fonts::instance().face(glyph.face), &reference, &identity, Fonts::instance().options()));
+    const Canvas scratch = makeCanvas(1, 1);
     const cairo_glyph_t placed{glyph.index, 0, 0};
-    cairo_text_extents_t ink;
-    cairo_scaled_font_glyph_extents(font.get(), &placed, 1, &ink);
-    if (ink.width <= 0 || ink.height <= 0)
+    cairo_set_scaled_font(scratch.get(), font.get());
+    cairo_glyph_path(scratch.get(), &placed, 1);
+    const auto path = owned<cairo_path_destroy>(cairo_copy_path(scratch.get()));
+    double inkLeft, inkTop, inkRight, inkBottom;
+    cairo_path_extents(scratch.get(), &inkLeft, &inkTop, &inkRight, &inkBottom);
+    if (inkLeft >= inkRight || inkTop >= inkBottom)
         return {};
 
-    const double scale = size / referenceSize, margin = outline + 0.5;
-    const int left = int(std::floor(ink.x_bearing * scale + shift - margin));
-    const int top = int(std::floor(ink.y_bearing * scale - margin));
-    const int width = int(std::ceil((ink.x_bearing + ink.width) * scale + shift + margin)) - left;
-    const int height = int(std::ceil((ink.y_bearing + ink.height) * scale + margin)) - top;
-    const auto surface = owned<cairo_surface_destroy>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    const auto canvas = owned<cairo_destroy>(cairo_create(surface.get()));
+    const double scale = look.size / referenceSize, margin = look.outline + 0.5;
+    const int left = int(std::floor(inkLeft * scale + look.shift - margin));
+    const int top = int(std::floor(inkTop * scale - margin));
+    const int width = int(std::ceil(inkRight * scale + look.shift + margin)) - left;
+    const int height = int(std::ceil(inkBottom * scale + margin)) - top;
+    const Canvas canvas = makeCanvas(width, height);
     cairo_t* const cr = canvas.get();
-
-    cairo_set_scaled_font(cr, font.get());
-    cairo_glyph_path(cr, &placed, 1);
-    const auto path = owned<cairo_path_destroy>(cairo_copy_path(cr));
-    cairo_new_path(cr);
-    cairo_translate(cr, shift - float(left), -top);
+    cairo_translate(cr, look.shift - float(left), -top);
     cairo_scale(cr, scale, scale);
     cairo_append_path(cr, path.get());
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill_preserve(cr);
-    if (outline > 0) {
-        cairo_set_line_width(cr, 2 * outline / scale);
+    if (look.outline > 0) {
+        cairo_set_line_width(cr, 2 * look.outline / scale);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
+        cairo_stroke_preserve(cr);
     }
-    cairo_surface_flush(surface.get());
-    return {Bitmap::fromCairo(cairo_image_surface_get_data(surface.get()), width, height), left, top};
+    cairo_set_operator(cr, look.isHollow ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_OVER);
+    cairo_fill(cr);
+    cairo_surface_flush(cairo_get_target(cr));
+    return {Bitmap::fromCairo(cairo_image_surface_get_data(cairo_get_target(cr)), width, height), left, top};
 }
 
 } // namespace kelp

@@ -41,7 +41,14 @@ struct GlyphPicture {
     int left = 0, top = 0;
 };
 
-// Draws the glyph `size` pixels high, grown by `outline` pixels, and moved right by a fraction of a pixel.
-GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, float size, float outline, float shift);
+// In pixels.
+struct GlyphLook {
+    float size = 0;
+    float outline = 0;     // how far the shape is grown
+    float shift = 0;       // to the right, by less than one
+    bool isHollow = false; // only what the outline adds
+};
+
+GlyphPicture drawGlyph(const TextLayout::Glyph& glyph, const GlyphLook& look);
 
 } // namespace kelp

@@ -1,0 +1,13 @@
+#include "fishing/layout/fishing_scene_layout.h"
+
+#include "frame/layout/scene_basics.h"
+#include "frame/stage_controller.h"
+
+namespace kelp {
+
+void buildFishingScene(Node& scene) {
+    const SceneBasics basics(scene);
+    basics.addController<StageController>("StageController");
+}
+
+} // namespace kelp

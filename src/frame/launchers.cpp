@@ -1,0 +1,71 @@
+#include "frame/launchers.h"
+
+#include "ads/reporting.h"
+#include "frame/main_engine.h"
+#include "platform/folders.h"
+#include "platform/opener.h"
+#include "platform/settings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace kelp::MyUtil {
+
+namespace {
+
+std::string numbered(const std::string& eventName, int eventNumber, int digit) {
+    return eventNumber == -1 ? eventName : fmt::format("{}-{:0>{}}", eventName, eventNumber, std::max(digit, 1));
+}
+
+} // namespace
+
+void _review() {
+    openAddress(setting("links.store_page"));
+}
+
+void instagramFriend() {
+    openAddress(setting("links.social_page"));
+}
+
+void _line_kidou() {
+    openAddress(setting("apps.line"));
+}
+
+void _tw_kidou() {
+    openAddress(setting("apps.twitter"));
+}
+
+void _fb_kidou() {
+    openAddress(setting("apps.facebook"));
+}
+
+void _insta_kidou() {
+    openAddress(setting("apps.instagram"));
+}
+
+std::string getShareText() {
+    std::string text = fmt::format("{}\nApp Link: {} \n", MainEngine::appName, setting("links.store_page"));
+    std::ranges::replace(text, '\n', '\r');
+    return text;
+}
+
+void SendEvent(const std::string& eventName, int eventNumber, int digit) {
+    if (!eventName.empty())
+        MyAnalytics::Instance().SendEvent(numbered(eventName, eventNumber, digit));
+}
+
+void SendEventUnique(const std::string& eventName, int eventNumber, int digit) {
+    if (!eventName.empty())
+        MyAnalytics::Instance().SendEventUnique(numbered(eventName, eventNumber, digit));
+}
+
+void SendCustomEvent(const std::string& eventName) {
+    SendEvent(eventName);
+}
+
+} // namespace kelp::MyUtil
+
+std::string kelp::AndroidUtils::GetFileDir() {
+    return dataFolder().string();
+}

@@ -50,7 +50,8 @@ void AdManager::InitializeAds() {
     static_assert(MainEngine::bannerAdProvider == BannerProvider::AppLovinMAX &&
                       MainEngine::rectanAdProvider == RectanProvider::AppLovinMAX,
                   "未実装のバナープロバイダが指定された。");
-    static_assert(MainEngine::videoAdProvider == VideoAdProvider::AppLovinMAX, "未実装の動画広告プロバイダが指定された。");
+    static_assert(MainEngine::videoAdProvider == VideoAdProvider::AppLovinMAX,
+                  "未実装の動画広告プロバイダが指定された。");
     AppLovinMaxAd& provider = AppLovinMaxAd::Instance();
     _footerAd = &provider;
     _rectanAd = &provider;
@@ -324,7 +325,8 @@ void AdManager::OnActiveHandler() {
         return;
     if (std::exchange(_ignoreOneTimeInterAd, false))
         return trace("OnActiveHandler() @ プッシュ通知ダイアログ表示などを行ったので静止インステ表示はスキップする。");
-    trace("OnActiveHandler() @ 中断復帰: {}, 全画面表示回数: {}", _chudanFukkiOn ? "True" : "False", _zengamenDispCount);
+    trace("OnActiveHandler() @ 中断復帰: {}, 全画面表示回数: {}", _chudanFukkiOn ? "True" : "False",
+          _zengamenDispCount);
     if (_chudanFukkiOn && _zengamenDispCount > 0 && !IsPlayingVideoAd())
         callInterAdMC(InterKubun::Resume);
 }
@@ -362,7 +364,8 @@ void AdManager::callInterAdMC(InterKubun kubun) {
 }
 
 void AdManager::OnCloseInterAdMC() {
-    MyEventDispatcher::Instance().removeEventListener(GSystemEvent::CLOSE_INTERAD_MC, this, &AdManager::OnCloseInterAdMC);
+    MyEventDispatcher::Instance().removeEventListener(GSystemEvent::CLOSE_INTERAD_MC, this,
+                                                      &AdManager::OnCloseInterAdMC);
     houchiChuSec = 0.0f;
     MainEngine::Instance().callInterEnd(false, _interKubun);
     if (interAdMC)

@@ -33,7 +33,8 @@ void traceEvent(std::string_view label, const AdEvent& event) {
         return trace("{}のロードが完了した。 (NetworkName: {}, Placement: {}, CreativeId: {})", label, event.network,
                      event.placement, event.creativeId);
     case Kind::LoadFailed:
-        return trace("{}のロードに失敗した。 (Code: {}, Message: {}, Info: {})", label, event.code, event.message, event.info);
+        return trace("{}のロードに失敗した。 (Code: {}, Message: {}, Info: {})", label, event.code, event.message,
+                     event.info);
     case Kind::DisplayFailed:
         return trace("{}の表示に失敗した。 (NetworkName: {}, Code: {}, Message: {}, Info: {})", label, event.network,
                      event.code, event.message, event.info);
@@ -371,7 +372,8 @@ void AppLovinMaxAd::ClosedRewardedAd(VideoResult result) {
     trace("ClosedRewardedAd() @ VideoResult: {}, isGiveReward: {}",
           std::array{"Hidden", "Error", "LoadCancel", "LoadTimeout"}.at(index), truth(_isGiveReward));
     AdManager::Instance().CloseVideoLoading();
-    AdManager::Instance().DidPlayRewardedAd(std::array{_isGiveReward ? Finished : Canceled, Failed, Canceled, Timeout}.at(index));
+    AdManager::Instance().DidPlayRewardedAd(
+        std::array{_isGiveReward ? Finished : Canceled, Failed, Canceled, Timeout}.at(index));
 }
 
 } // namespace kelp

@@ -16,8 +16,10 @@ void MyMaxSdkAndroid::CustomCreateMRec(const std::string& adUnitIdentifier) {
     adNetwork().create(AdFormat::Rectangle, adUnitIdentifier);
 }
 
-void MyMaxSdkAndroid::CustomUpdateMRecPosition(const std::string& adUnitIdentifier, float width, int centerX, int centerY) {
-    logDebug("[MyMaxSdkAndroid]: CustomUpdateMRecPosition() @ width: {}, centerX: {}, centerY: {}", width, centerX, centerY);
+void MyMaxSdkAndroid::CustomUpdateMRecPosition(const std::string& adUnitIdentifier, float width, int centerX,
+                                               int centerY) {
+    logDebug("[MyMaxSdkAndroid]: CustomUpdateMRecPosition() @ width: {}, centerX: {}, centerY: {}", width, centerX,
+             centerY);
     adNetwork().placeRectangle(adUnitIdentifier, width, centerX, centerY);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master_data.h"
+#include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
 #include "frame/singleton.h"
 
@@ -27,6 +28,12 @@ public:
     LogboData GetLogboData(int day) const;
     // A picture of the sprite pack. An unknown name gives an empty sprite.
     Sprite GetBundleSprite(const std::string& name);
+
+    // The middle of a picture of the screen, in the stage's proportion.
+    static Picture GetClippedTexture(const Picture& texture);
+    // Writes the picture into the data folder, and on the next frame hands it and the text to the share sheet.
+    void Share(std::string shareStr, Picture tex, std::string fileName = "myImage.png");
+    Task _Share(std::string shareStr, Picture tex, std::string fileName);
 
     // Casts and catches since the last interstitial.
     int FishingPlayCount = 0;

@@ -4,6 +4,7 @@
 #include "ads/install_record.h"
 #include "ads/reporting.h"
 #include "data/pro.h"
+#include "data/save/save_database.h"
 #include "data/save/sqlite_manager.h"
 #include "data/status_manager.h"
 #include "engine/assets/assets.h"
@@ -46,7 +47,7 @@ void MainEngine::onFirstFrame() {
     AdManager::Instance().OnBeforePlayVideoAd.subscribe(this, &MainEngine::PreProcessingPlayVideoAd);
 
     // The status takes the table as it wakes.
-    so = MySqlLiteManager::getLocal("SQLManager", fmt::format("game_{}", appPrefix), false);
+    so = MySqlLiteManager::getLocal(SQL_MANAGER_TAG, GAME_SAVE_SET, false);
     if (!so)
         throw FatalError("The save file save.db could not be opened, because the first scene has no database holder.");
     statusManager = StatusManager::Instance();
@@ -101,7 +102,8 @@ void MainEngine::callJishaWall(Node* anchorTrans) {
 
 bool MainEngine::callSceneChange(const std::string& beforeScene, const std::string& nextScene) {
     const float sinceLast = AdManager::Instance().GetLastInterSec();
-    logDebug("SceneChangeCnt: {}, インステ経過秒数： {}", SceneController::Instance().getLastInterChangeCnt(), sinceLast);
+    logDebug("SceneChangeCnt: {}, インステ経過秒数： {}", SceneController::Instance().getLastInterChangeCnt(),
+             sinceLast);
     logDebug("BeforeScene: {}, NextScene: {}", beforeScene, nextScene);
     lastSceneName = beforeScene;
 

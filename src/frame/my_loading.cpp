@@ -12,6 +12,8 @@ void MyLoading::MyUpdate() {
     Bubble1->setShown(animeTime > 0.4);
     Bubble2->setShown(animeTime > 0.8);
     Bubble3->setShown(animeTime > 1.2);
+    // By hand and not by a tween, because a scene change kills every tween.
+    Swimmer->setRotation(3.0f * static_cast<float>(std::sin(gameSeconds() * 4.0)));
 }
 
 } // namespace kelp

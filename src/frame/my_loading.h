@@ -19,6 +19,8 @@ public:
     Handle<Node> Bubble1;
     Handle<Node> Bubble2;
     Handle<Node> Bubble3;
+    // Whoever blows them.
+    Handle<Node> Swimmer;
 
 private:
     std::optional<double> lastStartTime;

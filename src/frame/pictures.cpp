@@ -97,7 +97,8 @@ Picture takeScreenshot() {
             node.setAlpha(0.0f);
         }
     }
-    const Picture screen = camera->capture(static_cast<int>(ScreenResolution::X()), static_cast<int>(ScreenResolution::Y()));
+    const Picture screen =
+        camera->capture(static_cast<int>(ScreenResolution::X()), static_cast<int>(ScreenResolution::Y()));
     for (const auto& [node, alpha] : veiled)
         node->setAlpha(alpha);
 

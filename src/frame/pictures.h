@@ -15,7 +15,8 @@ namespace MyUtil {
 
 // Lays the pictures over one another, each with its lower-left corner at its point. Only an opaque pixel makes the
 // result opaque, so the first picture should be a full background. One that has no point is skipped.
-Picture CreateTextureBlend(PixelPoint size, const std::vector<Picture>& textures, const std::vector<PixelPoint>& points);
+Picture CreateTextureBlend(PixelPoint size, const std::vector<Picture>& textures,
+                           const std::vector<PixelPoint>& points);
 // Turns each picture first, and leaves its entry in `rotations` at 0. Without `alphas` nothing is faded.
 Picture CreateTextureBlend(PixelPoint size, const std::vector<Picture>& textures, const std::vector<PixelPoint>& points,
                            std::vector<float>& rotations, const std::vector<float>& alphas = {});

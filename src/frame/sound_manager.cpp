@@ -26,11 +26,11 @@ bool isBusy(const AudioChannel& channel) {
 } // namespace
 
 const std::vector<VolumePreset::Gain> VolumePreset::gains = {
-    {"BGM_4", 0.8f},   {"BGM_0", 1.2f},       {"get", 1.5f},         {"NewSE1", 0.8f},       {"NewSE2", 5.0f},
-    {"ExpSE", 0.8f},   {"FLevelSE", 0.8f},    {"MoveSE", 0.75f},     {"LogboSE", 1.5f},      {"StampSE", 6.0f},
-    {"TextSE", 1.5f},  {"OPSE1", 4.0f},       {"TapSE", 0.7f},       {"NGSE", 0.7f},         {"MiyageE", 6.0f},
+    {"BGM_4", 0.8f},       {"BGM_0", 1.2f},       {"get", 1.5f},          {"NewSE1", 0.8f},  {"NewSE2", 5.0f},
+    {"ExpSE", 0.8f},       {"FLevelSE", 0.8f},    {"MoveSE", 0.75f},      {"LogboSE", 1.5f}, {"StampSE", 6.0f},
+    {"TextSE", 1.5f},      {"OPSE1", 4.0f},       {"TapSE", 0.7f},        {"NGSE", 0.7f},    {"MiyageE", 6.0f},
     {"TrainingSE1", 6.0f}, {"TrainingSE2", 0.5f}, {"TrainingSE3", 0.75f}, {"ShowSE2", 2.0f}, {"CompSE1", 3.0f},
-    {"CompSE2", 2.0f}, {"ObjeSE5", 10.0f},    {"CoinSE", 0.7f},      {"AcceSE1", 1.5f},      {"AcceSE2", 1.5f},
+    {"CompSE2", 2.0f},     {"ObjeSE5", 10.0f},    {"CoinSE", 0.7f},       {"AcceSE1", 1.5f}, {"AcceSE2", 1.5f},
 };
 
 void VolumePreset::init() {
@@ -96,7 +96,7 @@ bool SoundManager::playBGM(const std::string& name) {
     lastBgm = clip.name();
     bgmClipVol = 1.0f;
     AudioChannel& channel = audio().music();
-    // The next step sets the volume; until then the old music's must not be heard.
+    // Silent until the next step, when it is known whether it fades in.
     channel.setVolume(0.0f);
     channel.play(clip, true);
     if (isPause)

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
+#include "engine/input/box_trigger.h"
 #include "engine/input/hit_area.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -76,9 +77,8 @@ void StageController::_delete() {
 void StageController::onStep() {
     if (!input().wasPressed())
         return;
-    const auto hits = raycast(screenToWorld(input().pointer()));
-    const auto inWorld = std::ranges::find_if(hits, [](const Handle<Node>& hit) { return !hit->findAbove<Canvas>(); });
-    if (inWorld != hits.end() && (*inWorld)->name() == "empty")
+    const auto hits = raycastBoxes(screenToWorld(input().pointer()));
+    if (!hits.empty() && hits.front()->name() == "empty")
         ShowScript();
 }
 
@@ -119,7 +119,7 @@ void StageController::Soundmute(Node& button) {
 void StageController::roomBoxCollider2DOn() {
     for (const Handle<Node>& room : Rooms)
         for (Node* child : room->children())
-            if (auto* box = child->findComponent<HitArea>())
+            if (auto* box = child->findComponent<BoxTrigger>())
                 box->setEnabled(true);
 }
 

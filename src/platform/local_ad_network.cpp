@@ -61,7 +61,7 @@ Rect LocalAdNetwork::layout(AdFormat format) const {
         return rectangle;
     const Vec2 screen = engine().screenSize();
     const Vec2 stage = engine().config().stageSize;
-    const Vec2 size = Vec2{stage.x, 100.0f} * std::min(screen.x / stage.x, screen.y / stage.y);
+    const Vec2 size = Vec2{320.0f, 50.0f} * std::min(screen.x / stage.x, screen.y / stage.y);
     return {(screen.x - size.x) / 2, screen.y - size.y, size.x, size.y};
 }
 

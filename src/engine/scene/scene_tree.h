@@ -32,6 +32,7 @@ public:
     const std::string& activeScene() const { return activeScene_; }
 
     void addTemplate(std::string name, Template build);
+    bool hasTemplate(std::string_view name) const { return templates_.contains(name); }
     // Throws for a name that was never added.
     Node& instantiate(std::string_view templateName, Node& parent) const;
 

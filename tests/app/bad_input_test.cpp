@@ -45,5 +45,22 @@ TEST_F(BadInputTest, MalformedSettings) {
     expectRefusal("", (configFolder() / "settings.toml").string());
 }
 
+TEST_F(BadInputTest, AMissingOrDamagedPack) {
+    // A copy of the program looks for its assets beside itself.
+    const auto packs = home.path() / "share/kelpwick/packs";
+    fs::create_directories(packs);
+    fs::create_directories(home.path() / "bin");
+    fs::copy(program, home.path() / "bin");
+    program = home.path() / "bin/kelpwick";
+    for (const char* name : {"CSV", "animations", "settings.toml", "packs/resources_sprite"})
+        fs::create_symlink(assetFolder() / name, packs.parent_path() / name);
+    expectRefusal("", "packs/resources");
+
+    fs::copy(assetFolder() / "packs/resources", packs / "resources");
+    const auto atlas = packs / "resources/marks.atlas";
+    fs::resize_file(atlas, fs::file_size(atlas) / 2);
+    expectRefusal("", atlas.string());
+}
+
 } // namespace
 } // namespace kelp

@@ -5,7 +5,9 @@
 #include "support/temporary_home.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace kelp {
 namespace {
@@ -96,6 +98,23 @@ TEST_F(AudioTest, APausedClipKeepsItsPlaceAndAnEndedOneRingsOut) {
     EXPECT_NEAR(peak(), 0.1, 0.01);
     mix(0.5);
     EXPECT_EQ(peak(), 0);
+}
+
+TEST_F(AudioTest, SoundReachesTheDevice) {
+    const auto recording = home.path() / "recording";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(audio().openDevice());
+    audio().music().play(tone, true);
+    float loudest = 0;
+    for (int tries = 0; tries < 200 && loudest < 0.05f; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string bytes = readFile(recording);
+        std::vector<float> samples(bytes.size() / sizeof(float) + 1);
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        loudest = std::ranges::max(samples);
+    }
+    EXPECT_NEAR(loudest, 0.1, 0.02);
 }
 
 TEST_F(AudioTest, AMissingOrDamagedPackIsNamed) {

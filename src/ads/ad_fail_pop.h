@@ -4,7 +4,7 @@
 
 namespace kelp {
 
-// Says that a video could not be played. Every pop that offers a rewarded video has one of its own.
+// Says that a video could not be played. RewardedVideo opens it.
 class ADFailPop : public PopWindow {
 public:
     static ADFailPop& build(Node& parent);

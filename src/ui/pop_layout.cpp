@@ -1,6 +1,7 @@
 #include "ui/pop_layout.h"
 
 #include "ui/message_pop.h"
+#include "ui/share_pop_base.h"
 
 #include <algorithm>
 
@@ -34,6 +35,18 @@ Node& addMessageBox(MessagePop& pop, Vec2 at) {
     pop.TapMark = picture(box, "TapMark", "ui_tap_mark", {262, -76}).node();
     pop.TapArea = touchArea(*pop.Pop, "TapArea");
     return box;
+}
+
+void addShareWindow(SharePopBase& pop, Vec2 previewBox) {
+    const float height = previewBox.y + 260.0f;
+    const float bottom = -height / 2;
+    Node& body = addWindow(pop, "Share", {580, height});
+    pop.previewBox = previewBox;
+    pop.ShareImage = picture(body, "ShareImage", "", {0, bottom + 202 + previewBox.y / 2});
+    pop.ShareText = label(body, "ShareText", "", {0, bottom + 156}, {520, 70}, Font(26).wrapped());
+    pop.CloseButton = button(body, "CloseButton", "Close", {-132, bottom + 68}, {240, 74}, ButtonColor::Cream);
+    pop.ShareButton =
+        iconButton(body, "ShareButton", "icon_share", "Share", {132, bottom + 68}, {240, 74}, ButtonColor::Yellow);
 }
 
 Node& pointer(Node& parent, std::string name, Vec2 at, float degrees) {

@@ -5,7 +5,8 @@
 
 namespace kelp {
 class MessagePop;
-}
+class SharePopBase;
+} // namespace kelp
 
 // The parts that the layouts of all pops share.
 namespace kelp::ui {
@@ -34,6 +35,16 @@ void addCornerClose(PopWindow& pop);
 // The guide's message box, 600 x 200, with `MessageText` and `TapMark` in it and a `TapArea` over the whole screen.
 // Answers with the box, for a pop that moves it.
 Node& addMessageBox(MessagePop& pop, Vec2 at);
+
+// The window of the share pops: the preview, the phrase below it and the two buttons.
+void addShareWindow(SharePopBase& pop, Vec2 previewBox);
+
+template <class T>
+T& addSharePop(Node& parent, std::string name, Vec2 previewBox = {520.0f, 380.0f}) {
+    T& pop = addPop<T>(parent, std::move(name));
+    addShareWindow(pop, previewBox);
+    return pop;
+}
 
 // A big bobbing arrow with its tip at `at`; it points down until it is turned counter-clockwise by `degrees`.
 Node& pointer(Node& parent, std::string name, Vec2 at, float degrees = 0.0f);

@@ -20,14 +20,15 @@ public:
     // The preview shrinks to fit this.
     Vec2 previewBox;
 
-    virtual void OnShareButton();
+    void OnShareButton();
 
 protected:
-    // A sprite, one pixel to the unit, centred on the background and then moved right and up.
+    // A sprite centred on the background and then moved right and up, in pixels. A unit is `scale` pixels.
     struct Layer {
         Sprite sprite;
         int dx = 0;
         int dy = 0;
+        float scale = 1.0f;
     };
 
     void setUp() override;
@@ -35,7 +36,6 @@ protected:
     void setPhrase(const std::string& phrase, std::string_view tag = "#kelpwick");
     void CreateShareImage(const Sprite& background, const std::vector<Layer>& layers);
     void setPicture(Picture picture);
-    void share() const;
 
 private:
     std::string shareStr;

@@ -80,11 +80,12 @@ TEST_F(ClickTest, ABindingFollowsItsOwnerAndAHeldButtonDarkens) {
     Node& button = ui::touchArea(root(), "button");
     button.add<Button>().pressedTint = Color::grey(0.5f);
     Component& owner = root().addChild("owner").add<Component>();
-    bindClick(&owner, button, [&] { heard += button.tint() == Color::white() ? "plain " : "dark "; });
+    bindClick(&owner, button, [&] { heard += "click "; });
+    bindTouch(&owner, MOUSE_MOVE, button, [&] { heard += button.tint() == Color::white() ? "plain " : "dark "; });
     owner.node().hide();
     EXPECT_EQ(touch({0}), "");
     owner.node().show();
-    EXPECT_EQ(touch({0}), "dark ");
+    EXPECT_EQ(touch({0, 0}), "dark click ");
     EXPECT_EQ(button.tint(), Color::white());
 }
 

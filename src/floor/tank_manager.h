@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/sequence.h"
+#include "engine/scene/component.h"
 #include "floor/viewing_spot.h"
 
 #include <vector>

@@ -26,7 +26,8 @@ public:
     void StartAnimation();
 };
 
-// The show for new catches: it dims the floor, plays an effect over each of their tanks and takes all touches meanwhile.
+// The show for new catches: it dims the floor, plays an effect over each of their tanks and takes all touches
+// meanwhile.
 class NewGetAnimation : public Component {
 public:
     // Hidden. `parent` must not scroll.

@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "floor/arrival.h"
 #include "floor/tank_manager.h"
+#include "frame/stage_controller.h"
 
 #include <algorithm>
 
@@ -160,6 +161,8 @@ void TankContainer::cull() {
 
 void TankContainer::takeArrivalTurn() {
     const bool hasArrivals = !newGetList.empty();
+    if (hasArrivals && !stageController->IsStarted())
+        return;
     newGetAnimeAvail = false;
     newStartCondiEnd = true;
     if (hasArrivals)

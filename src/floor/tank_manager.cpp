@@ -6,6 +6,7 @@
 #include "floor/fish_container.h"
 #include "floor/tank_decorations.h"
 #include "frame/click_bindings.h"
+#include "ui/amounts.h"
 
 namespace kelp {
 
@@ -169,8 +170,7 @@ int TankManager::GetEmptyNum() const {
 void TankManager::RefreshSpecText() {
     if (isUnrel)
         return;
-    const double tankSpec = StatusManager::Instance().GetTankSpeck(tankID);
-    SpecText->setText(Pro::GetRichTextWithUnit(MyUtil::getMoneyFormatL5(tankSpec), "#F42867"));
+    SpecText->setText(ui::moneyText(StatusManager::Instance().GetTankSpeck(tankID)));
     SetGuageAutoAnime();
 }
 
@@ -243,7 +243,8 @@ void TankManager::OnTapUp() {
     killTweens(MovableItems);
     play(moveY(MovableItems, restingScrollY(), 0.5f));
     // Where the tap area will be once the floor has come to rest.
-    [[maybe_unused]] const Vec2 popPosition = touchArea->worldPosition() - MovableItems->position() + Vec2{0.0f, restingScrollY()};
+    [[maybe_unused]] const Vec2 popPosition =
+        touchArea->worldPosition() - MovableItems->position() + Vec2{0.0f, restingScrollY()};
 }
 
 } // namespace kelp

@@ -3,17 +3,13 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
-#include "frame/util.h"
+#include "ui/amounts.h"
 
 #include <algorithm>
 
 namespace kelp {
 
 namespace {
-
-std::string amountText(double money) {
-    return Pro::GetRichTextWithUnit(MyUtil::getMoneyFormatL5(money), "#F42867");
-}
 
 int firstAnimalOf(int tankNo) {
     for (int animal = 1; animal <= Pro::FISH_NUM; ++animal)
@@ -41,7 +37,7 @@ void TankRUPop::SetTankID(int tankID) {
     const int curRank = sm.GetTankLevel(tankID);
     showHeartCoins();
     NameText->setText(data.tankName);
-    MoneyText->setText(amountText(sm.GetTankSpeck(tankID)));
+    MoneyText->setText(ui::moneyText(sm.GetTankSpeck(tankID)));
     CurRankText->setText(std::to_string(curRank));
     NextRankText->setText(std::to_string(curRank + 1));
     NextAbiText->setText(Pro::Instance().GetTankNextAbiStr(curRank));
@@ -72,7 +68,7 @@ void TankUnreleasedPop::SetTankNo(int tankNo) {
     UnrelFrame->setShown(!isReleased);
     RelCostItem->setShown(!isReleased);
     StageNameText->setText(data.stageName);
-    RelCostText->setText(amountText(data.releaseCost));
+    RelCostText->setText(ui::moneyText(data.releaseCost));
 }
 
 void TankUnreleasedPop::ShowWindow() {

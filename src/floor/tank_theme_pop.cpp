@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "engine/engine.h"
+#include "engine/scene/scene_tree.h"
 #include "floor/tank_container.h"
 #include "floor/tank_decorations.h"
 #include "frame/click_bindings.h"
@@ -71,7 +72,7 @@ void TankThemePop::OnDecideButton() {
     StatusManager& sm = StatusManager::Instance();
     if (shownTheme() != sm.GetTankTheme(targetTankID)) {
         sm.SetTankTheme(targetTankID, shownTheme());
-        if (const Node* floor = engine().scene().findNode("TankArea"))
+        if (const Node* floor = engine().tree().findNode("TankArea"))
             floor->get<TankContainer>().ResetTheme(targetTankID);
     }
     playSE("OKSE");

@@ -11,9 +11,9 @@ NewEffect& NewEffect::build(Node& parent) {
     effect.spotLight = ui::picture(root, "spotLight", "arrival_spotlight").node();
     effect.hamon1 = ui::picture(root, "hamon1", "arrival_ripple").node();
     effect.hamon2 = ui::picture(root, "hamon2", "arrival_ripple").node();
-    effect.bubble1 = ui::picture(root, "bubble1", "tank_bubble", {}, 2.6f).node();
-    effect.bubble2 = ui::picture(root, "bubble2", "tank_bubble", {}, 2.1f).node();
-    effect.bubble3 = ui::picture(root, "bubble3", "tank_bubble", {}, 1.5f).node();
+    effect.bubble1 = ui::picture(root, "bubble1", "tank_air_bubble", {}, 2.6f).node();
+    effect.bubble2 = ui::picture(root, "bubble2", "tank_air_bubble", {}, 2.1f).node();
+    effect.bubble3 = ui::picture(root, "bubble3", "tank_air_bubble", {}, 1.5f).node();
     effect.newMark = ui::picture(root, "newMark", "arrival_mark").node();
     ui::label(*effect.newMark, "Label", "NEW!", {0, 17}, {110, 40}, ui::Font::outlined(30));
     return effect;

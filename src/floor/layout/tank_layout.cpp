@@ -1,8 +1,8 @@
 #include "floor/tank_manager.h"
 
+#include "engine/render/masks.h"
 #include "floor/fish_container.h"
 #include "floor/tank_decorations.h"
-#include "engine/render/masks.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -68,7 +68,7 @@ void addWater(TankManager& tank, Node& open) {
     motion.farLight = tank.TankFilterSprite->node();
     motion.nearLight = tank.TankFilterSprite2->node();
     for (const float size : {0.6f, 1.0f, 0.75f}) {
-        Node& bubble = onLayer(water, "Bubble", "tank_bubble", layer::TankItems2, 10).node();
+        Node& bubble = onLayer(water, "Bubble", "tank_air_bubble", layer::TankItems2, 10).node();
         bubble.setScale(size);
         motion.bubbles.emplace_back(bubble);
     }

@@ -1,3 +1,4 @@
+#include "frame/sound_manager.h"
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
@@ -17,58 +18,26 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int channels = 2;
 
-struct Clip {
-    std::string name;
-    float gain = 1;
-};
-
 struct Tune {
-    Clip clip;
+    std::string clip;
     double leastSeconds;
 };
 
-const std::vector<Tune> tunes = {
-    {{"BGM_0", 1.2f}, 60}, {{"BGM_1"}, 60}, {{"BGM_2"}, 60}, {{"BGM_4", 0.8f}, 60}, {{"ShowBGM1"}, 35}};
+const std::vector<Tune> tunes = {{"BGM_0", 60}, {"BGM_1", 60}, {"BGM_2", 60}, {"BGM_4", 60}, {"ShowBGM1", 35}};
 
-const std::vector<Clip> commonEffects = {{"AcceSE1", 1.5f},
-                                         {"AcceSE2", 1.5f},
-                                         {"CleanSE"},
-                                         {"CoinSE", 0.7f},
-                                         {"CompSE1", 3},
-                                         {"CompSE2", 2},
-                                         {"FstageSE"},
-                                         {"GachaSE1"},
-                                         {"GachaSE2"},
-                                         {"GachaSE3"},
-                                         {"get", 1.5f},
-                                         {"levelUpSE"},
-                                         {"LogboSE", 1.5f},
-                                         {"MiyageSE"},
-                                         {"NGSE", 0.7f},
-                                         {"NoticeSE"},
-                                         {"OKSE"},
-                                         {"OPSE1", 4},
-                                         {"OPSE2"},
-                                         {"OPSE3"},
-                                         {"ShowSE"},
-                                         {"ShowSE2", 2},
-                                         {"StampSE", 6},
-                                         {"system1"},
-                                         {"TextSE", 1.5f},
-                                         {"TrainingSE1", 6},
-                                         {"TrainingSE2", 0.5f},
-                                         {"TrainingSE3", 0.75f},
-                                         {"water-drop1"},
-                                         {"water_loop"}};
+const std::vector<std::string> commonEffects = {"AcceSE1", "AcceSE2", "CleanSE", "CoinSE", "CompSE1", "CompSE2", "FstageSE", "GachaSE1", "GachaSE2", "GachaSE3", "get", "levelUpSE", "LogboSE", "MiyageSE", "NGSE", "NoticeSE", "OKSE", "OPSE1", "OPSE2", "OPSE3", "ShowSE", "ShowSE2", "StampSE", "system1", "TextSE", "TrainingSE1", "TrainingSE2", "TrainingSE3", "water-drop1", "water_loop"};
 
-const std::vector<Clip> fishingEffects = {{"ExpEndSE"},       {"ExpSE", 0.8f}, {"FishingSE1"},    {"FishingSE2"},
-                                          {"FLevelSE", 0.8f}, {"FLevelSE2"},   {"MoveSE", 0.75f}, {"NewSE1", 0.8f},
-                                          {"NewSE2", 5},      {"ObjeSE1"},     {"ObjeSE2"},       {"ObjeSE3"},
-                                          {"ObjeSE5", 10},    {"TapSE", 0.7f}};
+const std::vector<std::string> fishingEffects = {"ExpEndSE", "ExpSE", "FishingSE1", "FishingSE2", "FLevelSE", "FLevelSE2", "MoveSE", "NewSE1", "NewSE2", "ObjeSE1", "ObjeSE2", "ObjeSE3", "ObjeSE5", "TapSE"};
+
+float gainOf(const std::string& clip) {
+    const auto preset = std::ranges::find(VolumePreset::gains, clip, &VolumePreset::Gain::clip);
+    return preset == VolumePreset::gains.end() ? 1 : preset->gain;
+}
 
 // The clip's interleaved samples as the player hears them, with its gain applied.
-std::vector<float> decode(const std::string& pack, const Clip& clip) {
-    const auto path = assetFolder() / "packs" / pack / (clip.name + ".ogg");
+std::vector<float> decode(const std::string& pack, const std::string& clip) {
+    const float gain = gainOf(clip);
+    const auto path = assetFolder() / "packs" / pack / (clip + ".ogg");
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0)
         throw std::runtime_error("cannot open " + path.string());
@@ -79,7 +48,7 @@ std::vector<float> decode(const std::string& pack, const Clip& clip) {
         float** block = nullptr;
         for (long frames = 0; (frames = ov_read_float(&file, &block, 4096, nullptr)) > 0;)
             for (long i = 0; i < frames * channels; ++i)
-                samples.push_back(block[i % channels][i / channels] * clip.gain);
+                samples.push_back(block[i % channels][i / channels] * gain);
     }
     ov_clear(&file);
     if (samples.empty())
@@ -120,8 +89,8 @@ constexpr double musicLoudness = -22.5;
 TEST(Sound, EffectsAreHeardOverTheMusicWithoutClipping) {
     for (const auto& [pack, effects] :
          {std::pair{"seresources_default", commonEffects}, std::pair{"seresources_fishing", fishingEffects}}) {
-        for (const Clip& effect : effects) {
-            SCOPED_TRACE(effect.name);
+        for (const std::string& effect : effects) {
+            SCOPED_TRACE(effect);
             const auto samples = decode(pack, effect);
             EXPECT_GT(loudestMoment(samples), musicLoudness);
             EXPECT_LT(peak(samples), 1 - musicPeak);
@@ -131,7 +100,7 @@ TEST(Sound, EffectsAreHeardOverTheMusicWithoutClipping) {
 
 TEST(Sound, TunesAreLongLevelAndLoopWithoutAGapOrClick) {
     for (const Tune& tune : tunes) {
-        SCOPED_TRACE(tune.clip.name);
+        SCOPED_TRACE(tune.clip);
         const auto decoded = decode("bgmresources_default", tune.clip);
         const std::span<const float> samples = decoded;
         ASSERT_GE(samples.size(), samplesIn(tune.leastSeconds));

@@ -25,9 +25,15 @@ struct Tune {
 
 const std::vector<Tune> tunes = {{"BGM_0", 60}, {"BGM_1", 60}, {"BGM_2", 60}, {"BGM_4", 60}, {"ShowBGM1", 35}};
 
-const std::vector<std::string> commonEffects = {"AcceSE1", "AcceSE2", "CleanSE", "CoinSE", "CompSE1", "CompSE2", "FstageSE", "GachaSE1", "GachaSE2", "GachaSE3", "get", "levelUpSE", "LogboSE", "MiyageSE", "NGSE", "NoticeSE", "OKSE", "OPSE1", "OPSE2", "OPSE3", "ShowSE", "ShowSE2", "StampSE", "system1", "TextSE", "TrainingSE1", "TrainingSE2", "TrainingSE3", "water-drop1", "water_loop"};
+const std::vector<std::string> commonEffects = {
+    "AcceSE1",  "AcceSE2",     "CleanSE",     "CoinSE",      "CompSE1",     "CompSE2",   "FstageSE", "GachaSE1",
+    "GachaSE2", "GachaSE3",    "get",         "levelUpSE",   "LogboSE",     "MiyageSE",  "NGSE",     "NoticeSE",
+    "OKSE",     "OPSE1",       "OPSE2",       "OPSE3",       "ShowSE",      "ShowSE2",   "StampSE",  "system1",
+    "TextSE",   "TrainingSE1", "TrainingSE2", "TrainingSE3", "water-drop1", "water_loop"};
 
-const std::vector<std::string> fishingEffects = {"ExpEndSE", "ExpSE", "FishingSE1", "FishingSE2", "FLevelSE", "FLevelSE2", "MoveSE", "NewSE1", "NewSE2", "ObjeSE1", "ObjeSE2", "ObjeSE3", "ObjeSE5", "TapSE"};
+const std::vector<std::string> fishingEffects = {"ExpEndSE",  "ExpSE",   "FishingSE1", "FishingSE2", "FLevelSE",
+                                                 "FLevelSE2", "MoveSE",  "NewSE1",     "NewSE2",     "ObjeSE1",
+                                                 "ObjeSE2",   "ObjeSE3", "ObjeSE5",    "TapSE"};
 
 float gainOf(const std::string& clip) {
     const auto preset = std::ranges::find(VolumePreset::gains, clip, &VolumePreset::Gain::clip);

@@ -2,6 +2,7 @@
 
 #include "data/status_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/core/error.h"
 #include "engine/tween/sequence.h"
 #include "frame/legacy/simple_scene.h"
 #include "frame/my_loading.h"
@@ -156,8 +157,9 @@ TEST_F(Scenes, ResizingRefitsTheDisplayTheCameraAndTheShiftInOneFrame) {
         float adjY;
     };
     launchInto("Stage1");
-    for (const Case& each : {Case{{1080, 1920}, {640, 1138}, 1.6875f, 8.89f}, Case{{1080, 2400}, {640, 1422}, 1.6875f, 80.11f},
-                             Case{{1536, 2048}, {840, 1120}, 1.8286f, 0}, Case{{720, 1260}, {640, 1120}, 1.125f, 0}}) {
+    for (const Case& each :
+         {Case{{1080, 1920}, {640, 1138}, 1.6875f, 8.89f}, Case{{1080, 2400}, {640, 1422}, 1.6875f, 80.11f},
+          Case{{1536, 2048}, {840, 1120}, 1.8286f, 0}, Case{{720, 1260}, {640, 1120}, 1.125f, 0}}) {
         SCOPED_TRACE(each.screen.y);
         engine().setScreenSize(each.screen);
         step();

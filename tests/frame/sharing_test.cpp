@@ -22,8 +22,8 @@ Picture filled(int width, int height, Pixel color) {
 }
 
 TEST(Pictures, ABlendClipsMixesAndKeepsTheCanvasAlpha) {
-    const Picture result = MyUtil::CreateTextureBlend(
-        {3, 1}, {filled(4, 4, red), filled(2, 1, {0, 0, 255, 51})}, {{-2, -1}, {1, 0}});
+    const Picture result =
+        MyUtil::CreateTextureBlend({3, 1}, {filled(4, 4, red), filled(2, 1, {0, 0, 255, 51})}, {{-2, -1}, {1, 0}});
     EXPECT_EQ(result.at(0, 0), red);
     EXPECT_EQ(result.at(1, 0), (Pixel{204, 0, 51, 255}));
     EXPECT_EQ(result.at(2, 0).a, 0);
@@ -38,8 +38,7 @@ TEST(Pictures, RotationIsCounterClockwiseAndUsesUpItsAngle) {
     EXPECT_EQ(turned.at(1, 8), blue);
 
     std::vector<float> rotations{0, 90};
-    const Picture result =
-        MyUtil::CreateTextureBlend({9, 9}, {filled(9, 9, red), bar}, {{}, {}}, rotations, {1, 0.2f});
+    const Picture result = MyUtil::CreateTextureBlend({9, 9}, {filled(9, 9, red), bar}, {{}, {}}, rotations, {1, 0.2f});
     EXPECT_EQ(result.at(1, 8), (Pixel{204, 0, 51, 255}));
     EXPECT_EQ(rotations[1], 0);
 }
@@ -48,8 +47,9 @@ TEST(Pictures, TheCropTakesTheMiddleInTheStagesProportion) {
     struct Case {
         PixelPoint screen, size, corner;
     };
-    for (const auto& [screen, size, corner] : {Case{{1080, 2400}, {1080, 1890}, {0, 255}},
-                                               Case{{1536, 2048}, {1170, 2048}, {183, 0}}, Case{{72, 126}, {72, 126}, {}}}) {
+    for (const auto& [screen, size, corner] :
+         {Case{{1080, 2400}, {1080, 1890}, {0, 255}}, Case{{1536, 2048}, {1170, 2048}, {183, 0}},
+          Case{{72, 126}, {72, 126}, {}}}) {
         Picture whole(screen.x, screen.y);
         whole.at(corner.x, corner.y) = red;
         const Picture cropped = Pro::GetClippedTexture(whole);

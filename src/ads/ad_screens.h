@@ -7,7 +7,7 @@
 // whose root node must carry the component.
 namespace kelp {
 
-// "PreInter": stands before an interstitial video, which waits until it has completed.
+// "PreInter": stands before an interstitial video, which waits until it has completed. It must stop every touch.
 class BasePreInter : public Component {
 public:
     bool IsCompleted() const { return !isAnimationNow; }

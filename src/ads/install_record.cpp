@@ -1,6 +1,7 @@
 #include "ads/install_record.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "frame/main_engine.h"
 #include "frame/util.h"
 #include "platform/preferences.h"
@@ -18,12 +19,39 @@ std::string today() {
 
 void MyDB::install() {
     logDebug("インストールアクティブ処理開始{}", MainEngine::appPrefix);
+    if (std::exchange(install_chu, true))
+        return logDebug("現在インストール通知中です。");
+    onSend();
+}
+
+void MyDB::onSend() {
     if (isRecordDue()) {
         logDebug("インストールorアクティブ通知します");
         _complete();
     } else {
         logDebug("★★★★★★★★★インストールorアクティブ通知しません");
     }
+    toDestruct();
+}
+
+void MyDB::onStep() {
+    idleTime += install_chu ? frameSeconds : 0.0f;
+    if (idleTime >= 30.0f)
+        _abortLoading();
+}
+
+void MyDB::_error() {
+    logDebug("★★★★★★★★★インストール通知失敗しました");
+    toDestruct();
+}
+
+void MyDB::_abortLoading() {
+    logDebug("★★★★★★★★★インストール通知タイムアウト");
+    toDestruct();
+}
+
+void MyDB::toDestruct() {
+    install_chu = false;
     destroy();
 }
 

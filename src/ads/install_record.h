@@ -9,10 +9,22 @@ namespace kelp {
 class MyDB : public Component {
 public:
     void install();
+    // The two ways to give up a record.
+    void _error();
+    void _abortLoading();
+
+protected:
+    void onStep() override;
 
 private:
+    void onSend();
     bool isRecordDue() const;
     void _complete();
+    void toDestruct();
+
+    // A record is under way, and has been for so many seconds.
+    bool install_chu = false;
+    float idleTime = 0.0f;
 };
 
 } // namespace kelp

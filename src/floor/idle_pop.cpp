@@ -1,0 +1,92 @@
+#include "floor/idle_pop.h"
+
+#include "data/pro.h"
+#include "data/status_manager.h"
+#include "floor/coin_flight.h"
+#include "floor/hud.h"
+#include "floor/money_display.h"
+#include "floor/stage1.h"
+#include "frame/util.h"
+#include "ui/widgets.h"
+
+namespace kelp {
+
+void HouchiPop::setUp() {
+    bindButton(AdButton, &HouchiPop::OnAdButton);
+}
+
+void HouchiPop::SetInfo(double mBonusIn, std::int64_t houchiSec) {
+    constexpr std::int64_t limitSec = StatusManager::LIMIT_HOUCHI_MILLSEC / 1000;
+    const StatusManager& sm = StatusManager::Instance();
+    mBonus = mBonusIn;
+    unpaidSec = houchiSec;
+    showAmount();
+
+    KyakuNumText->setText(std::to_string(randomInt(1, 100)));
+    Guage_MovableItem->setX(-gaugeWidth * (1.0f - static_cast<float>(houchiSec) / limitSec));
+    HouchiTimeText->setText(fmt::format("{}/{}m", houchiSec / 60, limitSec / 60));
+
+    std::vector<int> owned;
+    for (int kind = 1; kind <= Pro::FISH_NUM; ++kind)
+        if (sm.getCharStock(kind) > 0)
+            owned.push_back(kind);
+    const std::string favourite = Pro::Instance().GetFishSpriteNames(randomEntry(owned)).at(0);
+    ui::fitPicture(*FavImg, Sprite::named(favourite), {130.0f, 90.0f});
+
+    const double cost = nextStageCost().value_or(0);
+    RelCostItem->setShown(cost != 0);
+    CostText->setText(moneyText(cost));
+    AbleItem->setShown(cost > sm.money() + mBonus && cost <= sm.money() + 2 * mBonus);
+}
+
+void HouchiPop::showAmount() {
+    MMonyeText->setText(isTwice ? MyUtil::getMoneyFormatL5(amountToPay()) : moneyText(mBonus));
+}
+
+void HouchiPop::SetPop(bool isTwiceIn) {
+    isTwice = isTwiceIn;
+    NormalItems->setShown(!isTwice);
+    TwiceBase->setShown(isTwice);
+    TwiceMark->setShown(isTwice);
+    Mark->setY(isTwice ? 307.4f : 333.48f);
+    Title->setY(isTwice ? 389.17f : 419.5f);
+    Uriage->setPosition(isTwice ? Vec2{0.0f, 139.4f} : Vec2{-95.1f, 68.53f});
+    CloseButton->setPosition(isTwice ? Vec2{0.0f, -95.68f} : Vec2{162.6f, -215.2f});
+    showAmount();
+}
+
+void HouchiPop::onOpening() {
+    SetPop(false);
+    MMoneyMark->show();
+    CoinAnime->node().hide();
+}
+
+void HouchiPop::OnAdButton() {
+    video.play("HouchiBonus", [this] { RewordCallback(); });
+}
+
+void HouchiPop::RewordCallback() {
+    SetPop(true);
+}
+
+void HouchiPop::OnCloseButton() {
+    if (isPopAnimationNow)
+        return;
+    if (isUnpaid()) {
+        StatusManager& sm = StatusManager::Instance();
+        st1Obj->SetCoinGetAnime(true, true);
+        sm.setMoney(sm.money() + amountToPay());
+        sm.setHouchiSec(sm.houchi_sec() - std::exchange(unpaidSec, 0));
+        sm.setBonusSec(0);
+        sm._save("放置時間を適用しました");
+    }
+    CloseWindow();
+}
+
+void HouchiPop::onClosing() {
+    MMoneyMark->hide();
+    CoinAnime->SetPosType(isTwice ? CoinGetAnime::POS_TYPE::HOUCHI2 : CoinGetAnime::POS_TYPE::HOUCHI);
+    CoinAnime->StartAnime(isTwice);
+}
+
+} // namespace kelp

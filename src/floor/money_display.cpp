@@ -1,0 +1,30 @@
+#include "floor/money_display.h"
+
+#include "data/pro.h"
+#include "data/status_manager.h"
+#include "engine/common.h"
+#include "frame/util.h"
+
+namespace kelp {
+
+std::string moneyText(double amount) {
+    return Pro::GetRichTextWithUnit(MyUtil::getMoneyFormatL5(amount), "#F42867");
+}
+
+double displayedMoney() {
+    const StatusManager& sm = StatusManager::Instance();
+    return sm._PERSEC_MONEY == 1000 ? std::nearbyint(sm.money() / 1000) * 1000 : sm.money();
+}
+
+void MoneyDisplay::onStep() {
+    deltaTime += frameSeconds;
+    if (deltaTime >= 0.5f)
+        refresh();
+}
+
+void MoneyDisplay::refresh() {
+    deltaTime = 0.0f;
+    MoneyText->setText(moneyText(displayedMoney()));
+}
+
+} // namespace kelp

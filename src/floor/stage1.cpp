@@ -1,0 +1,174 @@
+#include "floor/stage1.h"
+
+#include "ads/ad_manager.h"
+#include "data/pro.h"
+#include "data/status_manager.h"
+#include "engine/common.h"
+#include "floor/floor_object_manager.h"
+#include "floor/hud.h"
+#include "floor/idle_pop.h"
+#include "frame/main_engine.h"
+#include "frame/sound_manager.h"
+#include "frame/util.h"
+
+namespace kelp {
+
+void stage1::StageSetup() {
+    SoundManager& sound = SoundManager::Instance();
+    sound.loadAllPacks();
+    sound.playBGM(fmt::format("BGM_{}", StatusManager::Instance().BGMType()));
+    isStarted = true;
+}
+
+Task stage1::Init() {
+    co_await nextFrame();
+    StatusManager& sm = StatusManager::Instance();
+    sm.applyHouchiTime();
+
+    if (sm.FirstPlayScene() == 1) {
+        isFirst = true;
+        sm.SetFirstPlayScene(0);
+        sm.setMoney(0);
+        sm.SetTankCleanedTime(1, MyUtil::GetMsec());
+    }
+
+    armPopQueue();
+    if (openingFlg) {
+        uiMng->node().hide();
+        HitoArea->hide();
+        SmoneyArea->hide();
+        SoundManager::Instance().volumeBGM.vol = 0.5f;
+    }
+    AcceButton->setShown(sm.GetBigTankCharaAvailNum() > 0);
+    preStageName = MainEngine::Instance().LastSceneName();
+    UpdateMoneyDisplay();
+
+    constexpr auto speciesFound = Pro::ACHIEVEMENT_TYPE::FISH_COUNT;
+    if (sm.GetAchievementValue(false, speciesFound) < sm.GetHaveCharaCnt())
+        sm.SetAchievementValue(false, sm.GetHaveCharaCnt(), speciesFound);
+    isInit = true;
+}
+
+void stage1::onStep() {
+    if (appliedAdjY != stageController->adjY)
+        ApplySafeArea();
+    if (!isStarted || !isInit)
+        return;
+
+    if (stageController->IsStarted() && StatusManager::Instance().isAwaken)
+        payIdleTime();
+    AutoPopProc();
+
+    deltaTime += frameSeconds;
+    if (deltaTime >= 0.5) {
+        tick();
+        deltaTime -= 0.5;
+    }
+    stepCountUp();
+    stepPerSCountUp();
+
+    if (compPopWait && (*compPopWait -= frameSeconds) <= 0.0f) {
+        compPopWait.reset();
+        compPop->ShowWindow();
+    }
+}
+
+void stage1::ApplySafeArea() {
+    const float adjY = stageController->adjY;
+    appliedAdjY = adjY;
+    UpperUI->setY(adjY);
+    LowerUI->setY(-adjY);
+}
+
+// A full pool cannot grow, but the heart coins of a further absence are still due.
+void stage1::onPause(bool /*isInBackground*/) {
+    offeredSec = 0;
+}
+
+void stage1::payIdleTime() {
+    constexpr std::int64_t shortestForPop = 300;
+    StatusManager& sm = StatusManager::Instance();
+    const std::int64_t pool = sm.houchi_sec();
+    if (pool < 1 || (houchiPop->isUnpaid() && pool == offeredSec))
+        return;
+
+    logDebug("{}秒の放置が溜まっています", pool);
+    const double amount = sm._PERSEC_MONEY * (static_cast<double>(pool) + static_cast<double>(sm.bonus_sec()));
+    const bool deservesPop = !isFirst && amount > 0 && pool >= shortestForPop && preStageName != "Fishing";
+    if (houchiPop->isUnpaid() || deservesPop) {
+        if (!houchiPop->isUnpaid())
+            houchiPopFlg = true;
+        houchiPop->SetInfo(amount, pool);
+        offeredSec = pool;
+        return;
+    }
+
+    sm.setHouchiSec(0);
+    sm.setBonusSec(0);
+    if (isFirst) {
+        isFirst = false;
+        TouchCover->hide();
+    } else if (amount > 0) {
+        sm.setMoney(sm.money() + amount);
+        preStageName.clear();
+    }
+}
+
+void stage1::tick() {
+    const StatusManager& sm = StatusManager::Instance();
+    UpdateMoneyDisplay();
+    refreshGachaGauge();
+    CleanButton->setShown(sm.IsCleanerAvail());
+    if (sm.GetBigTankCharaAvailNum() > 0)
+        AcceButton->show();
+}
+
+// An open capsule pop refills the mini machine by itself.
+void stage1::refreshGachaGauge() {
+    StatusManager& sm = StatusManager::Instance();
+    if (isMiniEmpty && sm.GachaCoolTime() == 0) {
+        isMiniEmpty = false;
+        if (!(gachaPop && gachaPop->isOpen()))
+            sm.setGachaCnt(Pro::MINI_FULL_CNT);
+    } else if (sm.gachaCnt() == 0) {
+        isMiniEmpty = true;
+    }
+    GachaGuage->setShown(isMiniEmpty);
+    const float waited = (Pro::MINI_COOL_TIME - static_cast<float>(sm.GachaCoolTime())) / Pro::MINI_COOL_TIME;
+    GachaGuage_Bar->setY(waited * -77.0f - 1.0f);
+}
+
+void stage1::switchLayout(std::function<void()> change) {
+    BlackBG->show();
+    Sequence(*this)
+        .append(fade(BlackBG, 1.0f, 0.5f).from(0.0f).linear())
+        .call(std::move(change))
+        .append(fade(BlackBG, 0.0f, 0.5f).linear())
+        .onComplete([this] { BlackBG->hide(); });
+}
+
+void stage1::ShowTutorialType1() {
+    switchLayout([this] {
+        uiMng->node().show();
+        uiMng->SetTutorialType1();
+        HitoArea->show();
+        SmoneyArea->show();
+    });
+}
+
+void stage1::ShowNormal() {
+    AdManager::Instance().ShowFooter();
+    switchLayout([this] {
+        uiMng->node().show();
+        uiMng->SetNormalType();
+        uiMng->Reinit();
+        HitoArea->show();
+        SmoneyArea->show();
+        SoundManager::Instance().volumeBGM.vol = 1.0f;
+        LowerFloor->SetScrollAvail();
+        isPopNow = false;
+        logboFlg = true;
+    });
+}
+
+} // namespace kelp

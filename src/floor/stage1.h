@@ -1,0 +1,203 @@
+#pragma once
+
+#include "frame/stage_controller.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace kelp {
+
+class BaseUIManager;
+class BigTankManager;
+class BusPop;
+class Camera;
+class FloorObjectManager;
+class HouchiPop;
+class OmiyageRelPop;
+class OpeningPop;
+class PopWindow;
+class SharePop;
+class ShowItem;
+class SmoneyManager;
+class TankContainer;
+class TankManagePop;
+class TankRUPop;
+class TankUnreleasedPop;
+class Text;
+class TutorialPop;
+class UnitTutorialPop;
+class UpGradeWindowMng;
+
+// The controller of the main scene, on its "Main Camera". It pays out the time away, answers the buttons (stage1_buttons.cpp), opens
+// the windows that are due one at a time (stage1_pop_queue.cpp) and writes the HUD's amounts (stage1_amounts.cpp).
+class stage1 : public Component, public IStage {
+public:
+    Handle<StageController> stageController;
+    Handle<Camera> ArCam;
+
+    // ---- The floor
+    Handle<FloorObjectManager> LowerFloor;
+    Handle<TankContainer> tc;
+    Handle<Node> HitoArea;
+    Handle<Node> SmoneyArea;
+    Handle<SmoneyManager> smoneyM;
+    Handle<BigTankManager> btm;
+    Handle<ShowItem> showItem;
+
+    // ---- The HUD
+    Handle<BaseUIManager> uiMng;
+    Handle<Node> UpperUI;
+    Handle<Node> LowerUI;
+    Handle<Text> MainMoneyDisplay_MoneyText;
+    Handle<Text> MainMoneyDisplay_PerSText;
+    Handle<Text> SubMoneyDisplay_MoneyText;
+    Handle<Text> ChicketDisplay_MoneyText;
+    Handle<Text> DiaDisplay_MoneyText;
+    Handle<Node> GachaGuage;
+    Handle<Node> GachaGuage_Bar;
+    // Stops every touch until the first window opens or the new animals have arrived.
+    Handle<Node> TouchCover;
+    Handle<Node> BlackBG;
+
+    Handle<Node> shareButton;
+    Handle<Node> BusButton;
+    Handle<Node> GachaButton;
+    Handle<Node> AchievementButton;
+    Handle<Node> SettingButton;
+    Handle<Node> FishingButton;
+    Handle<Node> ListButton;
+    Handle<Node> JishaButton;
+    Handle<Node> CollectionButton;
+    Handle<Node> CleanButton;
+    Handle<Node> AcceButton;
+
+    // ---- Windows that it only opens and watches
+    Handle<PopWindow> sMoneyHintPop;
+    Handle<PopWindow> cleanPop;
+    Handle<PopWindow> cleanTutPop;
+    Handle<PopWindow> showResultPop;
+    Handle<PopWindow> gachaPop;
+    Handle<PopWindow> gTPop;
+    Handle<PopWindow> gachaTutorial2Pop;
+    Handle<PopWindow> achievementPop;
+    Handle<PopWindow> logBoPop;
+    Handle<PopWindow> collectionPop;
+    Handle<PopWindow> accePop;
+    Handle<PopWindow> acceTutorialPop;
+    Handle<PopWindow> settingPop;
+    Handle<PopWindow> reviewPop;
+    Handle<PopWindow> compPop;
+
+    // ---- Windows that it tells something first
+    Handle<HouchiPop> houchiPop;
+    Handle<TankRUPop> tankRUPop;
+    Handle<TankUnreleasedPop> tankUnreleasedPop;
+    Handle<BusPop> busPop;
+    Handle<UpGradeWindowMng> ugMng;
+    Handle<TankManagePop> tankManagePop;
+    Handle<OmiyageRelPop> omiyageRelPop;
+    Handle<OpeningPop> openingPop;
+    Handle<TutorialPop> tutorialPop;
+    Handle<UnitTutorialPop> unitTutorialPop;
+    Handle<SharePop> sharePop;
+
+    void StageSetup() override;
+    void OpenHouchiPop() override;
+    void OpenUpGradeWindow() override;
+    void CloseUpGradeWindow() override;
+    void ToFishing();
+
+    // `tankPos` is where the tank will stand on the screen.
+    void DispTankManagePop(int tankID, Vec2 tankPos);
+    void DispTankUnreasedPop(int tankID, Vec2 tankPos);
+    void CloseTankManagePop();
+    void ShowTankRUPop(int tankID);
+    void ShowSMoneyHintPop();
+    void ShowTutorialPop();
+    // Through the queue.
+    void ShowLogboPop() { logboFlg = true; }
+    // Outside the queue, after a pause.
+    void ShowCompPop() { compPopWait = 2.0f; }
+
+    // Behind a fade to black: the bare floor of the opening story, and the full one.
+    void ShowTutorialType1();
+    void ShowNormal();
+
+    void AutoPopClosed() { isPopNow = false; }
+    void TankNewAnimeCompleted();
+
+    void UpdateMoneyDisplay();
+    // Call before adding a reward: the chosen amounts stand still until StartCoinGetAnime() lets them count up.
+    void SetCoinGetAnime(bool moneyFlg, bool smoneyFlg);
+    void StartCoinGetAnime() { waitAnimeStart = false; }
+    // Call before raising the show's multiplier.
+    void SetPerSAnime();
+
+    // A formatted amount with a yellow unit; for money, the decimals and the unit are smaller too.
+    static std::string GetRichTextWithUnitMainMoney(std::string_view valueStr);
+    static std::string GetRichTextWithUnitSubMoney(std::string_view valueStr);
+    static std::string GetRichTextWithUnitPers(std::string_view valueStr);
+
+protected:
+    void onWake() override;
+    void onFirstFrame() override { start(Init()); }
+    void onStep() override;
+    void onPause(bool isInBackground) override;
+
+private:
+    Task Init();
+    void ApplySafeArea();
+    void payIdleTime();
+    void tick();
+    void refreshGachaGauge();
+    void switchLayout(std::function<void()> change);
+
+    void OnBusButton();
+    void OnListButton();
+    void OnShareButton();
+    Task RecordFrame();
+
+    void armPopQueue();
+    void AutoPopProc();
+    void openQueued(const Handle<PopWindow>& pop);
+    bool mustTutorialsWait() const;
+
+    void stepCountUp();
+    void stepPerSCountUp();
+    void showMoney(double amount);
+    void showPerSecond(double amount);
+
+    bool isStarted = false;
+    bool isInit = false;
+    // The first visit of this save to the floor, until its first idle payout.
+    bool isFirst = false;
+    // The scene that the player came from, until the first silent idle payout.
+    std::string preStageName;
+    // The size of the idle pool when the idle pop was last filled in; 0 to look at the pool anew.
+    std::int64_t offeredSec = 0;
+    // Seconds towards the next tick; the first one comes at once.
+    double deltaTime = 0.5;
+    bool isMiniEmpty = false;
+    std::optional<float> compPopWait;
+    // How far the HUD's bands were last moved apart.
+    std::optional<float> appliedAdjY;
+    bool isRecording = false;
+
+    bool isPopNow = false;
+    bool openingFlg = false;
+    bool houchiPopFlg = false;
+    bool gachaTutorialFlg = false;
+    bool reviewFlg = false;
+    bool logboFlg = false;
+    bool compPopFlg = false;
+
+    // Each is set only while its count-up is prepared or runs.
+    std::optional<double> animeStartMoney;
+    std::optional<int> animeStartSMoney;
+    std::optional<float> animeSec;
+    bool waitAnimeStart = false;
+    double animeStartPerS = 0;
+    std::optional<float> animeSec2;
+};
+
+} // namespace kelp

@@ -1,0 +1,77 @@
+// The floor's buttons and the windows that they and the tanks open. None of these wait for the pop queue.
+
+#include "floor/stage1.h"
+
+#include "floor/idle_pop.h"
+#include "frame/click_bindings.h"
+#include "frame/sound_manager.h"
+
+namespace kelp {
+
+void stage1::onWake() {
+    for (auto [button, pop] : {std::pair{GachaButton, gachaPop}, {AchievementButton, achievementPop}, {SettingButton, settingPop}})
+        bindClick(this, button, [this, pop] {
+            pop->ShowWindow();
+            CloseTankManagePop();
+        });
+    for (auto [button, pop] : {std::pair{CollectionButton, collectionPop}, {CleanButton, cleanPop}, {AcceButton, accePop}})
+        bindClick(this, button, [pop] { pop->ShowWindow(); });
+
+    bindClick(this, shareButton, &stage1::OnShareButton);
+    bindClick(this, BusButton, &stage1::OnBusButton);
+    bindClick(this, FishingButton, &stage1::ToFishing);
+    bindClick(this, ListButton, &stage1::OnListButton);
+    bindClick(this, JishaButton, [this] { stageController->callJishaWall(); });
+}
+
+void stage1::ToFishing() {
+    SoundManager::Instance().stopFadeBGM(1.0f);
+    stageController->ToFishing();
+}
+
+void stage1::OnBusButton() {
+    CloseTankManagePop();
+}
+
+void stage1::OnListButton() {
+    OpenUpGradeWindow();
+    CloseTankManagePop();
+}
+
+void stage1::OpenUpGradeWindow() {}
+
+void stage1::CloseUpGradeWindow() {}
+
+void stage1::OpenHouchiPop() {
+    houchiPop->ShowWindow();
+}
+
+void stage1::DispTankManagePop(int /*tankID*/, Vec2 /*tankPos*/) {}
+
+void stage1::CloseTankManagePop() {}
+
+void stage1::DispTankUnreasedPop(int /*tankID*/, Vec2 /*tankPos*/) {}
+
+void stage1::ShowTankRUPop(int /*tankID*/) {}
+
+void stage1::ShowSMoneyHintPop() {
+    sMoneyHintPop->ShowWindow();
+}
+
+void stage1::ShowTutorialPop() {}
+
+// The share pop brings back what is hidden here.
+void stage1::OnShareButton() {
+    if (isRecording)
+        return;
+    isRecording = true;
+    start(RecordFrame());
+    CloseTankManagePop();
+}
+
+Task stage1::RecordFrame() {
+    co_await endOfFrame();
+    isRecording = false;
+}
+
+} // namespace kelp

@@ -4,8 +4,8 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "floor/fever_label.h"
-#include "floor/money_display.h"
 #include "frame/util.h"
+#include "ui/amounts.h"
 
 namespace kelp {
 
@@ -48,7 +48,7 @@ void BaseUIManager::SetFBInfo() {
     FB_Info->setShown(cost.has_value());
     if (!cost)
         return;
-    FB_Info_MoneyText->setText(moneyText(*cost));
+    FB_Info_MoneyText->setText(ui::moneyText(*cost));
     if (*cost > 0)
         StatusManager::Instance().moneyRp.subscribe(
             this, [this, price = *cost](double money) { FishingButton_Amark->setShown(money >= price); });

@@ -4,9 +4,9 @@
 #include "data/status_manager.h"
 #include "floor/coin_flight.h"
 #include "floor/hud.h"
-#include "floor/money_display.h"
 #include "floor/stage1.h"
 #include "frame/util.h"
+#include "ui/amounts.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -35,12 +35,12 @@ void HouchiPop::SetInfo(double mBonusIn, std::int64_t houchiSec) {
 
     const double cost = nextStageCost().value_or(0);
     RelCostItem->setShown(cost != 0);
-    CostText->setText(moneyText(cost));
+    CostText->setText(ui::moneyText(cost));
     AbleItem->setShown(cost > sm.money() + mBonus && cost <= sm.money() + 2 * mBonus);
 }
 
 void HouchiPop::showAmount() {
-    MMonyeText->setText(isTwice ? MyUtil::getMoneyFormatL5(amountToPay()) : moneyText(mBonus));
+    MMonyeText->setText(isTwice ? MyUtil::getMoneyFormatL5(amountToPay()) : ui::moneyText(mBonus));
 }
 
 void HouchiPop::SetPop(bool isTwiceIn) {

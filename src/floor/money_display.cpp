@@ -1,15 +1,10 @@
 #include "floor/money_display.h"
 
-#include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
-#include "frame/util.h"
+#include "ui/amounts.h"
 
 namespace kelp {
-
-std::string moneyText(double amount) {
-    return Pro::GetRichTextWithUnit(MyUtil::getMoneyFormatL5(amount), "#F42867");
-}
 
 double displayedMoney() {
     const StatusManager& sm = StatusManager::Instance();
@@ -24,7 +19,7 @@ void MoneyDisplay::onStep() {
 
 void MoneyDisplay::refresh() {
     deltaTime = 0.0f;
-    MoneyText->setText(moneyText(displayedMoney()));
+    MoneyText->setText(ui::moneyText(displayedMoney()));
 }
 
 } // namespace kelp

@@ -6,8 +6,6 @@ namespace kelp {
 
 class Text;
 
-// An amount of money for a light panel, with its unit in pink.
-std::string moneyText(double amount);
 // The player's money as it is shown: in whole thousands while the income is that of the first animal alone.
 double displayedMoney();
 

@@ -7,6 +7,8 @@
 #include "floor/floor_object_manager.h"
 #include "floor/hud.h"
 #include "floor/idle_pop.h"
+#include "floor/tank_container.h"
+#include "floor/tank_manager.h"
 #include "frame/main_engine.h"
 #include "frame/sound_manager.h"
 #include "frame/util.h"
@@ -41,6 +43,7 @@ Task stage1::Init() {
     }
     AcceButton->setShown(sm.GetBigTankCharaAvailNum() > 0);
     preStageName = MainEngine::Instance().LastSceneName();
+    tc->NewCompleted.subscribe(this, &stage1::TankNewAnimeCompleted);
     UpdateMoneyDisplay();
 
     constexpr auto speciesFound = Pro::ACHIEVEMENT_TYPE::FISH_COUNT;
@@ -153,6 +156,11 @@ void stage1::ShowTutorialType1() {
         uiMng->SetTutorialType1();
         HitoArea->show();
         SmoneyArea->show();
+
+        TankManager& firstTank = *tc->tanks.at(0);
+        firstTank.SetUIVisible(true);
+        firstTank.SetCleaned();
+        firstTank.uiDisableType = 2;
     });
 }
 
@@ -164,6 +172,12 @@ void stage1::ShowNormal() {
         uiMng->Reinit();
         HitoArea->show();
         SmoneyArea->show();
+
+        tc->SetUIVisible(true);
+        TankManager& firstTank = *tc->tanks.at(0);
+        firstTank.SetCleaned();
+        firstTank.uiDisableType = -1;
+
         SoundManager::Instance().volumeBGM.vol = 1.0f;
         LowerFloor->SetScrollAvail();
         isPopNow = false;

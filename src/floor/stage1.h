@@ -10,7 +10,6 @@ namespace kelp {
 class BaseUIManager;
 class BigTankManager;
 class BusPop;
-class Camera;
 class FloorObjectManager;
 class HouchiPop;
 class OmiyageRelPop;
@@ -28,12 +27,12 @@ class TutorialPop;
 class UnitTutorialPop;
 class UpGradeWindowMng;
 
-// The controller of the main scene, on its "Main Camera". It pays out the time away, answers the buttons (stage1_buttons.cpp), opens
-// the windows that are due one at a time (stage1_pop_queue.cpp) and writes the HUD's amounts (stage1_amounts.cpp).
+// The controller of the main scene, on its "Main Camera". It pays out the time away, answers the buttons
+// (stage1_buttons.cpp), opens the windows that are due one at a time (stage1_pop_queue.cpp) and writes the HUD's
+// amounts (stage1_amounts.cpp).
 class stage1 : public Component, public IStage {
 public:
     Handle<StageController> stageController;
-    Handle<Camera> ArCam;
 
     // ---- The floor
     Handle<FloorObjectManager> LowerFloor;

@@ -3,18 +3,21 @@
 #include "floor/stage1.h"
 
 #include "floor/idle_pop.h"
+#include "floor/tank_pops.h"
 #include "frame/click_bindings.h"
 #include "frame/sound_manager.h"
 
 namespace kelp {
 
 void stage1::onWake() {
-    for (auto [button, pop] : {std::pair{GachaButton, gachaPop}, {AchievementButton, achievementPop}, {SettingButton, settingPop}})
+    for (auto [button, pop] :
+         {std::pair{GachaButton, gachaPop}, {AchievementButton, achievementPop}, {SettingButton, settingPop}})
         bindClick(this, button, [this, pop] {
             pop->ShowWindow();
             CloseTankManagePop();
         });
-    for (auto [button, pop] : {std::pair{CollectionButton, collectionPop}, {CleanButton, cleanPop}, {AcceButton, accePop}})
+    for (auto [button, pop] :
+         {std::pair{CollectionButton, collectionPop}, {CleanButton, cleanPop}, {AcceButton, accePop}})
         bindClick(this, button, [pop] { pop->ShowWindow(); });
 
     bindClick(this, shareButton, &stage1::OnShareButton);
@@ -50,9 +53,18 @@ void stage1::DispTankManagePop(int /*tankID*/, Vec2 /*tankPos*/) {}
 
 void stage1::CloseTankManagePop() {}
 
-void stage1::DispTankUnreasedPop(int /*tankID*/, Vec2 /*tankPos*/) {}
+void stage1::DispTankUnreasedPop(int tankID, Vec2 tankPos) {
+    if (tankUnreleasedPop->isOpen())
+        return;
+    tankUnreleasedPop->node().setPosition(tankPos);
+    tankUnreleasedPop->SetTankNo(tankID);
+    tankUnreleasedPop->ShowWindow();
+}
 
-void stage1::ShowTankRUPop(int /*tankID*/) {}
+void stage1::ShowTankRUPop(int tankID) {
+    tankRUPop->SetTankID(tankID);
+    tankRUPop->ShowWindow();
+}
 
 void stage1::ShowSMoneyHintPop() {
     sMoneyHintPop->ShowWindow();

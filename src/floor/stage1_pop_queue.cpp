@@ -6,6 +6,7 @@
 #include "data/status_manager.h"
 #include "engine/core/log.h"
 #include "floor/idle_pop.h"
+#include "floor/tank_container.h"
 
 namespace kelp {
 
@@ -33,6 +34,9 @@ void stage1::AutoPopProc() {
         isPopNow = true;
     } else if (std::exchange(houchiPopFlg, false)) {
         openQueued(houchiPop);
+    } else if (!tc->newGetAnimeAvail && !tc->newStartCondiEnd) {
+        tc->newGetAnimeAvail = true;
+        isPopNow = true;
     } else if (std::exchange(gachaTutorialFlg, false)) {
         openQueued(gTPop);
     } else if (std::exchange(reviewFlg, false)) {

@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "floor/arrival.h"
+#include "floor/floor_object_manager.h"
 #include "floor/tank_manager.h"
 #include "frame/stage_controller.h"
 
@@ -45,6 +46,8 @@ Task TankContainer::Init() {
     if (Pro::TIME_ONLY_TEST == 0 && sm.testHouchiCnt() > 0)
         sm.SetHouchiSecS(0);
     isInit = true;
+    // Enough to bring the last row a little above the middle of the screen.
+    foM->SetMaxHeight(std::max(-lowestY - 5.0f, 100.0f));
     logDebug("InitEnd {}", gameSeconds());
 }
 

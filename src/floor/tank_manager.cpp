@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "floor/fish_container.h"
+#include "floor/stage1.h"
 #include "floor/tank_decorations.h"
 #include "frame/click_bindings.h"
 #include "ui/amounts.h"
@@ -243,8 +244,11 @@ void TankManager::OnTapUp() {
     killTweens(MovableItems);
     play(moveY(MovableItems, restingScrollY(), 0.5f));
     // Where the tap area will be once the floor has come to rest.
-    [[maybe_unused]] const Vec2 popPosition =
-        touchArea->worldPosition() - MovableItems->position() + Vec2{0.0f, restingScrollY()};
+    const Vec2 popPosition = touchArea->worldPosition() - MovableItems->position() + Vec2{0.0f, restingScrollY()};
+    if (isUnrel)
+        st1->DispTankUnreasedPop(tankID, popPosition);
+    else
+        st1->DispTankManagePop(tankID, popPosition);
 }
 
 } // namespace kelp

@@ -1,13 +1,84 @@
 #include "floor/layout/floor_scene_layout.h"
 
+#include "floor/floor_object_manager.h"
+#include "floor/hud.h"
+#include "floor/idle_pop.h"
+#include "floor/stage1.h"
+#include "floor/tank_container.h"
+#include "floor/tank_pops.h"
 #include "frame/layout/scene_basics.h"
-#include "frame/stage_controller.h"
+#include "ui/widgets.h"
 
 namespace kelp {
 
+namespace {
+
+void addSmallTanks(Node& content, stage1& st1) {
+    TankContainer& tanks = TankContainer::build(content);
+    tanks.st1 = st1;
+    tanks.stageController = st1.stageController;
+    tanks.foM = st1.LowerFloor;
+    st1.tc = tanks;
+}
+
+void addVisitors(Node& content, stage1& st1) {
+    st1.HitoArea = content.addChild("HitoArea");
+    st1.SmoneyArea = content.addChild("SmoneyArea");
+}
+
+// ---- The windows, in groups from back to front
+
+void addTankPops(Node& pops, stage1& st1) {
+    st1.tankUnreleasedPop = TankUnreleasedPop::build(pops);
+}
+
+void addManagementPops(Node& pops, stage1& st1) {
+    st1.tankRUPop = TankRUPop::build(pops);
+}
+
+void addRewardPops(Node& pops, stage1& st1) {
+    st1.houchiPop = HouchiPop::build(pops, st1);
+}
+
+// A window lies over those before it. Sharing opens from nearly all of them, and tutorials point into them.
+struct PopGroups {
+    Node& layer;
+    Node& tanks = layer.addChild("TankPops");
+    Node& management = layer.addChild("ManagementPops");
+    Node& mainTank = layer.addChild("MainTankPops");
+    Node& collections = layer.addChild("CollectionPops");
+    Node& capsules = layer.addChild("CapsulePops");
+    Node& settings = layer.addChild("SettingPops");
+    Node& rewards = layer.addChild("RewardPops");
+    Node& tutorials = layer.addChild("TutorialPops");
+    Node& sharing = layer.addChild("SharePops");
+};
+
+} // namespace
+
 void buildFloorScene(Node& scene) {
     const SceneBasics basics(scene);
-    basics.addController<StageController>("StageController");
+    auto& controller = basics.addController<StageController>("StageController");
+    auto& st1 = basics.camera.node().add<stage1>();
+    controller.Stage = st1.node();
+    st1.stageController = controller;
+
+    st1.LowerFloor = FloorObjectManager::build(scene);
+    Node& content = *st1.LowerFloor->MovableItems;
+    content.addChild("MainTankPlace", FloorObjectManager::mainTankPlace);
+    addSmallTanks(content, st1);
+    addVisitors(content, st1);
+
+    BaseUIManager::build(basics.UILayer, st1);
+    st1.TouchCover = ui::touchArea(basics.UILayer, "TouchCover");
+
+    const PopGroups pops{basics.popLayer};
+    addTankPops(pops.tanks, st1);
+    addManagementPops(pops.management, st1);
+    addRewardPops(pops.rewards, st1);
+
+    st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());
+    st1.BlackBG->hide();
 }
 
 } // namespace kelp

@@ -26,7 +26,8 @@ Node& addFloor(Node& content) {
     const Vec2 centre{0, -period / 2};
     tiled(floor, "Tiles", "hall_floor", centre, {800, period * 3});
     for (const float side : {-1.0f, 1.0f})
-        tiled(floor, "SideWall", "hall_side", centre + Vec2{side * (sideWallX + 80), 0}, {160, period * 3}).setScaleX(side);
+        tiled(floor, "SideWall", "hall_side", centre + Vec2{side * (sideWallX + 80), 0}, {160, period * 3})
+            .setScaleX(side);
     return floor;
 }
 

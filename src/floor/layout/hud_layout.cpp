@@ -37,7 +37,8 @@ Node& roundButton(Node& parent, std::string name, std::string_view icon, std::st
     return button;
 }
 
-Node& bigButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at, ui::ButtonColor color) {
+Node& bigButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at,
+                ui::ButtonColor color) {
     Node& button = ui::button(parent, std::move(name), "", at, {146, 96}, color);
     ui::picture(button, "Icon", icon, {0, 18});
     ui::label(button, "Label", std::move(caption), {0, -22}, {126, 32}, Font::outlined(23));
@@ -54,16 +55,19 @@ Node& hiddenBadge(Node& parent, std::string name, Vec2 at) {
 Text& counter(Node& parent, std::string name, std::string_view icon, Vec2 at, float width) {
     Node& pill = ui::plate(parent, std::move(name), at, {width, 36}, palette::deepBlue).node();
     ui::fitPicture(ui::picture(pill, "Icon", "", {-width / 2 + 20, 0}), Sprite::named(icon), {30, 30});
-    return ui::label(pill, "MoneyText", "", {14, 0}, {width - 46, 30}, Font(width > 100 ? 22 : 19, palette::white).right());
+    return ui::label(pill, "MoneyText", "", {14, 0}, {width - 46, 30},
+                     Font(width > 100 ? 22 : 19, palette::white).right());
 }
 
 // The coins of coin_arrival.anim land on this panel's coin.
 void addMoneyPanel(BaseUIManager& hud, stage1& st1) {
     Node& panel = ui::plate(*hud.UpperUI, "MainMoneyObj", {16, upperRowY}, {292, 78}, palette::deepBlue).node();
     ui::picture(panel, "Coin", "icon_coin", {-108, 0}, 1.15f);
-    st1.MainMoneyDisplay_MoneyText = ui::label(panel, "MoneyText", "", {32, 14}, {204, 44}, Font(36, palette::white).left());
+    st1.MainMoneyDisplay_MoneyText =
+        ui::label(panel, "MoneyText", "", {32, 14}, {204, 44}, Font(36, palette::white).left());
     ui::label(panel, "Caption", "per sec", {-34, -22}, {72, 26}, Font(17, palette::mist).left());
-    st1.MainMoneyDisplay_PerSText = ui::label(panel, "PerSText", "", {68, -21}, {132, 26}, Font(20, palette::sky).left());
+    st1.MainMoneyDisplay_PerSText =
+        ui::label(panel, "PerSText", "", {68, -21}, {132, 26}, Font(20, palette::sky).left());
     hud.MainMoneyObj = panel;
 }
 
@@ -75,12 +79,14 @@ void addUpperButtons(BaseUIManager& hud, stage1& st1) {
     st1.ChicketDisplay_MoneyText = counter(layer, "ChicketDisplay", "icon_ticket", {-270, upperRowY - 21}, 84);
     st1.DiaDisplay_MoneyText = counter(layer, "DiaDisplay", "icon_gem", {-180, upperRowY - 21}, 84);
 
-    st1.AchievementButton = hud.AchievementButton = ui::iconButton(layer, "AchievementButton", "hud_trophy", "", {206, upperRowY - 2}, {66, 68});
-    st1.SettingButton = hud.SettingButton = ui::iconButton(layer, "SettingButton", "hud_gear", "", {279, upperRowY - 2}, {66, 68});
+    st1.AchievementButton = hud.AchievementButton =
+        ui::iconButton(layer, "AchievementButton", "hud_trophy", "", {206, upperRowY - 2}, {66, 68});
+    st1.SettingButton = hud.SettingButton =
+        ui::iconButton(layer, "SettingButton", "hud_gear", "", {279, upperRowY - 2}, {66, 68});
     hud.AchButton_Amark = hiddenBadge(*hud.AchievementButton, "AchButton_Amark", {24, 29});
 
     st1.shareButton = hud.CameraButton = roundButton(layer, "shareButton", "hud_camera", "Photo", {aisleX, 412});
-    st1.JishaButton = hud.JishaButton = roundButton(layer, "JishaButton", "hud_pennant", "More", {aisleX, 328});
+    st1.JishaButton = hud.JishaButton = roundButton(layer, "JishaButton", "hud_signpost", "More", {aisleX, 328});
     st1.AcceButton = hud.AcceButton = roundButton(layer, "AcceButton", "hud_coral", "Decor", {-aisleX, 412});
     hud.AcceAMark = hiddenBadge(*hud.AcceButton, "AcceAMark", markPlace);
     hud.AcceButton->hide();
@@ -131,7 +137,8 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
     Node& lower = *hud.LowerUI;
     addBand(lower, -397, -1);
 
-    Node& fishing = bigButton(lower, "FishingButton", "hud_fishing", "Fishing", {-233, lowerRowY}, ui::ButtonColor::Teal);
+    Node& fishing =
+        bigButton(lower, "FishingButton", "hud_fishing", "Fishing", {-233, lowerRowY}, ui::ButtonColor::Teal);
     hud.FishingButton_Amark = hiddenBadge(fishing, "FishingButton_Amark", {-60, 38});
     st1.FishingButton = fishing;
     hud.FB_Info = ui::card(lower, "FB_Info", {-156, -384}, {158, 32}, palette::cream).node();
@@ -142,11 +149,13 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
     hud.StripPlace = lower.addChild("StripPlace", {0, lowerRowY}, {296, 96});
     hud.UGMaxCover = ui::plate(lower, "UGMaxCover", {0, lowerRowY}, {296, 92}, palette::deepBlue).node();
     ui::picture(*hud.UGMaxCover, "Star", "icon_star", {-104, 0}, 1.15f);
-    ui::label(*hud.UGMaxCover, "Label", "Every animal is\nat its top level!", {32, 0}, {200, 70}, Font(22, palette::white));
+    ui::label(*hud.UGMaxCover, "Label", "Every animal is\nat its top level!", {32, 0}, {200, 70},
+              Font(22, palette::white));
     hud.UGMaxCover->hide();
 
     Node& listPlace = lower.addChild("ListPlace", {233, lowerRowY - BaseUIManager::listButtonY});
-    st1.ListButton = hud.ListButton = bigButton(listPlace, "ListButton", "hud_clipboard", "Manage", {0, BaseUIManager::listButtonY}, ui::ButtonColor::Coral);
+    st1.ListButton = hud.ListButton = bigButton(listPlace, "ListButton", "hud_clipboard", "Manage",
+                                                {0, BaseUIManager::listButtonY}, ui::ButtonColor::Coral);
     AttentionMarkMS::build(*hud.ListButton, {54, 36});
 
     addBusButton(hud, st1);

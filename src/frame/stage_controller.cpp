@@ -10,6 +10,8 @@
 #include "engine/scene/scene_tree.h"
 #include "frame/click_manager.h"
 #include "frame/launchers.h"
+#include "frame/legacy/pointer_trigger.h"
+#include "frame/legacy/stage_script.h"
 #include "frame/main_engine.h"
 #include "frame/scene_controller.h"
 #include "frame/sound_manager.h"
@@ -24,7 +26,7 @@ void StageController::_start() {
     logDebug("シーンスタート");
     SoundManager::Instance().applyMutePreference();
     setUpAds();
-    resetScript();
+    part<legacy::StageScript>().reset();
     StartEvent();
     isStarted = true;
 }
@@ -75,11 +77,8 @@ void StageController::_delete() {
 }
 
 void StageController::onStep() {
-    if (!input().wasPressed())
-        return;
-    const auto hits = raycastBoxes(screenToWorld(input().pointer()));
-    if (!hits.empty() && hits.front()->name() == "empty")
-        ShowScript();
+    if (const Node* pressed = legacy::pressedBox(); pressed && pressed->name() == "empty")
+        part<legacy::StageScript>().ShowScript();
 }
 
 void StageController::ToPlay() {

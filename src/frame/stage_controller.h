@@ -53,6 +53,13 @@ public:
     bool FirstClickCheck() const;
     void OnLong(const std::string& str);
 
+    // The script, items, rooms and scene jumps of an escape game, which the aquarium leaves idle: see
+    // legacy/stage_part.h.
+    template <class Part>
+    Part& part() const {
+        return node().getOrAdd<Part>();
+    }
+
     // Carries the IStage.
     Handle<Node> Stage;
     // A cover that is destroyed, and a blocker that is hidden, at the hand-over. A scene may do without them.
@@ -64,10 +71,6 @@ public:
 
 protected:
     void onStep() override;
-
-    // For a controller that runs a script: the scene starts, and a node named "empty" has been pressed.
-    virtual void resetScript() {}
-    virtual void ShowScript() {}
 
 private:
     Task SinarioStart(float delay);

@@ -19,10 +19,12 @@ Sprite Sprite::find(std::string_view name) {
     return Sprite(assets().findSprite(name));
 }
 
-Sprite Sprite::fromPicture(Picture picture, float pixelsPerUnit) {
+Sprite Sprite::fromPicture(Picture picture, float pixelsPerUnit, Vec2 pivot) {
     if (picture.isEmpty() || !(pixelsPerUnit > 0))
         return {};
-    return Sprite(std::make_shared<SpriteData>(std::move(picture), pixelsPerUnit));
+    auto data = std::make_shared<SpriteData>(std::move(picture), pixelsPerUnit);
+    data->rect = Rect::centered(-data->rect.pointAt(pivot), data->rect.size());
+    return Sprite(std::move(data));
 }
 
 const std::string& Sprite::name() const {

@@ -21,8 +21,8 @@ public:
     static Sprite named(std::string_view name);
     // The same where it is no fault for the sprite to be missing.
     static Sprite find(std::string_view name);
-    // With its origin at its centre.
-    static Sprite fromPicture(Picture picture, float pixelsPerUnit = 1.0f);
+    // `pivot` is the point of the picture that becomes its origin, (0, 0) being the lower-left corner.
+    static Sprite fromPicture(Picture picture, float pixelsPerUnit = 1.0f, Vec2 pivot = {0.5f, 0.5f});
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;

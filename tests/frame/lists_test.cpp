@@ -1,0 +1,155 @@
+#include "frame/click_bindings.h"
+#include "support/game_test.h"
+#include "ui/lists.h"
+#include "ui/widgets.h"
+
+#include <set>
+
+namespace kelp {
+namespace {
+
+constexpr Vec2 viewSize{400.0f, 600.0f};
+constexpr float rowHeight = 100.0f;
+constexpr float top = viewSize.y / 2;
+
+class NumberRow : public Component, public INode {
+public:
+    static void build(Node& row) {
+        ui::card(row, "Card", {}, row.size() - Vec2{0.0f, 8.0f});
+        ui::label(row, "Number", "", {}, row.size(), ui::Font(30));
+        row.add<NumberRow>();
+    }
+
+    void OnUpdateData(int index, int Range) override {
+        node().setShown(index <= Range);
+        node().at("Number").get<Text>().setText(std::to_string(index));
+    }
+
+protected:
+    void onWake() override {
+        bindClick(this, node().at("Card"), [] {}, Bubbles::Yes);
+    }
+};
+
+class ListTest : public GameTest {
+protected:
+    void launchList(int rows, bool hasMeter = false) {
+        launchScene([&](Node& scene) {
+            if (hasMeter) {
+                MyInfiniteScroll& metered = ui::meteredList(scene, "List", {}, viewSize, rowHeight, NumberRow::build);
+                ui::depthMeter(scene, metered, {240.0f, -20.0f}, viewSize.y);
+                list = metered;
+            } else {
+                list = ui::list(scene, "List", {}, viewSize, rowHeight, NumberRow::build);
+            }
+            list->ResetRange(rows, true);
+        });
+        step(2);
+    }
+
+    float y() const { return list->targetObj->y(); }
+
+    // The numbers of the rows that reach into the view, each checked for lying where that row belongs.
+    std::set<int> rowsInView() const {
+        std::set<int> numbers;
+        for (const Node* row : list->targetObj->children()) {
+            const int number = std::stoi(row->at("Number").get<Text>().text());
+            EXPECT_EQ(row->y(), rowHeight * (0.5f - number));
+            if (row->isShown() && std::abs(row->worldPosition().y) < top + rowHeight / 2)
+                numbers.insert(number);
+        }
+        return numbers;
+    }
+
+    Handle<RecycledList> list;
+};
+
+TEST_F(ListTest, FollowsAFingerThatHasLeftItsTapThenGlidesUntilPressed) {
+    launchList(100);
+    press({0, 0});
+    move({0, 10});
+    EXPECT_EQ(y(), top);
+    move({0, 40});
+    EXPECT_EQ(y(), top + 40);
+    release();
+    step(2);
+    EXPECT_NEAR(y(), top + 40 + 20 * (0.92 + 0.92 * 0.92 + 0.92 * 0.92 * 0.92), 0.01);
+
+    press({0, 0});
+    const float caught = y();
+    release();
+    step(30);
+    EXPECT_EQ(y(), caught);
+}
+
+TEST_F(ListTest, SpringsBackFromBeyondEitherEnd) {
+    launchList(7);
+    for (const auto& [pull, end] : {std::pair{-280.0f, top}, {280.0f, top + rowHeight}}) {
+        press({0, 0});
+        move({0, pull});
+        EXPECT_EQ(y(), end + std::copysign(100.0f, pull));
+        release();
+        wait(1);
+        EXPECT_EQ(y(), end);
+    }
+}
+
+TEST_F(ListTest, AFewRowNodesFillTheViewWhereverItIs) {
+    launchList(100);
+    for (int fling = 0; fling < 3; ++fling) {
+        drag({0, -250}, {0, 250}, 0.05);
+        for (int frame = 0; frame < 60; ++frame, step())
+            ASSERT_GE(rowsInView().size(), 6u);
+    }
+    EXPECT_GT(*rowsInView().begin(), 20);
+    EXPECT_EQ(list->targetObj->childCount(), 8);
+    wait(2);
+
+    the<Scroll2>().SetBottomIndex(97);
+    step();
+    EXPECT_EQ(rowsInView(), (std::set{95, 96, 97, 98, 99, 100}));
+
+    list->ResetRange(3, false);
+    wait(2);
+    EXPECT_EQ(rowsInView(), (std::set{1, 2, 3}));
+}
+
+TEST_F(ListTest, ForgetsAFingerThatWasDownWhenItWasHidden) {
+    launchList(100);
+    press({0, -200});
+    list->node().hide();
+    release();
+    list->node().show();
+    tap({0, 200});
+    press({0, 200});
+    move({0, 201});
+    EXPECT_EQ(y(), top);
+}
+
+TEST_F(ListTest, TheDepthMeterMovesTheListAndFollowsIt) {
+    launchList(46, true);
+    auto& metered = the<MyInfiniteScroll>();
+    const Node& track = *metered.depthMeterEventArea;
+    const float trackTop = track.y() + track.size().y / 2;
+
+    for (const char* button : {"depthMeterUpButton", "depthMeterDownButton", "depthMeterDownButton"})
+        tapOn(button);
+    EXPECT_NEAR(metered.getNowPercent(), 0.1, 1e-5);
+    EXPECT_NEAR(metered.depthMeterCurrentPosition->y(), trackTop - track.size().y * 0.1, 0.01);
+
+    drag(track.worldPosition(), {240, trackTop - track.size().y - 20});
+    EXPECT_EQ(rowsInView(), (std::set{41, 42, 43, 44, 45, 46}));
+
+    metered.ResetRange(6, true);
+    step();
+    EXPECT_EQ(metered.getNowPercent(), 0) << "the content is exactly as tall as the view";
+    EXPECT_EQ(metered.depthMeterCurrentPosition->y(), trackTop);
+
+    metered.ResetRange(46, true);
+    metered.toEjectDepthMeter();
+    tap(metered.depthMeterDownButton->worldPosition());
+    EXPECT_EQ(y(), top);
+}
+
+} // namespace
+} // namespace kelp

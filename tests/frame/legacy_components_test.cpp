@@ -1,4 +1,5 @@
 #include "engine/input/box_trigger.h"
+#include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "frame/legacy/alpha_fades.h"
 #include "frame/legacy/collection_signals.h"

@@ -102,6 +102,7 @@ private:
     }
 
     void runFrame(int steps) {
+        input().spreadOver(steps);
         const bool canDraw = fitScreen();
         while (steps-- > 0 && !host.engine().isQuitRequested())
             host.engine().step();

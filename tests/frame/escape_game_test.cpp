@@ -44,9 +44,15 @@ void buildScript(Node& scene, StageScript& script) {
     script.Onlockobj = scene.addChild("Banner", {-565, 300});
     ui::label(*script.Onlockobj, "Text", "", {}, {300, 50}, ui::Font(26));
     script.res = {
-        row("Desk", "A desk.", "ff0000"), row("wait3"), row("unlock+Drawer"), {"short"}, row("waitless"),
-        row("", "It opens."), row("終了"),
-        row("Key", "A key."), row("Stage Clear", "Unspoken"),
+        row("Desk", "A desk.", "ff0000"),
+        row("wait3"),
+        row("unlock+Drawer"),
+        {"short"},
+        row("waitless"),
+        row("", "It opens."),
+        row("終了"),
+        row("Key", "A key."),
+        row("Stage Clear", "Unspoken"),
     };
 }
 
@@ -157,7 +163,8 @@ TEST_F(EscapeGame, AnItemIsPickedUpFocusedAndUsedOnce) {
     EXPECT_EQ(thing("ItemHidden").childCount(), 1) << "the slots were full";
 
     Node& key = thing("Item1/Key_アイテムアップ");
-    for (const auto& [isFocused, note] : {std::pair{true, ""}, {true, "used Key_アイテムアップ "}, {false, ""}, {true, ""}}) {
+    for (const auto& [isFocused, note] :
+         {std::pair{true, ""}, {true, "used Key_アイテムアップ "}, {false, ""}, {true, ""}}) {
         items.ItemUse(key);
         EXPECT_EQ(notes(), note);
         EXPECT_EQ(bool(items.ItemFocusObj), isFocused);
@@ -267,7 +274,8 @@ TEST_F(EscapeGame, TheResultAndTheCreditsTakeTurns) {
 TEST_F(EscapeGame, TheMenuRestoresTheTextWindowOnlyIfItWasOpen) {
     open("Stage1");
     Menu& menu = thing("Stage").add<Menu>();
-    for (Handle<Node>* link : {&menu.MenuWindow, &menu.ItemBox, &menu.RoomNameBg, &menu.ContentsWindow, &menu.UI_top_frame})
+    for (Handle<Node>* link :
+         {&menu.MenuWindow, &menu.ItemBox, &menu.RoomNameBg, &menu.ContentsWindow, &menu.UI_top_frame})
         *link = menu.node().addChild("Part");
     for (const bool wasOpen : {true, false}) {
         menu.ContentsWindow->setShown(wasOpen);

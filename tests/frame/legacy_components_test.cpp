@@ -143,7 +143,8 @@ TEST_F(LegacyScene, APannelCyclesOnTapsThatItsPausedBoxLetsThrough) {
 }
 
 TEST_F(LegacyScene, TheMaskFollowsADrag) {
-    launchScene([](Node& scene) { scene.addChild("Test").add<legacy::Test>().mask = scene.addChild("Mask", {}, {50, 50}); });
+    launchScene(
+        [](Node& scene) { scene.addChild("Test").add<legacy::Test>().mask = scene.addChild("Mask", {}, {50, 50}); });
     step();
     drag({}, {200, -100});
     drag({}, {-100, 0});

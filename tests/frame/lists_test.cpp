@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "frame/click_bindings.h"
 #include "support/game_test.h"
 #include "ui/lists.h"
@@ -72,14 +74,28 @@ TEST_F(ListTest, FollowsAFingerThatHasLeftItsTapThenGlidesUntilPressed) {
     move({0, 40});
     EXPECT_EQ(y(), top + 40);
     release();
-    step(2);
-    EXPECT_NEAR(y(), top + 40 + 20 * (0.92 + 0.92 * 0.92 + 0.92 * 0.92 * 0.92), 0.01);
+    wait(2);
+    // Half the last step, times 0.92 on every frame until less than 0.2 is left.
+    EXPECT_NEAR(y(), top + 40 + (20 * 0.92 - 0.2) / 0.08, 0.25);
 
+    drag({0, 0}, {0, 200});
     press({0, 0});
     const float caught = y();
     release();
     step(30);
     EXPECT_EQ(y(), caught);
+}
+
+TEST_F(ListTest, GlidesAlsoWhenSeveralStepsShareAPicture) {
+    launchList(100);
+    press({0, 0});
+    for (const float height : {20.0f, 40.0f, 60.0f})
+        input().move(worldToScreen({0, height}));
+    input().spreadOver(3);
+    step(3);
+    release();
+    wait(2);
+    EXPECT_GT(y(), top + 150);
 }
 
 TEST_F(ListTest, SpringsBackFromBeyondEitherEnd) {

@@ -8,8 +8,8 @@ namespace kelp {
 namespace {
 
 TEST(WebRequest, FollowsARedirectionAndBoundsTheBody) {
-    const LoopbackServer server({{"/old", {302, "", "Location: /new\r\n"}},
-                                 {"/new", {200, "hello", "Content-Type: text/plain\r\n"}}});
+    const LoopbackServer server(
+        {{"/old", {302, "", "Location: /new\r\n"}}, {"/new", {200, "hello", "Content-Type: text/plain\r\n"}}});
     const WebResponse page = WebRequest(server.url("/old"), 5).response();
     EXPECT_EQ(page.error, "");
     EXPECT_EQ(page.status, 200);

@@ -52,8 +52,10 @@ void Input::advance() {
     std::erase_if(fingers_, [](const Finger& finger) { return finger.touch.isOver(); });
     for (Finger& finger : fingers_)
         finger.touch = {finger.touch.position, {}, TouchPhase::Stationary};
+    const auto shareEnd = queue_.begin() + (std::ssize(queue_) + framesToShare_ - 1) / framesToShare_;
+    framesToShare_ = std::max(framesToShare_ - 1, 1);
     auto next = queue_.begin();
-    while (next != queue_.end() && apply(*next))
+    while (next != shareEnd && apply(*next))
         ++next;
     queue_.erase(queue_.begin(), next);
     if (!fingers_.empty())

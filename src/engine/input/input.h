@@ -37,6 +37,9 @@ public:
     void release(int finger = 0);
     // Ends every touch, as when the game goes to the background.
     void cancel();
+    // Deals what is queued out over that many frames. When a slow machine runs several to a picture, a moving finger
+    // would otherwise seem to rest on all but the first, and no fling would glide.
+    void spreadOver(int frames) { framesToShare_ = frames > 1 ? frames : 1; }
 
 private:
     friend class Engine;
@@ -58,6 +61,7 @@ private:
     std::vector<Report> queue_;
     std::vector<Finger> fingers_;
     Vec2 pointer_;
+    int framesToShare_ = 1;
 };
 
 Input& input();

@@ -15,8 +15,9 @@ enum class ParsingMode { OutQuote, InQuote };
 // The length in bytes of the white space character that `text` begins with, or 0.
 std::size_t leadingSpace(std::string_view text) {
     static constexpr auto spaces = std::to_array<std::string_view>(
-        {" ", "\t", "\n", "\v", "\f", "\r", "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
-         "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"});
+        {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+         "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+         "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"});
     const auto space = std::ranges::find_if(spaces, [&](std::string_view each) { return text.starts_with(each); });
     return space == spaces.end() ? 0 : space->size();
 }

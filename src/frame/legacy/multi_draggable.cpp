@@ -2,7 +2,6 @@
 
 #include "engine/input/hit_area.h"
 #include "engine/render/camera.h"
-#include "frame/main_engine.h"
 #include "ui/layers.h"
 
 #include <algorithm>
@@ -15,12 +14,11 @@ constexpr float smallestPanStep = 0.5f;
 constexpr float springShare = 0.1f;
 
 Vec2 halfDisplay() {
-    const MainEngine& main = MainEngine::Instance();
-    return {main.displayWidth / 2, main.displayHeight / 2};
+    return screenView().size() / 2;
 }
 
 Vec2 stagePosition(const Touch& touch) {
-    return touch.position / MainEngine::Instance().stageScale - halfDisplay();
+    return screenToWorld(touch.position) - screenView().center();
 }
 
 bool isOnScreenFurniture(const Touch& touch) {
@@ -79,8 +77,10 @@ Rect MultiDraggable::edges() const {
 
 std::array<MultiDraggable::Axis, 2> MultiDraggable::axes() const {
     const Rect panel = edges();
-    return {{{panel.left(), panel.right(), VIEW_STAGE_MIN_X, VIEW_STAGE_MAX_X, VIEW_STAGE_MIN_X_OVER, VIEW_STAGE_MAX_X_OVER},
-             {panel.bottom(), panel.top(), VIEW_STAGE_MIN_Y, VIEW_STAGE_MAX_Y, VIEW_STAGE_MIN_Y_OVER, VIEW_STAGE_MAX_Y_OVER}}};
+    return {{{panel.left(), panel.right(), VIEW_STAGE_MIN_X, VIEW_STAGE_MAX_X, VIEW_STAGE_MIN_X_OVER,
+              VIEW_STAGE_MAX_X_OVER},
+             {panel.bottom(), panel.top(), VIEW_STAGE_MIN_Y, VIEW_STAGE_MAX_Y, VIEW_STAGE_MIN_Y_OVER,
+              VIEW_STAGE_MAX_Y_OVER}}};
 }
 
 void MultiDraggable::moveEdges(Vec2 offset) {

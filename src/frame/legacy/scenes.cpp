@@ -41,11 +41,17 @@ void result::_start() {
         ResultContainer->hide();
 }
 
-void result::reviewyes() { MyUtil::_review(); }
+void result::reviewyes() {
+    MyUtil::_review();
+}
 
-void result::reviewno() { ResultContainer->hide(); }
+void result::reviewno() {
+    ResultContainer->hide();
+}
 
-void result::linefriend() { MyUtil::instagramFriend(); }
+void result::linefriend() {
+    MyUtil::instagramFriend();
+}
 
 void result::creditOpen() {
     CreditContainer->show();
@@ -58,6 +64,8 @@ void result::creditClose() {
         ResultContainer->show();
 }
 
-void result::home() { SceneController::Instance().toScene("Title"); }
+void result::home() {
+    SceneController::Instance().toScene("Title");
+}
 
 } // namespace kelp::legacy

@@ -106,9 +106,7 @@ bool StageItems::tapSlotOf(Node& picture) {
         for (Node* closeUp : ItemupWindow->at("View").children())
             closeUp->hide();
         break;
-    case SlotState::Used:
-        ItemFocusObj = nullptr;
-        break;
+    case SlotState::Used: ItemFocusObj = nullptr; break;
     }
     return before == SlotState::Focused;
 }

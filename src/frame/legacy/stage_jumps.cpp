@@ -16,17 +16,29 @@ void jump(const std::string& scene, Node* button = nullptr) {
 
 } // namespace
 
-void StageJumps::ShowTitle(Node& obj) const { jump("Title", &obj); }
+void StageJumps::ShowTitle(Node& obj) const {
+    jump("Title", &obj);
+}
 
-void StageJumps::ShowResult() const { jump("Result"); }
+void StageJumps::ShowResult() const {
+    jump("Result");
+}
 
-void StageJumps::ShowNextStage(Node& obj) const { jump(fmt::format("Stage{}", StageNum + 1), &obj); }
+void StageJumps::ShowNextStage(Node& obj) const {
+    jump(fmt::format("Stage{}", StageNum + 1), &obj);
+}
 
-void StageJumps::ShowStageSelect(Node& obj) const { jump("StageSelect", &obj); }
+void StageJumps::ShowStageSelect(Node& obj) const {
+    jump("StageSelect", &obj);
+}
 
-void StageJumps::onSceneChangeEnding() const { jump("Ending"); }
+void StageJumps::onSceneChangeEnding() const {
+    jump("Ending");
+}
 
-void StageJumps::onSceneChange() const { jump("TitleScene"); }
+void StageJumps::onSceneChange() const {
+    jump("TitleScene");
+}
 
 Task StageJumps::Openingto1Stage() const {
     co_await seconds(3.0f);

@@ -32,7 +32,8 @@ void StageRooms::roomChangeEvent(const Node& obj) {
     const int number = valueFromText<std::int32_t>(obj.name()).value_or(0);
     const Room from = findRoom(splitText(obj.parent()->name(), "_").back());
     const Room to = findRoom("0" + obj.name());
-    if (number < 1 || number > std::ssize(roomsstring) || !from.contents || !from.background || !to.contents || !to.background) {
+    if (number < 1 || number > std::ssize(roomsstring) || !from.contents || !from.background || !to.contents ||
+        !to.background) {
         logWarning("The exit {} leads nowhere.", obj.path());
         return;
     }

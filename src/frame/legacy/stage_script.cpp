@@ -136,7 +136,8 @@ bool StageScript::advance() {
     while (!dialogueLines.empty()) {
         const auto [text, row] = std::move(dialogueLines.front());
         dialogueLines.pop_front();
-        const auto pause = text.starts_with(waitCommand) ? valueFromText<std::int32_t>(text.substr(waitCommand.size())) : std::nullopt;
+        const auto pause =
+            text.starts_with(waitCommand) ? valueFromText<std::int32_t>(text.substr(waitCommand.size())) : std::nullopt;
         if (pause) {
             start(SerifShowWait(nullptr, *pause));
             EmptyObj->hide();

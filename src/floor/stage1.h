@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/legacy/stage_listener.h"
 #include "frame/stage_controller.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ class UpGradeWindowMng;
 // The controller of the main scene, on its "Main Camera". It pays out the time away, answers the buttons
 // (stage1_buttons.cpp), opens the windows that are due one at a time (stage1_pop_queue.cpp) and writes the HUD's
 // amounts (stage1_amounts.cpp).
-class stage1 : public Component, public IStage {
+class stage1 : public Component, public IStage, public legacy::FloorListener {
 public:
     Handle<StageController> stageController;
 

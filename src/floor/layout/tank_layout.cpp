@@ -58,7 +58,7 @@ void addWater(TankManager& tank, Node& open) {
 
     // Both are placed so that what lives on the bottom stands on the decorations' ground.
     tank.itemArea = ItemContainer::build(water, {0.0f, -ItemContainer::depthBelowCenter});
-    tank.fishField = water.addChild("fishField", {0.0f, -46.0f}).add<FishContainer>();
+    tank.fishField = water.addChild("fishField", {0.0f, -49.0f}).add<FishContainer>();
 
     tank.TankFilterSprite = onLayer(water, "TankFilterSprite", "水槽_小_奥", layer::TankBack, 3);
     tank.TankFilterSprite2 = onLayer(water, "TankFilterSprite2", "水槽_小_奥", layer::TankItems, -1);

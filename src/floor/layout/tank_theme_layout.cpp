@@ -31,8 +31,8 @@ TankThemePop& TankThemePop::build(Node& parent) {
     auto& pop = root.add<TankThemePop>();
 
     ui::panel(root, "Window", "ui_window", {}, {350, 330}).node().add<HitArea>();
-    pop.ThemeNameText = ui::titlePill(root, "", {-14, 165}, 250);
-    pop.CloseButton = ui::closeButton(root, {150, 161});
+    pop.ThemeNameText = ui::titlePill(root, "", {-22, 165}, 250);
+    pop.CloseButton = ui::closeButton(root, {144, 161});
 
     Node& view = root.addChild("View", {0, 30}, {334, 190});
     view.add<Clip>();

@@ -18,6 +18,13 @@ std::string numbered(const std::string& eventName, int eventNumber, int digit) {
     return eventNumber == -1 ? eventName : fmt::format("{}-{:0>{}}", eventName, eventNumber, std::max(digit, 1));
 }
 
+void openPage(const char* addressSetting, const char* packagedPage) {
+    if (const std::string address = setting(addressSetting); !address.empty())
+        openAddress(address);
+    else
+        openFile(assetFolder() / "web" / packagedPage);
+}
+
 } // namespace
 
 void _review() {
@@ -26,6 +33,14 @@ void _review() {
 
 void instagramFriend() {
     openAddress(setting("links.social_page"));
+}
+
+void showPrivacyPolicy() {
+    openPage("links.privacy_policy", "privacy.html");
+}
+
+void showTermsOfUse() {
+    openPage("links.terms_of_use", "terms.html");
 }
 
 void _line_kidou() {

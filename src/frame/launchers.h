@@ -10,6 +10,9 @@ namespace kelp::MyUtil {
 void _review();
 // The maker's social page.
 void instagramFriend();
+// Unless an address is set, these two open the pages that are packaged with the game.
+void showPrivacyPolicy();
+void showTermsOfUse();
 void _line_kidou();
 void _tw_kidou();
 void _fb_kidou();

@@ -7,8 +7,8 @@ namespace kelp {
 
 namespace {
 
-constexpr std::array serifTexts{"Nice one", "Sharing", "Hot",    "Like",   "Wild",     "Fancy", "Sweet",
-                                "Beauty",   "Good",    "Cool",   "Rad",    "Huh...",   "Yeah",  "Fab",
+constexpr std::array serifTexts{"Nice one", "Sharing", "Hot",    "Like",     "Wild",   "Fancy", "Sweet",
+                                "Beauty",   "Good",    "Cool",   "Rad",      "Huh...", "Yeah",  "Fab",
                                 "Superb",   "Mad",     "I see",  "Nice one", "Super",  "Wow",   "Unreal",
                                 "Swell",    "Genius",  "Lovely", "Approved", "Oh..."};
 

@@ -29,6 +29,18 @@ protected:
         waitUntilSettled();
     }
 
+    // As a player gets there: past the consent pop or the full-screen page, and through the start button.
+    void tapThroughTitle() {
+        waitUntilSettled();
+        wait(1);
+        if (canTap("AgreeButton"))
+            tapOn("AgreeButton");
+        else if (!canTap("StartButton"))
+            tapWhenReady("CloseButton");
+        tapWhenReady("StartButton");
+        waitUntilSettled();
+    }
+
     // Until no scene is loading or fading in.
     void waitUntilSettled() {
         wait(2);

@@ -23,10 +23,10 @@ LinePop& LinePop::build(Node& parent) {
     snapshot("ナンヨウハギa", {152, -14}, -9);
     snapshot("カクレクマノミa", {0, 10}, -2);
 
-    ui::label(body, "Invitation", "Follow Kelpwick for news and\nsnapshots from behind the glass!", {0, -100}, {500, 80},
-              ui::Font(26));
-    pop.AddButton = ui::iconButton(body, "AddButton", "icon_heart", "Follow", {0, -210}, {270, 80},
-                                   ui::ButtonColor::Yellow);
+    ui::label(body, "Invitation", "Follow Kelpwick for news and\nsnapshots from behind the glass!", {0, -100},
+              {500, 80}, ui::Font(26));
+    pop.AddButton =
+        ui::iconButton(body, "AddButton", "icon_heart", "Follow", {0, -210}, {270, 80}, ui::ButtonColor::Yellow);
     return pop;
 }
 

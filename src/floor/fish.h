@@ -97,7 +97,9 @@ protected:
     FISH_STATE state = FISH_STATE::MOVE;
     // Where its centre may go, in its parent's units.
     Rect movableArea;
-    // The entrance of a new catch.
+    // Its last move has ended.
+    bool moveComp = true;
+    // The entrance of a new catch, or the scripted path of a main-tank animal.
     Sequence sequence;
 
 private:
@@ -110,7 +112,6 @@ private:
 
     // As the owner gave it, before the sprite's margins.
     Rect tankArea;
-    bool moveComp = true;
     Sequence sequence2;
 };
 

@@ -1,0 +1,136 @@
+#include "main_tank/big_tank.h"
+
+#include "engine/render/masks.h"
+#include "main_tank/bubbles.h"
+#include "main_tank/locked_hint_pop.h"
+#include "main_tank/population.h"
+#include "ui/widgets.h"
+
+namespace kelp {
+
+namespace {
+
+constexpr Vec2 placeOnFloor{0.0f, 180.0f};
+// The backdrops are drawn about this height.
+constexpr float baseY = 1000.5f;
+
+// The foreground of a theme hides the animals at the back, but not those that walk on the sand.
+constexpr int foregroundOrder = 10;
+
+Vec2 randomPointInGlass(float top) {
+    return {randomFloat(BigTankManager::glass.left(), BigTankManager::glass.right()), randomFloat(40.0f, top)};
+}
+
+Node& addSnowfall(Node& parent) {
+    Node& snow = parent.addChild("item1_1");
+    const float top = BigTankManager::glass.top();
+    for (int count = 0; count < 36; ++count) {
+        const Vec2 at = randomPointInGlass(top);
+        const float size = randomFloat(0.35f, 0.9f);
+        const float speed = 20.0f + 30.0f * size;
+        Node& flake = ui::picture(snow, "Flake", "main_tank_snowflake", at, size).node();
+        // Down to the floor, then from the top back to where it began.
+        Sequence(flake)
+            .append(moveY(flake, 0.0f, at.y / speed).linear())
+            .append(moveY(flake, at.y, (top - at.y) / speed).linear().onStart([&flake, top] { flake.setY(top); }))
+            .loopForever();
+        ui::keepSpinning(flake, randomFloat(8.0f, 16.0f));
+    }
+    snow.hide();
+    return snow;
+}
+
+Node& addFireflies(Node& parent) {
+    Node& swarm = parent.addChild("item1_2");
+    for (int count = 0; count < 18; ++count) {
+        Node& fly = ui::picture(swarm, "Firefly", "main_tank_firefly", randomPointInGlass(520.0f)).node();
+        ui::keepBobbing(fly, {randomFloat(-40.0f, 40.0f), randomFloat(15.0f, 50.0f)}, randomFloat(5.0f, 9.0f));
+        ui::keepPulsing(fly, 0.35f, randomFloat(1.8f, 3.6f));
+    }
+    swarm.hide();
+    return swarm;
+}
+
+Node& addSwayingKelp(Node& parent) {
+    Node& bed = parent.addChild("item2");
+    constexpr std::pair<Vec2, float> plants[] = {
+        {{-290, 40}, 1.0f}, {{-232, 52}, 0.68f}, {{176, 62}, 0.5f}, {{246, 50}, 0.8f}, {{300, 34}, 1.08f}};
+    for (const auto& [at, size] : plants) {
+        Node& plant = ui::picture(bed, "Kelp", "main_tank_kelp", at, size).node();
+        const float time = 2.0f + 1.6f * size;
+        Sequence(plant)
+            .append(rotateTo(plant, 2.5f, time).from(-2.5f).ease(Ease::InOutQuad))
+            .append(rotateTo(plant, -2.5f, time).ease(Ease::InOutQuad))
+            .loopForever();
+    }
+    return bed;
+}
+
+void addInside(BigTankManager& tank) {
+    Node& inside = tank.node().addChild("Inside", {}, BigTankManager::glass.size());
+    inside.setPivot({0.5f, 0.0f});
+    inside.add<Clip>();
+    tank.Inside = inside;
+
+    tank.scenery.addPieces(inside.addChild("Scenery"));
+    tank.scenery[SceneryPiece::Base].node().setY(baseY);
+    tank.scenery[SceneryPiece::item3_2].node().setSorting(layer::BigTankFish2, foregroundOrder);
+    tank.scenery[SceneryPiece::item4].node().setSorting(layer::BigTankFish2, foregroundOrder);
+    tank.item2 = addSwayingKelp(inside);
+    tank.item2_2 = ui::picture(inside, "item2_2", "main_tank_surface");
+    tank.Filter = ui::picture(inside, "Filter", "main_tank_light");
+    tank.item1_1 = addSnowfall(inside);
+    tank.item1_2 = addFireflies(inside);
+
+    tank.AcceArea = inside.addChild("AcceArea", {0, 30});
+    tank.AcceArea->setSorting(layer::BigTankFish2, foregroundOrder + 1);
+    float x = -200.0f;
+    for (Handle<Image>& slot : tank.Acces) {
+        slot = ui::picture(*tank.AcceArea, "Acce", "", {x, 0});
+        x += 200.0f;
+    }
+
+    tank.FishField1 = inside.addChild("FishField1");
+    tank.fc1 = tank.FishField1->add<BFishContainer>();
+    tank.BubbleAnime = inside.addChild("BubbleAnime");
+    tank.BubbleAnime->setSorting(layer::BigTankFish4, 1);
+    tank.BubbleAnime->add<BigTankBubble>();
+    tank.ShowAnime = inside.addChild("ShowAnime");
+    tank.ShowAnime->hide();
+}
+
+void addLockedLook(BigTankManager& tank) {
+    Node& hoarding = tank.node().addChild("UnrelObj");
+    hoarding.setSorting(layer::BigTankFront, 50);
+    ui::picture(hoarding, "Boards", "main_tank_hoarding");
+    Node& sign = ui::pictureButton(hoarding, "UnrelObj_Button", "main_tank_sign", {0, 140});
+    ui::picture(sign, "Lock", "icon_lock", {-118, -2}, 1.4f);
+    ui::label(sign, "Title", "Main Tank", {32, 18}, {220, 48}, ui::Font(38));
+    ui::label(sign, "Note", "Opening soon!", {32, -24}, {220, 32}, ui::Font(24, palette::pink));
+    hoarding.hide();
+    tank.UnrelObj = hoarding;
+    tank.UnrelObj_Button = sign;
+}
+
+} // namespace
+
+BigTankManager& BigTankManager::build(Node& floor, Node& scroller, BTUnrelPop& hint) {
+    Node& root = floor.addChild("BigTank", placeOnFloor);
+    root.setSorting(layer::BigTankBack);
+    auto& tank = root.add<BigTankManager>();
+    tank.FloorObj = floor;
+    tank.Scroller = scroller;
+    tank.unrelPop = hint;
+
+    addInside(tank);
+    addLockedLook(tank);
+    // In front of the curtain and the hoarding.
+    Node& frame = root.addChild("Frame");
+    frame.setSorting(layer::BigTankFront, 60);
+    for (const char* part : {"main_tank_pillars", "main_tank_plinth", "main_tank_header"})
+        ui::picture(frame, "Part", part);
+    tank.OL = ui::picture(frame, "OL", "main_tank_footlights").node();
+    return tank;
+}
+
+} // namespace kelp

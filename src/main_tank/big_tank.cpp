@@ -121,7 +121,7 @@ void BigTankManager::InitDispPos() {
     for (const auto& [count, y] : {std::pair{14, -25.0f}, {13, -15.0f}}) {
         for (int spot = 0; spot < count; ++spot) {
             const float x = static_cast<float>(2 * spot + 1 - count) * spotSpacing / 2;
-            emptyPositions.push_back({{x, y}, MyUtil::DIR::BOTTOM});
+            emptyPositions.emplace_back(x, y, MyUtil::DIR::BOTTOM);
         }
     }
 }
@@ -129,7 +129,7 @@ void BigTankManager::InitDispPos() {
 DispPosition BigTankManager::GetEmptyPos() {
     logDebug("big GetEmptyPos{}", GetEmptyNum());
     if (IsFull())
-        return {{}, MyUtil::DIR::BOTTOM};
+        return {0.0f, 0.0f, MyUtil::DIR::BOTTOM};
     const auto chosen = emptyPositions.begin() + randomBelow(GetEmptyNum());
     const DispPosition spot = *chosen;
     emptyPositions.erase(chosen);

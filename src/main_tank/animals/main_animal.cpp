@@ -18,9 +18,9 @@ constexpr std::array<MainAnimal& (*)(Node&), sizeof...(Animals)> makers{
 
 // In the order of "BCharDataMaster".
 constexpr auto& animals =
-    makers<Iruka, Manta, Penguin_P, Penguin_C, Deba, Rakko, Azarashi, Kujira, Ashika, Kajiki, Beluga, Hime, Same, Shachi,
-           APenguin_P, APenguin_C, Jinbe, ShowBetta, Ryugu, Jelly, OsagameP, Tiger, OsagameC, Yosuji, Kamonohashi, Oguro,
-           AzarashiC, Pristella, Hohojiro, Kumasasa, Makkou, Kakurenai, Seiuchi, Itohiki, Missy>;
+    makers<Iruka, Manta, Penguin_P, Penguin_C, Deba, Rakko, Azarashi, Kujira, Ashika, Kajiki, Beluga, Hime, Same,
+           Shachi, APenguin_P, APenguin_C, Jinbe, ShowBetta, Ryugu, Jelly, OsagameP, Tiger, OsagameC, Yosuji,
+           Kamonohashi, Oguro, AzarashiC, Pristella, Hohojiro, Kumasasa, Makkou, Kakurenai, Seiuchi, Itohiki, Missy>;
 static_assert(animals.size() == GameConstants::BFISH_NUM);
 
 } // namespace

@@ -63,9 +63,7 @@ void Swimmer::swimLeg(float targetX, float mostRise) {
         swimTo({targetX, y}, randomFloat(5.0f, 8.0f));
         break;
     }
-    case Gait::Slow:
-        swimTo({targetX, randomDepth()}, randomFloat(20.0f, 30.0f));
-        break;
+    case Gait::Slow: swimTo({targetX, randomDepth()}, randomFloat(20.0f, 30.0f)); break;
     case Gait::Crossing:
         node().setY(startingDepth());
         swimTo({node().x() > 0.0f ? -crossingX : crossingX, node().y()}, randomFloat(60.0f, 80.0f));

@@ -22,8 +22,8 @@ BTUnrelPop& BTUnrelPop::build(Node& parent) {
 
     ui::label(body, "Message", "Catch a new kind of animal to open the main tank and the DX capsule machine!",
               {0, -108}, {490, 80}, ui::Font(23).wrapped());
-    pop.FishingButton = ui::iconButton(body, "FishingButton", "icon_rod", "Go fishing", {0, -206}, {280, 78},
-                                       ui::ButtonColor::Yellow);
+    pop.FishingButton =
+        ui::iconButton(body, "FishingButton", "icon_rod", "Go fishing", {0, -206}, {280, 78}, ui::ButtonColor::Yellow);
     return pop;
 }
 

@@ -6,6 +6,7 @@
 #include "floor/hud.h"
 #include "floor/stage1.h"
 #include "frame/util.h"
+#include "management/animal_pictures.h"
 #include "ui/amounts.h"
 #include "ui/widgets.h"
 
@@ -30,8 +31,7 @@ void HouchiPop::SetInfo(double mBonusIn, std::int64_t houchiSec) {
     for (int kind = 1; kind <= Pro::FISH_NUM; ++kind)
         if (sm.getCharStock(kind) > 0)
             owned.push_back(kind);
-    const std::string favourite = Pro::Instance().GetFishSpriteNames(randomEntry(owned)).at(0);
-    ui::fitPicture(*FavImg, Sprite::named(favourite), {130.0f, 90.0f});
+    ui::fitPicture(*FavImg, animalSprite(randomEntry(owned)), {130.0f, 90.0f});
 
     const double cost = nextStageCost().value_or(0);
     RelCostItem->setShown(cost != 0);

@@ -26,7 +26,7 @@ Node& addFloor(Node& content) {
     const Vec2 centre{0, -period / 2};
     tiled(floor, "Tiles", "hall_floor", centre, {800, period * 3});
     for (const float side : {-1.0f, 1.0f})
-        tiled(floor, "SideWall", "hall_side", centre + Vec2{side * (sideWallX + 80), 0}, {160, period * 3})
+        tiled(floor, "SideWall", "hall_side", centre + Vec2{side * (sideWallX + 80), -60}, {160, period * 3})
             .setScaleX(side);
     return floor;
 }
@@ -34,7 +34,7 @@ Node& addFloor(Node& content) {
 void addBackWall(Node& content) {
     Node& wall = content.addChild("BackWall", FloorObjectManager::mainTankPlace);
     ui::rectangle(wall, "Paint", {0, 1000}, {hallWidth, 2000}, palette::navy);
-    tiled(wall, "Skirting", "hall_skirting", {0, -22}, {800, 64});
+    tiled(wall, "Skirting", "hall_skirting", {0, -22}, {sideWallX * 2 + 28, 64});
 }
 
 // A shallow pool in which something stirs now and then.
@@ -52,7 +52,7 @@ Node& addEntrance(Node& content) {
     tiled(entrance, "Carpet", "hall_carpet", {0, -836}, {132, 1240});
     ui::picture(entrance, "Emblem", "hall_emblem", {0, -290});
     for (const float side : {-1.0f, 1.0f}) {
-        ui::picture(entrance, "Planter", "hall_planter", {side * 334, -300}).flipX = side > 0;
+        ui::picture(entrance, "Planter", "hall_planter", {side * 348, -300}).flipX = side > 0;
         ui::picture(entrance, "Rope", "hall_rope", {side * 80, -420});
         addTouchPool(entrance, {side * 206, -560}, 3.0f + side / 2);
     }

@@ -32,15 +32,16 @@ void addBand(Node& parent, float edgeY, float side) {
 
 Node& roundButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at) {
     Node& button = ui::pictureButton(parent, std::move(name), "hud_disc", at);
-    ui::picture(button, "Icon", icon, {0, 4});
-    ui::label(button, "Label", std::move(caption), {0, -31}, {74, 24}, Font::outlined(16));
+    ui::picture(button, "Icon", icon, {0, 5});
+    Node& tag = ui::plate(button, "Tag", {0, -31}, {72, 24}, palette::navy).node();
+    ui::label(tag, "Label", std::move(caption), {0, 1}, {68, 24}, Font(16, palette::white));
     return button;
 }
 
 Node& bigButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at,
                 ui::ButtonColor color) {
     Node& button = ui::button(parent, std::move(name), "", at, {146, 96}, color);
-    ui::picture(button, "Icon", icon, {0, 18});
+    ui::picture(button, "Icon", icon, {0, 16}, 0.9f);
     ui::label(button, "Label", std::move(caption), {0, -22}, {126, 32}, Font::outlined(23));
     return button;
 }
@@ -86,7 +87,7 @@ void addUpperButtons(BaseUIManager& hud, stage1& st1) {
     hud.AchButton_Amark = hiddenBadge(*hud.AchievementButton, "AchButton_Amark", {24, 29});
 
     st1.shareButton = hud.CameraButton = roundButton(layer, "shareButton", "hud_camera", "Photo", {aisleX, 412});
-    st1.JishaButton = hud.JishaButton = roundButton(layer, "JishaButton", "hud_signpost", "More", {aisleX, 328});
+    st1.JishaButton = hud.JishaButton = roundButton(layer, "JishaButton", "hud_signpost", "More", {aisleX, 324});
     st1.AcceButton = hud.AcceButton = roundButton(layer, "AcceButton", "hud_coral", "Decor", {-aisleX, 412});
     hud.AcceAMark = hiddenBadge(*hud.AcceButton, "AcceAMark", markPlace);
     hud.AcceButton->hide();
@@ -108,13 +109,13 @@ void addShowLayer(BaseUIManager& hud) {
 
 // A shade as tall as its bar's travel, which sinks out of the button while the mini machine refills.
 void addCapsuleButton(BaseUIManager& hud, stage1& st1) {
-    Node& button = roundButton(*hud.LowerUI, "GachaButton", "hud_capsule", "Capsule", {aisleX, -334});
+    Node& button = roundButton(*hud.LowerUI, "GachaButton", "hud_capsule", "Capsule", {aisleX, -332});
     Node& gauge = button.addChild("GachaGuage", {}, {77, 77});
     gauge.setScale(62.0f / 77);
     gauge.add<SpriteMask>(Sprite::named("ui_circle"));
     gauge.hide();
     st1.GachaGuage_Bar = ui::rectangle(gauge, "Bar", {}, {77, 79}, palette::navy.withAlpha(0.65f)).node();
-    button.at("Label").moveToFront();
+    button.at("Tag").moveToFront();
     hud.GachaButton_Mini = hiddenBadge(button, "GachaButton_Mini", {22, 25});
     hud.GachaButton_DX = ui::picture(button, "GachaButton_DX", "icon_ticket", {-22, 27}, 0.66f).node();
     hud.GachaButton_DX->setRotation(14);
@@ -125,7 +126,7 @@ void addCapsuleButton(BaseUIManager& hud, stage1& st1) {
 
 // The cover lies beside the button, not in it, so that it swallows the tap.
 void addBusButton(BaseUIManager& hud, stage1& st1) {
-    const Vec2 at{-aisleX, -334};
+    const Vec2 at{-aisleX, -332};
     st1.BusButton = roundButton(*hud.LowerUI, "BusButton", "hud_bus", "Bus", at);
     Node& cover = ui::touchArea(*hud.LowerUI, "Bus_WaitItem", at, {72, 72});
     ui::picture(cover, "Shade", "hud_disc_shade");
@@ -160,8 +161,8 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
 
     addBusButton(hud, st1);
     addCapsuleButton(hud, st1);
-    st1.CollectionButton = roundButton(lower, "CollectionButton", "hud_book", "Book", {aisleX, -250});
-    st1.CleanButton = roundButton(lower, "CleanButton", "hud_collector", "Collect", {-aisleX, -250});
+    st1.CollectionButton = roundButton(lower, "CollectionButton", "hud_book", "Book", {aisleX, -240});
+    st1.CleanButton = roundButton(lower, "CleanButton", "hud_collector", "Collect", {-aisleX, -240});
     st1.CleanButton->hide();
 }
 

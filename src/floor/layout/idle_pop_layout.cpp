@@ -73,6 +73,8 @@ HouchiPop& HouchiPop::build(Node& parent, stage1& st1) {
     ui::panel(normal, "Window", "ui_window", {0, 68}, {580, 702});
     addTimeGauge(pop, normal);
     addReport(pop, normal);
+    // The hint about the next stage covers this line.
+    ui::label(normal, "Offer", "A short video doubles your sales.", {-80, -130}, {340, 28}, Font(19, palette::slate));
     addNextStage(pop, normal);
     pop.AdButton = ui::videoButton(normal, "AdButton", "Double it!", {-108, -215.2f}, {304, 82});
     pop.NormalItems = normal;

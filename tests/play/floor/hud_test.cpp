@@ -1,4 +1,5 @@
 #include "data/pro.h"
+#include "engine/text/text.h"
 #include "floor/attention_marks.h"
 #include "floor/fever_label.h"
 #include "floor/floor_effects.h"

@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "floor/coin_flight.h"
 #include "floor/hud.h"
 #include "floor/idle_pop.h"
@@ -65,7 +66,8 @@ TEST_F(IdlePay, TheVideoDoublesOnceAndAFailedOneNotAtAll) {
     stayAway(600);
     adMode = AdMode::Fail;
     tapOn("NormalItems/AdButton");
-    tapWhenReady("ADFailPop/PopItems/CloseButton", 40);
+    wait(5);
+    tapOn("ADFailPop/PopItems/CloseButton");
     EXPECT_FALSE(shows("×2"));
 
     adMode = AdMode::Normal;

@@ -1,0 +1,212 @@
+// One cast, from the press to the reset for the next.
+
+#include "data/pro.h"
+#include "data/status_manager.h"
+#include "engine/common.h"
+#include "engine/input/button.h"
+#include "fishing/fishing_field.h"
+#include "fishing/fishing_scene.h"
+#include "fishing/golden_boot.h"
+
+#include <algorithm>
+
+namespace kelp {
+
+namespace {
+
+using enum FishingScene::FISHING_STAT;
+
+constexpr int expPerCast = 10;
+// Only so many animals of a cast earn the stage's bonus.
+constexpr int bonusCatches = 4;
+// The bonus shrinks for a player more than EXP_DEC_DIFF levels above the stage, up to EXP_DEC_DIFF_MAX.
+constexpr int EXP_DEC_DIFF = 4;
+constexpr int EXP_DEC_DIFF_MAX = 7;
+
+// Values of StatusManager::FishingTutorialFlg.
+constexpr int firstCatchMade = 2;
+constexpr int levelExplained = 3;
+constexpr int tutorialDone = 4;
+
+int expBonus(int stageNo, int levelsAbove) {
+    const int bonus = Pro::Instance().GetFStageExpBonus(stageNo);
+    if (levelsAbove <= EXP_DEC_DIFF)
+        return bonus;
+    const auto excess = static_cast<float>(std::min(levelsAbove, EXP_DEC_DIFF_MAX) - EXP_DEC_DIFF);
+    return static_cast<int>((excess * -0.9f / EXP_DEC_DIFF + 1.0f) * static_cast<float>(bonus));
+}
+
+} // namespace
+
+// ---- Presses
+
+void FishingScene::OnMainButtonDown() {
+    if (stat == PRE_START) {
+        const StatusManager& sm = StatusManager::Instance();
+        if ((isGold ? sm.GetSpRodCnt() : sm.GetRodCnt()) < 1) {
+            return;
+        }
+        logDebug("Fishing start");
+        fm->StartFishing();
+        stat = SET_POSITION;
+        PlayUI_TapArea->show();
+        PlayUI_ExpImg1->show();
+    }
+    OnTapAreaDown();
+}
+
+void FishingScene::OnTapAreaDown() {
+    if (stat != SET_POSITION)
+        return;
+    play(fade(PlayUI_StartUI, 0.0f, 0.5f));
+    PlayUI_ExpImg1->hide();
+    PlayUI_ExpImg2->show();
+    fm->StartReelDown();
+    stat = REELING_DOWN;
+}
+
+void FishingScene::OnMainButtonUp() {
+    if (!tapType && stat == REELING_DOWN)
+        UpReal();
+}
+
+void FishingScene::UpReal() {
+    PlayUI_TapArea->hide();
+    PlayUI_ExpImg2->hide();
+    fm->StartReelUp();
+    stat = REELING_UP;
+}
+
+// ---- Every frame
+
+// A state that is entered here gets its first step in the same frame.
+void FishingScene::stepCast() {
+    if (stat == REELING_DOWN && !fm->IsReelMoving()) {
+        stat = SET_REEL;
+        UpReal();
+    }
+    if (stat == REELING_UP && !fm->IsReelMoving())
+        endReelUp();
+    if (stat == APPLY_EXP)
+        stepApplyExp();
+    if (stat == FINISH)
+        finishCast();
+}
+
+void FishingScene::endReelUp() {
+    StatusManager& sm = StatusManager::Instance();
+    if (!fm->IsStarted()) {
+        showStartSign();
+        stat = SET_POSITION;
+    } else if (sm.FishingTutorialFlg() >= firstCatchMade) {
+        stat = APPLY_EXP;
+    } else if (!fm->GetHitFishTypes().empty()) {
+        stat = TUTORIAL2;
+    } else {
+        stat = TUTORIAL1;
+        sm.SetSpRodCnt(3);
+    }
+}
+
+void FishingScene::stepApplyExp() {
+    if (!isApplyExpAnimeNow) {
+        bookCatch();
+        isApplyExpAnimeNow = true;
+        return;
+    }
+
+    isApplyExpAnimeNow = false;
+    stat = FINISH;
+    StatusManager& sm = StatusManager::Instance();
+    if (sm.FishingTutorialFlg() >= levelExplained)
+        return;
+    sm.SetFishingTutorialFlg(levelExplained);
+}
+
+// ---- The catch
+
+void FishingScene::bookCatch() {
+    StatusManager& sm = StatusManager::Instance();
+    Pro& pro = Pro::Instance();
+    const std::vector<int>& hits = fm->GetHitFishTypes();
+    const int lastAnimal = pro.GetGettableFishList(selectedStageNo).back();
+
+    newList.clear();
+    for (const int animal : hits) {
+        const int stock = sm.getCharStock(animal);
+        if (stock == 0) {
+            newList.push_back(animal);
+            if (animal == lastAnimal && sm.GetFishingStageStat(selectedStageNo + 1) == Pro::FSTAGE_STAT::LOCKED)
+                sm.SetFishingStageStat(selectedStageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
+        }
+        sm.setCharStock(animal, stock + 1);
+        hitList.push_back(animal);
+        sizeList.push_back(pro.GetRandomFishSize(animal));
+        sm.SetFishSize(animal, sizeList.back());
+    }
+    // Together with the stock, so that no save can hold an animal without a tank.
+    sm.AddNewGetList(newList);
+    newListTotal.insert(newListTotal.end(), newList.begin(), newList.end());
+
+    const int count = static_cast<int>(hits.size());
+    pro.FishingFishCount += count;
+    pro.FishingPlayCount += 1;
+    const int bonus = expBonus(selectedStageNo, FishingLevel - targetStageFLevel);
+    sm.SetFishingExp(sm.FishingExp() + expPerCast + bonus * std::min(count, bonusCatches));
+}
+
+void FishingScene::countStagePlay() {
+    StatusManager& sm = StatusManager::Instance();
+    sm.SetFishingStagePlayCnt(selectedStageNo, sm.GetFishingStagePlayCnt(selectedStageNo) + 1);
+    ++fishingCnt;
+}
+
+void FishingScene::finishCast() {
+    StatusManager& sm = StatusManager::Instance();
+    sm.AddAchievementValue(1, Pro::ACHIEVEMENT_TYPE::DAILY_FISHING);
+    sm.AddAchievementValue(1, Pro::ACHIEVEMENT_TYPE::FISHING);
+    countStagePlay();
+    BackButton_EndImage->show();
+    if (!isGold)
+        ++curPlayCnt;
+
+    EndNewGetPop();
+}
+
+void FishingScene::EndNewGetPop() {
+    if (StatusManager::Instance().FishingTutorialFlg() < tutorialDone) {
+        stat = TUTORIAL4;
+    } else {
+        ResetFF();
+    }
+}
+
+// ---- The next cast
+
+void FishingScene::ResetFF() {
+    stat = PRE_START;
+    FishingLevel = StatusManager::Instance().FishingLevel();
+    showStartSign();
+    fm->ResetStat();
+    fm->SetFish(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, true);
+    BackButton->get<Button>().isInteractable = true;
+    BackButton_EndImage->show();
+}
+
+void FishingScene::showStartSign() {
+    killTweens(PlayUI_StartUI);
+    PlayUI_StartUI->setAlpha(1.0f);
+}
+
+void FishingScene::FishingTutorialStartClosing() {
+    if (stat == PRE_START)
+        PlayUI->show();
+    else if (stat == TUTORIAL1 || stat == TUTORIAL4)
+        ResetFF();
+    else if (stat == TUTORIAL2)
+        stat = APPLY_EXP;
+    else if (stat == TUTORIAL3)
+        stat = FINISH;
+}
+
+} // namespace kelp

@@ -1,0 +1,168 @@
+// The pages of stages, the switch between the selection view and the play view, and the buttons beside the cast.
+
+#include "ads/ad_manager.h"
+#include "data/pro.h"
+#include "data/status_manager.h"
+#include "engine/common.h"
+#include "engine/input/button.h"
+#include "fishing/fishing_field.h"
+#include "fishing/fishing_scene.h"
+#include "fishing/golden_boot.h"
+#include "frame/util.h"
+
+#include <algorithm>
+
+namespace kelp {
+
+namespace {
+
+constexpr int maxPageNo = Pro::FISHING_STAGE_NUM / FishingScene::STAGE_NUM_PER_PAGE;
+constexpr float blackFadeTime = 0.5f;
+
+int highestReleasedStage() {
+    int stageNo = Pro::FISHING_STAGE_NUM;
+    while (stageNo > 1 && StatusManager::Instance().GetFishingStageStat(stageNo) != Pro::FSTAGE_STAT::RELEASED)
+        --stageNo;
+    return stageNo;
+}
+
+bool isBootWaiting(int stageNo) {
+    const StatusManager& sm = StatusManager::Instance();
+    const auto isOwned = [&](int animal) { return sm.getCharStock(animal) > 0; };
+    return std::ranges::all_of(Pro::Instance().GetGettableFishList(stageNo), isOwned) && sm.GetObjeAvail(stageNo) == 0;
+}
+
+} // namespace
+
+// ---- Pages
+
+void FishingScene::openFirstPage() {
+    const int lastPage = Pro::Instance().LastFStagePage;
+    logDebug("LastFStagePage{}", lastPage);
+    curStagePageNo = lastPage != -1 ? lastPage : (highestReleasedStage() - 1) / STAGE_NUM_PER_PAGE + 1;
+    SetStageStat();
+}
+
+void FishingScene::turnPage(int by) {
+    curStagePageNo = std::clamp(curStagePageNo + by, 1, maxPageNo);
+    SetStageStat();
+}
+
+void FishingScene::SetStageStat() {
+    LeftButton->setShown(curStagePageNo != 1);
+    RightButton->setShown(curStagePageNo != maxPageNo);
+    PageText->setText(fmt::format("{} / {}", curStagePageNo, maxPageNo));
+    Pro::Instance().LastFStagePage = curStagePageNo;
+}
+
+// ---- Choosing a stage
+
+void FishingScene::OnStageItemClick(int index) {
+    if (isChangingType)
+        return;
+    const int stageNo = stageOfCard(index);
+    const Pro::FSTAGE_STAT state = StatusManager::Instance().GetFishingStageStat(stageNo);
+    if (state == Pro::FSTAGE_STAT::RELEASED) {
+        enterStage(stageNo);
+    } else if (state == Pro::FSTAGE_STAT::UNRELEASED) {
+        curStageIndex = index;
+    }
+}
+
+void FishingScene::enterStage(int stageNo) {
+    changeViewBehindBlack();
+
+    const FStageData& stage = Pro::Instance().fStageDataList[stageNo];
+    selectedStageNo = stageNo;
+    targetStageFLevel = stage.reqLevel;
+    fm->SetFish(stageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, false);
+    fm->boots->node().setShown(isBootWaiting(stageNo));
+
+    const bool isNight = stage.stageName.find("Night") != std::string::npos;
+    fm->SetIsNight(isNight);
+
+    if (StatusManager::Instance().FishingTutorialFlg() == 0)
+        SetTutorialStart();
+}
+
+void FishingScene::SetTutorialStart() {
+    UICover->show();
+    BackButton->get<Button>().isInteractable = false;
+}
+
+void FishingScene::changeViewBehindBlack() {
+    isChangingType = true;
+    Black->show();
+    Sequence(*this)
+        .append(fade(Black, 1.0f, blackFadeTime).from(0.0f))
+        .call([this] { ChangeSceneType(); })
+        .append(fade(Black, 0.0f, blackFadeTime))
+        .onComplete([this] {
+            Black->hide();
+            isChangingType = false;
+        });
+}
+
+void FishingScene::ChangeSceneType() {
+    isStageSelect = !isStageSelect;
+    if (isStageSelect)
+        AdManager::Instance().ShowFooter();
+    else
+        AdManager::Instance().CloseFooter();
+
+    for (const Handle<Node>& part : {Select, LowerUI_Select, StageItems, MoneyDisplay, BusButton})
+        part->setShown(isStageSelect);
+    for (const Handle<Node>& part : {LowerUI, RodCounters, field, FoundFishButton})
+        part->setShown(!isStageSelect);
+    // A newcomer gets the controls once the guide has explained them.
+    PlayUI->setShown(!isStageSelect && StatusManager::Instance().FishingTutorialFlg() != 0);
+}
+
+// ---- The animal list
+
+void FishingScene::ShowFishListPop(int stageNo) {
+    showAnimalList(stageNo, true);
+}
+
+void FishingScene::OnFoundFishButton() {
+    if (stat == FISHING_STAT::PRE_START || stat == FISHING_STAT::SET_POSITION || stat == FISHING_STAT::SET_REEL)
+        showAnimalList(selectedStageNo, false);
+}
+
+void FishingScene::showAnimalList(int stageNo, bool /*forceNonNow*/) {
+    const int stageLevel = Pro::Instance().GetFStageReqLevel(stageNo);
+    fm->GetActiveFishList(stageNo, stageLevel, StatusManager::Instance().FishingLevel());
+}
+
+// ---- The bus
+
+void FishingScene::OnBusButton() {}
+
+void FishingScene::refreshBus() {
+    const std::int64_t wait = StatusManager::Instance().BusCoolTime();
+    Bus_WaitItem->setShown(wait > 0);
+    BusAMark->setShown(wait == 0);
+    BusTimeText->setText(MyUtil::MSecToMMSS(wait));
+}
+
+void FishingScene::stepBusTimer() {
+    deltaTime += frameSeconds;
+    if (deltaTime < 0.5f)
+        return;
+    deltaTime = 0.0f;
+    if (isStageSelect && Bus_WaitItem->isShown())
+        refreshBus();
+}
+
+// ---- The level bonus
+
+void FishingScene::setAddLevel(int level) {
+    addLevel = level;
+    FLevelText->setText(std::to_string(addLevel));
+}
+
+void FishingScene::applyLevelToField() {
+    fm->SetLevelDiff(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, FishF::FISH_F_STATE::MOVING);
+}
+
+} // namespace kelp

@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "floor/fever_label.h"
 #include "frame/util.h"
+#include "management/levelling_strip.h"
 #include "ui/amounts.h"
 
 namespace kelp {
@@ -38,6 +39,7 @@ Task BaseUIManager::Init() {
     SetAchAmark();
     if (sm.getLowestCostIdx() == -1)
         SetNonUG();
+    upGradeUI->AllComp.subscribe(this, &BaseUIManager::SetNonUG);
     AcceAMark->setShown(sm.IsNewAcce());
     refreshButtons();
     isInit = true;

@@ -12,6 +12,7 @@
 #include "frame/main_engine.h"
 #include "frame/sound_manager.h"
 #include "frame/util.h"
+#include "management/management_window.h"
 
 namespace kelp {
 
@@ -81,6 +82,7 @@ void stage1::ApplySafeArea() {
     appliedAdjY = adjY;
     UpperUI->setY(adjY);
     LowerUI->setY(-adjY);
+    ugMng->SetAdjY(adjY);
 }
 
 // A full pool cannot grow, but the heart coins of a further absence are still due.

@@ -6,6 +6,7 @@
 #include "floor/tank_pops.h"
 #include "frame/click_bindings.h"
 #include "frame/sound_manager.h"
+#include "management/management_window.h"
 
 namespace kelp {
 
@@ -41,9 +42,13 @@ void stage1::OnListButton() {
     CloseTankManagePop();
 }
 
-void stage1::OpenUpGradeWindow() {}
+void stage1::OpenUpGradeWindow() {
+    ugMng->ShowWindow();
+}
 
-void stage1::CloseUpGradeWindow() {}
+void stage1::CloseUpGradeWindow() {
+    ugMng->CloseWindow(true);
+}
 
 void stage1::OpenHouchiPop() {
     houchiPop->ShowWindow();

@@ -6,18 +6,23 @@ namespace kelp {
 
 void RecycledList::onFirstFrame() {
     fitContent();
-    for (int row = 0; row < instantateItemCount; ++row) {
+    makeRowNodes();
+}
+
+void RecycledList::makeRowNodes() {
+    for (int row = static_cast<int>(itemList.size()); row < instantateItemCount; ++row) {
         Node& item = targetObj->instantiate(std::to_string(row), [this](Node& root) {
             root.setSize({node().size().x, itemScale});
             NodeTemplate(root);
         });
         itemList.emplace_back(item);
-        showRow(item, row);
+        showRow(item, currentItemNo + row);
     }
 }
 
 void RecycledList::onStep() {
     Scroll::onStep();
+    makeRowNodes();
     if (!itemList.empty())
         recycleRows();
 }

@@ -17,7 +17,7 @@ public:
     Template NodeTemplate;
     // The height of a row.
     float itemScale = 0.0f;
-    // How many row nodes are made, on the list's first frame.
+    // How many row nodes are made, on the list's first frame. It may be raised later.
     int instantateItemCount = 9;
     // How many rows there are.
     int Range = 99;
@@ -37,6 +37,7 @@ protected:
     void onStep() override;
 
 private:
+    void makeRowNodes();
     void fitContent();
     // Rows count from 0 here.
     void showRow(Node& item, int row) const;

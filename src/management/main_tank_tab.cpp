@@ -1,9 +1,10 @@
 #include "management/main_tank_tab.h"
 
 #include "data/pro.h"
-#include "data/status_manager.h"
 #include "frame/click_bindings.h"
 #include "frame/recycled_list.h"
+#include "main_tank/owned_animals.h"
+#include "main_tank/redecoration_pop.h"
 #include "management/animal_pictures.h"
 #include "ui/widgets.h"
 
@@ -11,25 +12,13 @@
 
 namespace kelp {
 
-namespace {
-
-std::vector<int> ownedAnimals() {
-    std::vector<int> owned;
-    for (int animal = 1; animal <= Pro::BFISH_NUM; ++animal)
-        if (StatusManager::Instance().getBCharStock(animal) > 0)
-            owned.push_back(animal);
-    return owned;
-}
-
-} // namespace
-
 void BigTankTab::onWake() {
     bindClick(this, DressButton, &BigTankTab::OnDressButton);
     bindClick(this, GachaButton, &BigTankTab::OnGachaButton);
 }
 
 void BigTankTab::Reflesh() {
-    const std::vector<int> owned = ownedAnimals();
+    const std::vector<int> owned = ownedMainAnimals();
     float product = 1.0f;
     for (const int animal : owned)
         product *= 1.0f + static_cast<float>(Pro::Instance().bCharaDatas[animal].bonusPer) / 100.0f;
@@ -41,7 +30,9 @@ void BigTankTab::Reflesh() {
     gachaClicked = false;
 }
 
-void BigTankTab::OnDressButton() {}
+void BigTankTab::OnDressButton() {
+    changePop->ShowWindow();
+}
 
 void BigTankTab::OnGachaButton() {
     if (std::exchange(gachaClicked, true))
@@ -56,7 +47,7 @@ void BFLineItem::OnUpdateData(int index, int Range) {
 }
 
 void BFLineItem::SetMyData(int index) {
-    const std::vector<int> owned = ownedAnimals();
+    const std::vector<int> owned = ownedMainAnimals();
     for (int position = cellCount * (index - 1); const Handle<BFItem>& cell : bFItems) {
         cell->node().setShown(position < std::ssize(owned));
         if (cell->node().isShown())

@@ -4,6 +4,7 @@
 #include "floor/attention_marks.h"
 #include "floor/money_display.h"
 #include "frame/click_bindings.h"
+#include "main_tank/big_tank.h"
 #include "management/fish_tab.h"
 #include "management/main_tank_tab.h"
 #include "management/rank_items.h"
@@ -22,7 +23,8 @@ constexpr float slideY = -500.0f;
 constexpr double refreshSeconds = 0.5;
 
 constexpr std::array tabNames{"Fish", "Tanks", "Main Tank", "Souvenirs"};
-constexpr std::array tabPictures{"管理画面_タブ_生き物", "管理画面_タブ_水槽", "管理画面_タブ_大水槽", "管理画面_タブ_お土産"};
+constexpr std::array tabPictures{"管理画面_タブ_生き物", "管理画面_タブ_水槽", "管理画面_タブ_大水槽",
+                                 "管理画面_タブ_お土産"};
 constexpr float tabPitch = 133.0f;
 // Where an attention mark sits on its tab.
 constexpr Vec2 mainTabMark{76.7f, 59.8f};
@@ -100,6 +102,10 @@ void UpGradeWindowMng::CloseWindow(bool isFirst) {
         return;
     if (isFirst && MainTankSetting::current() != atOpening) {
         logDebug("大水槽の変更があった");
+        if (bigTankManager->IsShowAnimationNow()) {
+            showStopPop->ShowWindow();
+            return;
+        }
         redrawMainTank();
     }
     isPopAnimationNow = true;
@@ -113,7 +119,10 @@ void UpGradeWindowMng::CloseWindow(bool isFirst) {
         });
 }
 
-void UpGradeWindowMng::redrawMainTank() {}
+void UpGradeWindowMng::redrawMainTank() {
+    bigTankManager->SetTheme(static_cast<THEME_TYPE>(StatusManager::Instance().bigTankTheme()), false);
+    bigTankManager->RefleshFishes();
+}
 
 void UpGradeWindowMng::ShowStopResultApply(bool isYes) {
     if (isYes) {
@@ -179,12 +188,8 @@ void UpGradeWindowMng::SetMainTab(int targetIdx) {
         sortTankItem->node().show();
         centreOnStage(sortTankItem->node());
         break;
-    case MainTankTab:
-        bgTab->Reflesh();
-        break;
-    case SouvenirsTab:
-        attentionMarkM->node().setWorldPosition(markPlace);
-        break;
+    case MainTankTab: bgTab->Reflesh(); break;
+    case SouvenirsTab: attentionMarkM->node().setWorldPosition(markPlace); break;
     }
 }
 

@@ -113,7 +113,8 @@ void SortItem::stepRank(int by) {
 }
 
 void SortItem::SetRankImage() {
-    RankMark->setSprite(fmt::format("管理画面_フィルターランク_{}", rank == -1 ? "すべて" : Pro::RANK_STRINGS.at(rank)));
+    RankMark->setSprite(
+        fmt::format("管理画面_フィルターランク_{}", rank == -1 ? "すべて" : Pro::RANK_STRINGS.at(rank)));
     Changed.raise(rank);
 }
 

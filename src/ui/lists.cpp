@@ -11,6 +11,11 @@ namespace {
 constexpr float meterWidth = 56.0f;
 constexpr Vec2 barSize{30.0f, 60.0f};
 
+// A row node moves down only once two rows have left the view.
+int rowNodesFor(float viewHeight, float rowHeight) {
+    return static_cast<int>(std::ceil(viewHeight / rowHeight)) + 2;
+}
+
 template <class List>
 List& addList(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeight, Template row) {
     Node& view = touchArea(parent, std::move(name), at, size);
@@ -24,8 +29,7 @@ List& addList(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeigh
     added.targetObj = content;
     added.NodeTemplate = std::move(row);
     added.itemScale = rowHeight;
-    // A row node moves down only once two rows have left the view.
-    added.instantateItemCount = static_cast<int>(std::ceil(size.y / rowHeight)) + 2;
+    added.instantateItemCount = rowNodesFor(size.y, rowHeight);
     added.ResetRange(0, false);
     return added;
 }
@@ -44,6 +48,12 @@ Scroll2& list(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeigh
 
 MyInfiniteScroll& meteredList(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeight, Template row) {
     return addList<MyInfiniteScroll>(parent, std::move(name), at, size, rowHeight, std::move(row));
+}
+
+void growList(RecycledList& list, float height) {
+    list.node().setSize(list.node().size() + Vec2{0.0f, height});
+    list.instantateItemCount = rowNodesFor(list.node().size().y, list.itemScale);
+    list.SetSize();
 }
 
 Node& depthMeter(Node& parent, MyInfiniteScroll& list, Vec2 at, float height) {

@@ -11,6 +11,8 @@ namespace kelp::ui {
 Scroll2& list(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeight, Template row);
 // The same, for a list that is to have a depth meter.
 MyInfiniteScroll& meteredList(Node& parent, std::string name, Vec2 at, Vec2 size, float rowHeight, Template row);
+// Makes a list taller about its centre, or shorter.
+void growList(RecycledList& list, float height);
 
 // A scroll bar, 56 wide and `height` tall with its two buttons, in a child "DepthMeter". The origin of `parent` must
 // lie at the stage's mid-height, as that of a pop's body does.

@@ -7,6 +7,7 @@
 #include "floor/tank_container.h"
 #include "floor/tank_pops.h"
 #include "frame/layout/scene_basics.h"
+#include "management/management_window.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -33,6 +34,7 @@ void addTankPops(Node& pops, stage1& st1) {
 }
 
 void addManagementPops(Node& pops, stage1& st1) {
+    st1.ugMng = UpGradeWindowMng::build(pops, st1);
     st1.tankRUPop = TankRUPop::build(pops);
 }
 

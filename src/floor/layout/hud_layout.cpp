@@ -4,6 +4,7 @@
 #include "floor/attention_marks.h"
 #include "floor/fever_label.h"
 #include "floor/stage1.h"
+#include "management/levelling_strip.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -148,6 +149,7 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
     hud.FB_Info_MoneyText = ui::label(*hud.FB_Info, "MoneyText", "", {24, 0}, {90, 26}, Font(19));
 
     hud.StripPlace = lower.addChild("StripPlace", {0, lowerRowY}, {296, 96});
+    hud.upGradeUI = UpGradeUI::build(*hud.StripPlace);
     hud.UGMaxCover = ui::plate(lower, "UGMaxCover", {0, lowerRowY}, {296, 92}, palette::deepBlue).node();
     ui::picture(*hud.UGMaxCover, "Star", "icon_star", {-104, 0}, 1.15f);
     ui::label(*hud.UGMaxCover, "Label", "Every animal is\nat its top level!", {32, 0}, {200, 70},

@@ -24,9 +24,9 @@ Node& addRankCard(RankSummary& summary, std::string name) {
     Node& card = summary.BaseImage->node();
     summary.RankMark = ui::picture(card, "RankMark", "", {-230, 0});
     summary.DefItem = card.addChild("DefItem");
-    summary.NoItem =
-        ui::label(card, "NoItem", "No animals of this rank yet.\nGo fishing to find some!", {50, 0}, {420, 80}, Font(23))
-            .node();
+    summary.NoItem = ui::label(card, "NoItem", "No animals of this rank yet.\nGo fishing to find some!", {50, 0},
+                               {420, 80}, Font(23))
+                         .node();
     summary.CompItem = ui::maxRibbon(*summary.DefItem, "CompItem", {206, -2});
     return card;
 }
@@ -113,8 +113,10 @@ CharaTabObj& CharaTabObj::build(Node& parent, UpGradeWindowMng& window) {
 
     tab.RankList = root.addChild("RankList");
     tab.RankCaption =
-        ui::label(*tab.RankList, "Caption", "Tap a rank to level up its animals", {0, bandY}, {560, 44}, Font(26)).node();
-    tab.rankScroll = addTabList(*tab.RankList, "Ranks", rankRowHeight, [&tab](Node& row) { RankListItem::build(row, tab); });
+        ui::label(*tab.RankList, "Caption", "Tap a rank to level up its animals", {0, bandY}, {560, 44}, Font(26))
+            .node();
+    tab.rankScroll =
+        addTabList(*tab.RankList, "Ranks", rankRowHeight, [&tab](Node& row) { RankListItem::build(row, tab); });
 
     auto& animals = root.addChild("CharaList").add<CharaList>();
     animals.iScroll = addTabList(
@@ -130,7 +132,8 @@ CharaTabObj& CharaTabObj::build(Node& parent, UpGradeWindowMng& window) {
     window.classManageItem = tab.classManageItem = header;
 
     // Over the filter and the header too, which lie in front of the tab.
-    tab.TouchCover = ui::touchArea(root, "TouchCover", {0, (bandTop + bodyBottom) / 2}, {listWidth, bandTop - bodyBottom});
+    tab.TouchCover =
+        ui::touchArea(root, "TouchCover", {0, (bandTop + bodyBottom) / 2}, {listWidth, bandTop - bodyBottom});
     tab.TouchCover->setSortingOrder(1);
     return tab;
 }

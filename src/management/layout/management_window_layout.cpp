@@ -38,7 +38,7 @@ void addAmounts(UpGradeWindowMng& window) {
 void addTabs(UpGradeWindowMng& window) {
     // The tabs' places lean to the right by this much.
     Node& tabs = window.UpperItems->addChild("Tabs", {-8, bandTop});
-    for (int slot = 0; Handle<Node>& subTab : window.SubTabs) {
+    for (int slot = 0; Handle<Node> & subTab : window.SubTabs) {
         subTab = ui::pictureButton(tabs, fmt::format("SubTab{}", slot++), "manage_sub_tab", {0, 31});
         ui::picture(*subTab, "Mark", "");
         ui::picture(ui::picture(*subTab, "Unrel", "manage_sub_tab_cover").node(), "Lock", "icon_lock", {}, 0.8f);

@@ -37,7 +37,8 @@ void addOffer(GradeUpPop& pop) {
 
     Node& grade = addChangeRow(face, "Grade", 4);
     pop.PreGradeText = ui::amountLine(grade, "PreGradeText", "icon_star", {-92, 0}, 90, Font(28).left());
-    pop.PostGradeText = ui::amountLine(grade, "PostGradeText", "icon_star", {122, 0}, 90, Font(28, palette::pink).left());
+    pop.PostGradeText =
+        ui::amountLine(grade, "PostGradeText", "icon_star", {122, 0}, 90, Font(28, palette::pink).left());
     Node& income = addChangeRow(face, "Income", -68);
     pop.CurAbi = ui::incomeLine(income, "CurAbi", {28, 0}, 172, 23);
     pop.NextAbi = ui::incomeLine(income, "NextAbi", {246, 0}, 172, 23);
@@ -62,8 +63,11 @@ void addTrack(GradeUpPop& pop) {
     pop.Base1 = ui::panel(layer, "Base1", "training_sky", {}, trackSize).node();
     ui::picture(*pop.Base1, "Sun", "training_sun", {-210, 120});
     pop.Clouds = pop.Base1->addChild("Clouds");
-    for (const auto& [at, size] :
-         {std::pair{Vec2{-400, 110}, 0.9f}, {{-170, 78}, 0.7f}, {{-20, 150}, 1.0f}, {{190, 100}, 0.8f}, {{420, 140}, 1.0f}})
+    for (const auto& [at, size] : {std::pair{Vec2{-400, 110}, 0.9f},
+                                   {{-170, 78}, 0.7f},
+                                   {{-20, 150}, 1.0f},
+                                   {{190, 100}, 0.8f},
+                                   {{420, 140}, 1.0f}})
         ui::picture(*pop.Clouds, "Cloud", "training_cloud", at, size);
 
     pop.Base2 = layer.addChild("Base2");
@@ -79,7 +83,7 @@ void addTrack(GradeUpPop& pop) {
     pop.ExpImage = pop.ExpImageItem->addChild("ExpImage", {0, 2});
     pop.FishImage2 = ui::picture(*pop.ExpImage, "FishImage2", "", {-98, 0});
     ui::label(*pop.ExpImageItem, "Label", "Training", {44, 0}, {130, 44}, Font(30));
-    for (float x = 118; Handle<Node>& dot : pop.Dots) {
+    for (float x = 118; Handle<Node> & dot : pop.Dots) {
         Image& image = ui::picture(*pop.ExpImageItem, "Dot", "ui_circle", {x, -8}, 0.14f);
         image.setColor(palette::navy);
         dot = image.node();

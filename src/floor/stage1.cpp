@@ -12,6 +12,7 @@
 #include "frame/main_engine.h"
 #include "frame/sound_manager.h"
 #include "frame/util.h"
+#include "main_tank/big_tank.h"
 #include "management/management_window.h"
 
 namespace kelp {
@@ -40,6 +41,7 @@ Task stage1::Init() {
         uiMng->node().hide();
         HitoArea->hide();
         SmoneyArea->hide();
+        btm->UnrelObj->hide();
         SoundManager::Instance().volumeBGM.vol = 0.5f;
     }
     AcceButton->setShown(sm.GetBigTankCharaAvailNum() > 0);
@@ -158,6 +160,7 @@ void stage1::ShowTutorialType1() {
         uiMng->SetTutorialType1();
         HitoArea->show();
         SmoneyArea->show();
+        btm->UnrelObj->show();
 
         TankManager& firstTank = *tc->tanks.at(0);
         firstTank.SetUIVisible(true);

@@ -21,7 +21,7 @@ void BigTankManager::onFirstFrame() {
     fc1->SetParentTankType(Fish::MAIN_TANK);
     fc1->SetMovableArea(swimmingArea);
     // Whether the sign shows now or not: the end of the opening story brings it out.
-    bindClick(this, UnrelObj_Button, &BigTankManager::OnUnrelButton);
+    bindClick(this, UnrelObj_Button, &BigTankManager::OnUnrelButton, Bubbles::Yes);
     start(Init());
 }
 

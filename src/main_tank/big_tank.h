@@ -10,6 +10,7 @@ namespace kelp {
 
 class BFishContainer;
 class BTUnrelPop;
+class FloorObjectManager;
 
 // The main tank, at the head of the floor: its theme and accessories, its animals, the sign that stands before it while
 // it is locked and the spots from which visitors watch it. Its origin is the middle of the foot of its glass.
@@ -20,8 +21,7 @@ public:
     static constexpr float SHOW_FLOOR_POSITION = -600.0f;
     static constexpr float TUTORIAL_FLOOR_POSITION = -200.0f;
 
-    // `floor` is the content that scrolls, and `scroller` what scrolls it.
-    static BigTankManager& build(Node& floor, Node& scroller, BTUnrelPop& hint);
+    static BigTankManager& build(const FloorObjectManager& hall);
 
     // Cuts pictures and taps to the glass; it has the tank's origin. Whatever is in the water goes below it.
     Handle<Node> Inside;

@@ -120,7 +120,7 @@ void UpGradeWindowMng::CloseWindow(bool isFirst) {
 }
 
 void UpGradeWindowMng::redrawMainTank() {
-    bigTankManager->SetTheme(static_cast<THEME_TYPE>(StatusManager::Instance().bigTankTheme()), false);
+    bigTankManager->SetTheme(savedBigTankTheme(), false);
     bigTankManager->RefleshFishes();
 }
 

@@ -7,6 +7,11 @@
 #include "floor/tank_container.h"
 #include "floor/tank_pops.h"
 #include "frame/layout/scene_basics.h"
+#include "frame/scroll.h"
+#include "main_tank/big_tank.h"
+#include "main_tank/locked_hint_pop.h"
+#include "main_tank/redecoration_pop.h"
+#include "management/main_tank_tab.h"
 #include "management/management_window.h"
 #include "ui/widgets.h"
 
@@ -38,6 +43,15 @@ void addManagementPops(Node& pops, stage1& st1) {
     st1.tankRUPop = TankRUPop::build(pops);
 }
 
+void addMainTankPops(Node& pops, stage1& st1) {
+    BTChangePop& redecoration = BTChangePop::build(pops, *st1.btm);
+    redecoration.ugMng = st1.ugMng->node();
+    st1.ugMng->bigTankManager = st1.btm;
+    st1.ugMng->bgTab->changePop = redecoration;
+    st1.btm->unrelPop = BTUnrelPop::build(pops);
+    st1.btm->unrelPop->stage1Obj = st1;
+}
+
 void addRewardPops(Node& pops, stage1& st1) {
     st1.houchiPop = HouchiPop::build(pops, st1);
 }
@@ -67,7 +81,7 @@ void buildFloorScene(Node& scene) {
 
     st1.LowerFloor = FloorObjectManager::build(scene);
     Node& content = *st1.LowerFloor->MovableItems;
-    content.addChild("MainTankPlace", FloorObjectManager::mainTankPlace);
+    st1.btm = BigTankManager::build(*st1.LowerFloor);
     addSmallTanks(content, st1);
     addVisitors(content, st1);
 
@@ -77,6 +91,7 @@ void buildFloorScene(Node& scene) {
     const PopGroups pops{basics.popLayer};
     addTankPops(pops.tanks, st1);
     addManagementPops(pops.management, st1);
+    addMainTankPops(pops.mainTank, st1);
     addRewardPops(pops.rewards, st1);
 
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());

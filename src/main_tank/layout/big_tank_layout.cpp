@@ -1,8 +1,10 @@
 #include "main_tank/big_tank.h"
 
 #include "engine/render/masks.h"
+#include "floor/floor_effects.h"
+#include "floor/floor_object_manager.h"
+#include "frame/scroll.h"
 #include "main_tank/bubbles.h"
-#include "main_tank/locked_hint_pop.h"
 #include "main_tank/population.h"
 #include "ui/widgets.h"
 
@@ -10,32 +12,17 @@ namespace kelp {
 
 namespace {
 
-constexpr Vec2 placeOnFloor{0.0f, 180.0f};
 // The backdrops are drawn about this height.
 constexpr float baseY = 1000.5f;
 
 // The foreground of a theme hides the animals at the back, but not those that walk on the sand.
 constexpr int foregroundOrder = 10;
 
-Vec2 randomPointInGlass(float top) {
-    return {randomFloat(BigTankManager::glass.left(), BigTankManager::glass.right()), randomFloat(40.0f, top)};
-}
-
 Node& addSnowfall(Node& parent) {
     Node& snow = parent.addChild("item1_1");
-    const float top = BigTankManager::glass.top();
-    for (int count = 0; count < 36; ++count) {
-        const Vec2 at = randomPointInGlass(top);
-        const float size = randomFloat(0.35f, 0.9f);
-        const float speed = 20.0f + 30.0f * size;
-        Node& flake = ui::picture(snow, "Flake", "main_tank_snowflake", at, size).node();
-        // Down to the floor, then from the top back to where it began.
-        Sequence(flake)
-            .append(moveY(flake, 0.0f, at.y / speed).linear())
-            .append(moveY(flake, at.y, (top - at.y) / speed).linear().onStart([&flake, top] { flake.setY(top); }))
-            .loopForever();
-        ui::keepSpinning(flake, randomFloat(8.0f, 16.0f));
-    }
+    // In the water and above it.
+    for (const float y : {280.0f, 820.0f})
+        SnowAnimation::build(snow).node().setY(y);
     snow.hide();
     return snow;
 }
@@ -43,7 +30,8 @@ Node& addSnowfall(Node& parent) {
 Node& addFireflies(Node& parent) {
     Node& swarm = parent.addChild("item1_2");
     for (int count = 0; count < 18; ++count) {
-        Node& fly = ui::picture(swarm, "Firefly", "main_tank_firefly", randomPointInGlass(520.0f)).node();
+        const Vec2 at{randomFloat(-300.0f, 300.0f), randomFloat(60.0f, 520.0f)};
+        Node& fly = ui::picture(swarm, "Firefly", "main_tank_firefly", at).node();
         ui::keepBobbing(fly, {randomFloat(-40.0f, 40.0f), randomFloat(15.0f, 50.0f)}, randomFloat(5.0f, 9.0f));
         ui::keepPulsing(fly, 0.35f, randomFloat(1.8f, 3.6f));
     }
@@ -114,13 +102,12 @@ void addLockedLook(BigTankManager& tank) {
 
 } // namespace
 
-BigTankManager& BigTankManager::build(Node& floor, Node& scroller, BTUnrelPop& hint) {
-    Node& root = floor.addChild("BigTank", placeOnFloor);
+BigTankManager& BigTankManager::build(const FloorObjectManager& hall) {
+    Node& root = hall.MovableItems->addChild("BigTank", FloorObjectManager::mainTankPlace);
     root.setSorting(layer::BigTankBack);
     auto& tank = root.add<BigTankManager>();
-    tank.FloorObj = floor;
-    tank.Scroller = scroller;
-    tank.unrelPop = hint;
+    tank.FloorObj = hall.MovableItems;
+    tank.Scroller = hall.scroll->node();
 
     addInside(tank);
     addLockedLook(tank);

@@ -34,6 +34,8 @@ Node& addFloor(Node& content) {
 void addBackWall(Node& content) {
     Node& wall = content.addChild("BackWall", FloorObjectManager::mainTankPlace);
     ui::rectangle(wall, "Paint", {0, 1000}, {hallWidth, 2000}, palette::navy);
+    for (const float side : {-1.0f, 1.0f})
+        tiled(wall, "Pillar", "hall_pillar", {side * 353, 900}, {66, 1800}).setScaleX(side);
     tiled(wall, "Skirting", "hall_skirting", {0, -22}, {sideWallX * 2 + 28, 64});
 }
 

@@ -20,8 +20,9 @@ protected:
 
         stage1& floor = the<stage1>();
         const std::pair<const char*, Handle<PopWindow>&> links[] = {
-            {"capsules", floor.gachaPop}, {"capsule tutorial", floor.gTPop}, {"review", floor.reviewPop},
-            {"login", floor.logBoPop},    {"complete", floor.compPop},       {"collector", floor.cleanTutPop},
+            {"capsules", floor.gachaPop},          {"capsule tutorial", floor.gTPop},
+            {"review", floor.reviewPop},           {"login", floor.logBoPop},
+            {"complete", floor.compPop},           {"collector", floor.cleanTutPop},
             {"accessories", floor.acceTutorialPop}};
         for (const auto& [name, link] : links)
             windows.push_back(link = ui::addPop<PopWindow>(*floor.stageController->popLayer, name));
@@ -55,6 +56,7 @@ TEST_F(PopQueue, OpensWhatIsDueOneAtATimeAndOnce) {
     start([](MyData& save) {
         save.reviewFlg = save.compFlg = save.cleanTutFlg = save.acceTutFlg = 0;
         save.logboFlg = 1;
+        save.smoneyCointCnt = 100;
     });
     EXPECT_THAT(closeAll(), ElementsAre("review", "login", "complete", "collector", "accessories"));
 }

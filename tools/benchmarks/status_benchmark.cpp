@@ -1,3 +1,4 @@
+#include "benchmarks/scratch_folder.h"
 #include "data/save/sqlite_manager.h"
 #include "data/status_manager.h"
 #include "engine/engine.h"
@@ -6,32 +7,9 @@
 #include "platform/folders.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace kelp {
 namespace {
-
-// Points the data folder at a scratch folder, so that the player's save is left alone.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (const char* current = std::getenv(VARIABLE))
-            previous_ = current;
-        setenv(VARIABLE, path_.c_str(), 1);
-    }
-    ~ScratchFolder() {
-        setenv(VARIABLE, previous_.c_str(), 1);
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    static constexpr const char* VARIABLE = "XDG_DATA_HOME";
-
-    std::string previous_;
-    std::filesystem::path path_ =
-        std::filesystem::temp_directory_path() / ("kelpwick-bench-" + std::to_string(getpid()));
-};
 
 struct CompleteGame {
     CompleteGame() {

@@ -97,7 +97,7 @@ void CharaManageItem::SetMyData(int index) {
     setAnimal(type);
     CharaNameText->setText(Pro::Instance().GetCharaName(type));
     CountText->setText(fmt::format("×{}", StatusManager::Instance().getCharStock(type)));
-    ui::fitPicture(*CharaImage, animalSprite(type), pictureBox);
+    ui::fitPicture(*CharaImage, animalSprite(type), pictureBox, 1.25f);
     RankMark->setSprite(rankMarkOf(type));
 }
 

@@ -41,11 +41,13 @@ TankFishItem& TankFishItem::build(Node& parent, Vec2 at) {
     Node& root = ui::plate(parent, "TankFishItem", at, {rowWidth - 16, slotPitch - 4}, palette::cream).node();
     auto& slot = root.add<TankFishItem>();
     slot.RankMark = ui::picture(root, "RankMark", "", {-258, 0}, 0.9f);
-    // The picture and the digits are placed in this node's units.
-    Node& animal = root.addChild("Animal", {-52, 0});
+    ui::panel(root, "Pool", "manage_pool", {-148, 0}, {168, 66});
+    // The slot places the picture and the digits in these two nodes.
+    Node& animal = root.addChild("Animal", {-48, 0});
     animal.setScale(1.25f);
-    slot.CharaImage = ui::picture(animal, "CharaImage", "", {0, 8});
-    slot.stock = ui::stockDigits(animal, {-83.3f, -19}, 14.5f);
+    slot.CharaImage = ui::picture(animal, "CharaImage", "", {0, 7});
+    Node& count = root.addChild("Stock", {-32, -23});
+    slot.stock = ui::stockDigits(count, {-83.3f, 0}, 14.5f);
 
     ui::label(root, "Caption", "Lv.", {-34, 16}, {30, 26}, Font(19, palette::slate).left());
     slot.LevelText = ui::label(root, "LevelText", "", {24, 17}, {80, 30}, Font(24).left());

@@ -81,7 +81,7 @@ void addTrack(GradeUpPop& pop) {
 
     pop.ExpImageItem = ui::picture(layer, "ExpImageItem", "training_thought", {0, -370}).node();
     pop.ExpImage = pop.ExpImageItem->addChild("ExpImage", {0, 2});
-    pop.FishImage2 = ui::picture(*pop.ExpImage, "FishImage2", "", {-98, 0});
+    pop.FishImage2 = ui::picture(*pop.ExpImage, "FishImage2", "", {-100, 0}, 1.1f);
     ui::label(*pop.ExpImageItem, "Label", "Training", {44, 0}, {130, 44}, Font(30));
     for (float x = 118; Handle<Node> & dot : pop.Dots) {
         Image& image = ui::picture(*pop.ExpImageItem, "Dot", "ui_circle", {x, -8}, 0.14f);
@@ -105,7 +105,7 @@ void addResult(GradeUpPop& pop) {
 
     pop.Item3 = face.addChild("Item3");
     ui::label(*pop.Item3, "Caption", "This rank now earns", {0, -110}, {480, 34}, Font(23, palette::slate));
-    pop.AbiText = ui::incomeLine(*pop.Item3, "AbiText", {124, -158}, 248, 34);
+    pop.AbiText = ui::incomeLine(*pop.Item3, "AbiText", {112, -158}, 232, 34);
     pop.CloseButton_Comp = ui::button(*pop.Item3, "CloseButton_Comp", "OK", {0, -260}, {260, 80});
 }
 

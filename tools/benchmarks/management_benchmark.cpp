@@ -2,12 +2,14 @@
 #include "benchmarks/scratch_folder.h"
 #include "data/status_manager.h"
 #include "drive/driver.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_tree.h"
 #include "frame/recycled_list.h"
 #include "frame/scene_controller.h"
 #include "make_save/prepared_saves.h"
 #include "management/management_window.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <numeric>
 

@@ -27,7 +27,8 @@ Node& addRankCard(RankSummary& summary, std::string name) {
     summary.NoItem = ui::label(card, "NoItem", "No animals of this rank yet.\nGo fishing to find some!", {50, 0},
                                {420, 80}, Font(23))
                          .node();
-    summary.CompItem = ui::maxRibbon(*summary.DefItem, "CompItem", {206, -2});
+    summary.CompItem = ui::maxRibbon(*summary.DefItem, "CompItem", {200, -2});
+    summary.CompItem->setScale(0.95f);
     return card;
 }
 
@@ -96,8 +97,8 @@ void CharaManageItem::build(Node& row, CharaList& list) {
     Node& pool = ui::panel(row, "Pool", "manage_pool", {-218, 0}, {144, 84}).node();
     item.CharaImage = ui::picture(pool, "CharaImage", "");
     item.CountText = ui::label(pool, "CountText", "", {30, -29}, {72, 26}, Font::outlined(19).right());
-    item.RankMark = ui::picture(row, "RankMark", "", {-119, 21}, 0.72f);
-    item.CharaNameText = ui::label(row, "CharaNameText", "", {14, 22}, {218, 46}, Font(22).left());
+    item.RankMark = ui::picture(row, "RankMark", "", {-121, 21}, 0.7f);
+    item.CharaNameText = ui::label(row, "CharaNameText", "", {14, 22}, {214, 46}, Font(22).left());
     item.CharaNameText->style.smallestSize = 16;
 
     Node& level = ui::plate(row, "Level", {-94, -22}, {84, 32}, palette::blue).node();

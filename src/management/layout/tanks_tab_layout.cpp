@@ -40,7 +40,7 @@ SortTankItem& SortTankItem::build(Node& parent, Vec2 at) {
 TankFishItem& TankFishItem::build(Node& parent, Vec2 at) {
     Node& root = ui::plate(parent, "TankFishItem", at, {rowWidth - 16, slotPitch - 4}, palette::cream).node();
     auto& slot = root.add<TankFishItem>();
-    slot.RankMark = ui::picture(root, "RankMark", "", {-258, 0}, 0.9f);
+    slot.RankMark = ui::picture(root, "RankMark", "", {-261, 0}, 0.84f);
     ui::panel(root, "Pool", "manage_pool", {-148, 0}, {168, 66});
     // The slot places the picture and the digits in these two nodes.
     Node& animal = root.addChild("Animal", {-48, 0});

@@ -1,5 +1,6 @@
 #include "management/training_pop.h"
 
+#include "engine/render/masks.h"
 #include "management/layout/management_widgets.h"
 #include "ui/pop_layout.h"
 
@@ -10,8 +11,8 @@ using ui::Font;
 namespace {
 
 constexpr Vec2 windowSize{580, 680};
-// Wider than any window that shows the runner's whole way.
-constexpr Vec2 trackSize{2400, 400};
+// The runner starts and ends beyond its sides.
+constexpr Vec2 trackSize{640, 400};
 
 Image& addMedal(Node& parent, float y) {
     Node& water = ui::showcase(parent, "Stage", {0, y}, {520, 190});
@@ -58,20 +59,19 @@ void addOffer(GradeUpPop& pop) {
 void addTrack(GradeUpPop& pop) {
     Node& layer = pop.PopItems->addChild("AnimationItem", {0, 120});
     pop.AnimationItem = layer;
-    pop.WhiteBase = ui::rectangle(layer, "WhiteBase", {}, trackSize + Vec2{0, 20}, palette::white).node();
+    pop.WhiteBase = ui::rectangle(layer, "WhiteBase", {}, trackSize + Vec2{20, 20}, palette::white).node();
 
-    pop.Base1 = ui::panel(layer, "Base1", "training_sky", {}, trackSize).node();
+    Node& view = layer.addChild("View", {}, trackSize);
+    view.add<Clip>();
+    pop.Base1 = ui::panel(view, "Base1", "training_sky", {}, trackSize).node();
     ui::picture(*pop.Base1, "Sun", "training_sun", {-210, 120});
     pop.Clouds = pop.Base1->addChild("Clouds");
-    for (const auto& [at, size] : {std::pair{Vec2{-400, 110}, 0.9f},
-                                   {{-170, 78}, 0.7f},
-                                   {{-20, 150}, 1.0f},
-                                   {{190, 100}, 0.8f},
-                                   {{420, 140}, 1.0f}})
+    for (const auto& [at, size] :
+         {std::pair{Vec2{-400, 110}, 0.9f}, {{-170, 78}, 0.7f}, {{-20, 150}, 1.0f}, {{190, 100}, 0.8f}})
         ui::picture(*pop.Clouds, "Cloud", "training_cloud", at, size);
 
-    pop.Base2 = layer.addChild("Base2");
-    ui::panel(*pop.Base2, "Beach", "training_beach", {0, -90}, {trackSize.x, 220}).mode = Image::Mode::Tile;
+    pop.Base2 = view.addChild("Base2");
+    ui::picture(*pop.Base2, "Beach", "training_beach", {0, -90});
     ui::picture(*pop.Base2, "Hurdle", "training_hurdle", {28, -96});
     pop.FishImage = pop.Base2->addChild("FishImage");
     pop.FishImage1 = ui::picture(*pop.FishImage, "FishImage1", "", {}, 1.5f);

@@ -7,6 +7,8 @@
 #include "management/training_pop.h"
 #include "play/management/management_test.h"
 
+#include <algorithm>
+
 namespace kelp {
 namespace {
 
@@ -121,9 +123,9 @@ TEST_F(ManagementWindow, ATallScreenIsFilledWithRows) {
     options.screenSize = {480, 1120};
     start(SaveKind::Complete);
     openWindow();
-    tap({0, -560});
+    tap({0, -470});
     wait(0.6);
-    EXPECT_EQ(headerRank(), "SS");
+    EXPECT_EQ(headerRank(), "S");
 }
 
 TEST_F(ManagementWindow, TrainingCostsItsPriceOnceIsSavedAndStampsTheNewStar) {

@@ -17,7 +17,7 @@ SnowAnimation& SnowAnimation::build(Node& parent) {
         sheet.setAlpha(0.0f);
         // Strewn by two strides that share no factor with the sheet's sides.
         for (int flake = 0; flake < 22; ++flake) {
-            const Vec2 at{static_cast<float>(flake * 263 % 700 - 350), static_cast<float>(flake * 97 % 380 - 190)};
+            const Vec2 at{static_cast<float>(flake * 263 % 700 - 350), static_cast<float>(flake * 67 % 380 - 190)};
             ui::picture(sheet, "Flake", "hall_snowflake", at, 0.5f + 0.2f * static_cast<float>(flake % 4));
         }
         snow.Objs[i] = sheet;

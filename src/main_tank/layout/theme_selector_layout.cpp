@@ -16,7 +16,7 @@ ThemeBG& addPreview(Node& parent, Vec2 at) {
     tank.setScale(0.5f);
     auto& preview = tank.add<ThemeBG>();
     preview.scenery.addPieces(tank);
-    ui::panel(parent, "PreviewFrame", "ui_frame", at, size + Vec2{4, 4});
+    ui::panel(parent, "PreviewFrame", "ui_frame", at, size + Vec2{4, 4}, palette::navy);
     return preview;
 }
 
@@ -27,7 +27,7 @@ ThemeSelectItem& addThumbnail(Node& parent, std::string name, Vec2 at, bool isCu
         ui::card(root, "Highlight", {0, -14}, {152, 158}, palette::yellow);
     item.themeBG = ui::picture(root, "Sample", "", {}, isCurrent ? 0.46f : 0.36f);
     item.ThemeText =
-        ui::label(root, "ThemeText", "", {0, isCurrent ? -73.0f : -68.0f}, {isCurrent ? 140.0f : 110.0f, 42},
+        ui::label(root, "ThemeText", "", {0, isCurrent ? -73.0f : -68.0f}, {isCurrent ? 132.0f : 110.0f, 42},
                   isCurrent ? ui::Font(17) : ui::Font(16, palette::slate).wrapped());
     return item;
 }

@@ -6,6 +6,7 @@
 #include "frame/click_bindings.h"
 #include "main_tank/locked_hint_pop.h"
 #include "main_tank/population.h"
+#include "main_tank/show/performance.h"
 
 namespace kelp {
 
@@ -59,6 +60,7 @@ void BigTankManager::SetTheme(THEME_TYPE themeNo, bool isInitIn) {
     if (!isInitIn && themeNo == currentTheme)
         return;
     currentTheme = themeNo;
+    showAnimeController->StopShow();
 
     scenery.show(themeNo, Scenery::View::Tank);
     item1_1->setShown(themeNo == THEME_TYPE::SP8);
@@ -70,6 +72,8 @@ void BigTankManager::SetTheme(THEME_TYPE themeNo, bool isInitIn) {
     for (Node* everyday : {&item2_2->node(), &Filter->node(), FishField1.get(), BubbleAnime.get()})
         everyday->setShown(!isShow);
     ShowAnime->setShown(isShow);
+    if (isShow)
+        showAnimeController->StartShow();
 }
 
 void BigTankManager::ToNextType() {

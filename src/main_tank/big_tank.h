@@ -11,6 +11,7 @@ namespace kelp {
 class BFishContainer;
 class BTUnrelPop;
 class FloorObjectManager;
+class ShowAnimeController;
 
 // The main tank, at the head of the floor: its theme and accessories, its animals, the sign that stands before it while
 // it is locked and the spots from which visitors watch it. Its origin is the middle of the foot of its glass.
@@ -39,6 +40,7 @@ public:
     Handle<Node> BubbleAnime;
     // The layer of the show's performance, shown only with the show theme.
     Handle<Node> ShowAnime;
+    Handle<ShowAnimeController> showAnimeController;
     Handle<Node> AcceArea;
     std::array<Handle<Image>, 3> Acces;
 

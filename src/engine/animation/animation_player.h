@@ -35,7 +35,8 @@ public:
     float seconds() const;
 
     // These outlast playing, stopping and the animation's own tracks. They reach parts of that name in nested
-    // animations too. An instance may also be named ":animation": another one of the file that is there now.
+    // animations too, or, named "outer/inner", only those inside the part "outer". An instance may also be named
+    // ":animation": another one of the file that is there now.
     void setPartHidden(std::string_view part, bool isHidden);
     void setPartCell(std::string_view part, Sprite cell);
     void setPartInstance(std::string_view part, std::string_view animation);

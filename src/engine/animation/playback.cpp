@@ -136,6 +136,10 @@ const Playback::PartState& Playback::pose(int index) {
 
 template <class Change>
 bool Playback::changePart(std::string_view name, const Change& change) {
+    if (const auto slash = name.find('/'); slash != name.npos) {
+        const int outer = file().findPart(name.substr(0, slash));
+        return outer >= 0 && parts[outer].instance && parts[outer].instance->changePart(name.substr(slash + 1), change);
+    }
     const int index = file().findPart(name);
     bool found = index >= 0;
     for (int i = 0; i < int(parts.size()); ++i) {

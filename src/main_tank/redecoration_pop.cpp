@@ -6,6 +6,7 @@
 #include "main_tank/big_tank.h"
 #include "main_tank/companions.h"
 #include "main_tank/owned_animals.h"
+#include "main_tank/show/curtain.h"
 #include "main_tank/theme_selector.h"
 #include "ui/widgets.h"
 
@@ -59,6 +60,7 @@ void BTChangePop::onClosing() {
         return;
     bigTankManager->SetTheme(savedBigTankTheme(), false);
     bigTankManager->RefleshFishes();
+    curtainAnime->SetClosed();
 }
 
 // ---- Favourites and companions

@@ -9,6 +9,7 @@ namespace kelp {
 
 class BigTankManager;
 class BigTankSubSelectPop;
+class CurtainAnime;
 class Image;
 class SubCharaMini;
 class TankThemeSelector;
@@ -44,6 +45,7 @@ public:
     Handle<BigTankSubSelectPop> subMiniSelPop;
 
     Handle<BigTankManager> bigTankManager;
+    Handle<CurtainAnime> curtainAnime;
     // The management window, which redraws the tank itself when this one was opened over it.
     Handle<Node> ugMng;
 

@@ -5,6 +5,8 @@
 #include "floor/money_display.h"
 #include "frame/click_bindings.h"
 #include "main_tank/big_tank.h"
+#include "main_tank/show/curtain.h"
+#include "main_tank/show/sign.h"
 #include "management/fish_tab.h"
 #include "management/main_tank_tab.h"
 #include "management/rank_items.h"
@@ -115,6 +117,7 @@ void UpGradeWindowMng::CloseWindow(bool isFirst) {
         .join(moveY(PopItems, slideY, slideSeconds).from(0.0f))
         .onComplete([this] {
             node().hide();
+            curtainAnime->StartOpenAnime();
             isPopAnimationNow = false;
         });
 }
@@ -122,6 +125,7 @@ void UpGradeWindowMng::CloseWindow(bool isFirst) {
 void UpGradeWindowMng::redrawMainTank() {
     bigTankManager->SetTheme(savedBigTankTheme(), false);
     bigTankManager->RefleshFishes();
+    curtainAnime->SetClosed();
 }
 
 void UpGradeWindowMng::ShowStopResultApply(bool isYes) {
@@ -139,7 +143,10 @@ void UpGradeWindowMng::ShowStopResultApply(bool isYes) {
     CloseWindow(false);
 }
 
-void UpGradeWindowMng::CheckShowStop() {}
+void UpGradeWindowMng::CheckShowStop() {
+    if (showItem->GetShowState() == SHOW_STATE::SHOWING)
+        showStopPop->ShowWindow();
+}
 
 void UpGradeWindowMng::ToGachaPop() {
     logDebug("ToGachaPop()");

@@ -11,6 +11,9 @@
 #include "main_tank/big_tank.h"
 #include "main_tank/locked_hint_pop.h"
 #include "main_tank/redecoration_pop.h"
+#include "main_tank/show/curtain.h"
+#include "main_tank/show/show_controller.h"
+#include "main_tank/show/stop_pop.h"
 #include "management/main_tank_tab.h"
 #include "management/management_window.h"
 #include "ui/widgets.h"
@@ -50,6 +53,11 @@ void addMainTankPops(Node& pops, stage1& st1) {
     st1.ugMng->bgTab->changePop = redecoration;
     st1.btm->unrelPop = BTUnrelPop::build(pops);
     st1.btm->unrelPop->stage1Obj = st1;
+
+    const ShowController& show = ShowController::build(st1, pops);
+    redecoration.curtainAnime = st1.ugMng->curtainAnime = show.curtainAnime;
+    st1.ugMng->showItem = show.showItem;
+    st1.ugMng->showStopPop = ShowStopPop::build(pops, *st1.ugMng);
 }
 
 void addRewardPops(Node& pops, stage1& st1) {

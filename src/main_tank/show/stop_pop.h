@@ -4,28 +4,22 @@
 
 namespace kelp {
 
+class UpGradeWindowMng;
+
 // Asks whether the performance may be stopped, when the management window has changed the main tank during a show.
 class ShowStopPop : public PopWindow {
 public:
-    static ShowStopPop& build(Node& parent);
+    static ShowStopPop& build(Node& parent, UpGradeWindowMng& window);
 
     Handle<Node> YesButton;
     Handle<Node> NoButton;
-
-    // True for yes; as the pop begins to close.
-    Event<bool> Answered;
+    Handle<UpGradeWindowMng> ugMng;
 
 protected:
-    void setUp() override {
-        bindButton(YesButton, [this] { answer(true); });
-        bindButton(NoButton, [this] { answer(false); });
-    }
+    void setUp() override;
 
 private:
-    void answer(bool isYes) {
-        Answered.raise(isYes);
-        CloseWindow();
-    }
+    void answer(bool isYes);
 };
 
 } // namespace kelp

@@ -4,6 +4,7 @@
 #include "main_tank/show/share_pop.h"
 #include "main_tank/show/stop_pop.h"
 #include "main_tank/show/tutorial_pop.h"
+#include "management/management_window.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {
@@ -108,8 +109,9 @@ ShowADPop& ShowADPop::build(Node& parent) {
     return pop;
 }
 
-ShowStopPop& ShowStopPop::build(Node& parent) {
+ShowStopPop& ShowStopPop::build(Node& parent, UpGradeWindowMng& window) {
     auto& pop = ui::addPop<ShowStopPop>(parent, "ShowStopPop");
+    pop.ugMng = window;
     Node& body = ui::addWindow(pop, "Stop the show?", {580, 600});
     addPerformer(addStage(body, {0, 88}), {0, 14});
     ui::label(body, "Message", "Changing the main tank now\nwill end the performance.", {0, -128}, {520, 76}, Font(27));
@@ -132,7 +134,8 @@ ShowTutorialPop& ShowTutorialPop::build(Node& parent) {
 
     constexpr float rowY = -242.0f;
     pop.LeftButton = ui::iconButton(body, "LeftButton", "icon_left", "", {-204, rowY}, {110, 74});
-    pop.RightButton = ui::iconButton(body, "RightButton", "icon_right", "", {204, rowY}, {110, 74}, ButtonColor::Yellow);
+    pop.RightButton =
+        ui::iconButton(body, "RightButton", "icon_right", "", {204, rowY}, {110, 74}, ButtonColor::Yellow);
     pop.CloseButton = ui::button(body, "CloseButton", "Start!", {0, rowY}, {230, 74});
     Node& counter = ui::plate(body, "PageItem", {0, rowY}, {130, 50}, palette::foam).node();
     pop.PageNoText = ui::label(counter, "PageNoText", "1", {-22, 0}, {30, 40}, Font(28));

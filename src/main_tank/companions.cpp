@@ -3,6 +3,7 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "main_tank/redecoration_pop.h"
+#include "management/animal_pictures.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -20,7 +21,7 @@ void CompanionCard::showAnimal(int type) {
     CharaImage->node().setShown(exists);
     NameText->setText(exists ? Pro::Instance().GetCharaName(type) : "Not set");
     if (exists)
-        ui::fitPicture(*CharaImage, Sprite::named(Pro::Instance().GetFishSpriteNames(type).front()), pictureBox);
+        ui::fitPicture(*CharaImage, animalSprite(type), pictureBox);
 }
 
 void SubCharaMini::onWake() {

@@ -23,7 +23,10 @@ float groupStay() {
 
 // True on the frame in which it runs out, which also stops it.
 bool countDown(std::optional<float>& countdown) {
-    if (!countdown || (*countdown -= frameSeconds) > 0.0f)
+    if (!countdown)
+        return false;
+    *countdown -= frameSeconds;
+    if (*countdown > 0.0f)
         return false;
     countdown.reset();
     return true;

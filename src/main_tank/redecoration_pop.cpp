@@ -8,6 +8,7 @@
 #include "main_tank/owned_animals.h"
 #include "main_tank/show/curtain.h"
 #include "main_tank/theme_selector.h"
+#include "management/animal_pictures.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -82,7 +83,7 @@ void BTChangePop::showPicked(int index) {
         return;
     const Picker& picker = pickers.at(static_cast<std::size_t>(index));
     picker.name->setText(pro.GetBFishName(type));
-    ui::fitPicture(*picker.picture, Sprite::named(pro.GetBFishSpriteNames(type).front()), {200.0f, 75.0f});
+    ui::fitPicture(*picker.picture, mainTankAnimalSprite(type), {200.0f, 75.0f});
 }
 
 void BTChangePop::ShowSubMiniSelectPop(int idx) {

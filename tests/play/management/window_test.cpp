@@ -1,5 +1,7 @@
 #include "floor/attention_marks.h"
 #include "frame/recycled_list.h"
+#include "main_tank/big_tank.h"
+#include "main_tank/show/curtain.h"
 #include "management/fish_tab.h"
 #include "management/main_tank_tab.h"
 #include "management/rank_items.h"
@@ -117,6 +119,36 @@ TEST_F(ManagementWindow, TheMainTankTabListsItsAnimalsInPairsAndMultipliesTheirB
     EXPECT_EQ(window().bgTab->iScroll->Range, 2);
     EXPECT_EQ(std::ranges::count(texts(), "20%"), 3);
     EXPECT_EQ(window().bgTab->PerText->text(), "72%");
+}
+
+TEST_F(ManagementWindow, ClosingDrawsTheCurtainOnlyAfterAChangeAndAsksDuringAShow) {
+    start(SaveKind::Complete, [](MyData& save) { save.bigTankTheme = 0; });
+    BigTankManager& tank = the<BigTankManager>();
+    const CurtainAnime& curtain = the<CurtainAnime>();
+    for (const bool isChanged : {false, true}) {
+        status().SetAcceType(1, 7);
+        openWindow();
+        if (isChanged)
+            status().SetAcceType(1, 0);
+        tapOn("LowerItems/CloseButton");
+        EXPECT_EQ(curtain.isIdle(), !isChanged);
+        EXPECT_TRUE(waitUntil([&] { return curtain.isIdle() && !window().isOpen(); }));
+    }
+
+    tank.SetTheme(THEME_TYPE::SHOW1, false);
+    for (const bool stopsTheShow : {false, true}) {
+        status().SetAcceType(1, 7);
+        openWindow();
+        status().setBigTankTheme(2);
+        status().SetAcceType(1, 0);
+        closeWindow();
+        EXPECT_TRUE(window().isOpen());
+        tapAndSettle(stopsTheShow ? "YesButton" : "NoButton");
+        EXPECT_FALSE(window().isOpen());
+        EXPECT_EQ(tank.IsShowAnimationNow(), !stopsTheShow);
+        EXPECT_EQ(status().bigTankTheme(), stopsTheShow ? 2 : 0);
+        EXPECT_EQ(status().GetAcceType(1), 0);
+    }
 }
 
 TEST_F(ManagementWindow, ATallScreenIsFilledWithRows) {

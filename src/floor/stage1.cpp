@@ -14,6 +14,7 @@
 #include "frame/util.h"
 #include "main_tank/big_tank.h"
 #include "management/management_window.h"
+#include "presentation/opening_pop.h"
 
 namespace kelp {
 
@@ -166,6 +167,7 @@ void stage1::ShowTutorialType1() {
         firstTank.SetUIVisible(true);
         firstTank.SetCleaned();
         firstTank.uiDisableType = 2;
+        openingPop->SetMessageYBottom();
     });
 }
 

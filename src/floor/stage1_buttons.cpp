@@ -5,8 +5,13 @@
 #include "floor/idle_pop.h"
 #include "floor/tank_pops.h"
 #include "frame/click_bindings.h"
+#include "floor/tank_container.h"
+#include "floor/tank_manager.h"
+#include "frame/pictures.h"
 #include "frame/sound_manager.h"
 #include "management/management_window.h"
+#include "presentation/share_pops.h"
+#include "presentation/tank_tutorial_pop.h"
 
 namespace kelp {
 
@@ -75,19 +80,28 @@ void stage1::ShowSMoneyHintPop() {
     sMoneyHintPop->ShowWindow();
 }
 
-void stage1::ShowTutorialPop() {}
+void stage1::ShowTutorialPop() {
+    tutorialPop->SetType(TutorialPop::PopType::Arrow);
+    tutorialPop->SetArrowInfo(tc->tanks.at(0)->node().worldPosition() + Vec2{0, 100}, {230, 200});
+    tutorialPop->ShowWindow();
+}
 
 // The share pop brings back what is hidden here.
 void stage1::OnShareButton() {
-    if (isRecording)
+    if (isRecording || sharePop->isOpen())
         return;
     isRecording = true;
+    UpperUI->hide();
+    LowerUI->hide();
+    tc->SetUIVisible(false);
     start(RecordFrame());
     CloseTankManagePop();
 }
 
 Task stage1::RecordFrame() {
     co_await endOfFrame();
+    sharePop->SetImage(takeScreenshot(), false);
+    sharePop->ShowWindow();
     isRecording = false;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
+#include "presentation/opening_pop.h"
+#include "presentation/unit_tutorial_pop.h"
 
 namespace kelp {
 
@@ -30,6 +32,7 @@ void stage1::AutoPopProc() {
     if (std::exchange(openingFlg, false)) {
         // The story frees the queue through ShowNormal().
         AdManager::Instance().CloseFooter();
+        openingPop->ShowWindow();
         TouchCover->hide();
         isPopNow = true;
     } else if (std::exchange(houchiPopFlg, false)) {
@@ -51,6 +54,8 @@ void stage1::AutoPopProc() {
         return;
     } else if (sm.UnitTutFlg() <= 1 && sm.money() >= moneyForUnitTutorial) {
         logDebug("money{}", moneyForUnitTutorial);
+        unitTutorialPop->SetType(true);
+        openQueued(unitTutorialPop);
     } else if (sm.AcceTutFlg() == 0 && sm.GetBigTankCharaAvailNum() > 0) {
         openQueued(acceTutorialPop);
     }

@@ -16,6 +16,13 @@
 #include "main_tank/show/stop_pop.h"
 #include "management/main_tank_tab.h"
 #include "management/management_window.h"
+#include "presentation/completion_pop.h"
+#include "presentation/opening_pop.h"
+#include "presentation/review_pop.h"
+#include "presentation/settings_pop.h"
+#include "presentation/share_pops.h"
+#include "presentation/tank_tutorial_pop.h"
+#include "presentation/unit_tutorial_pop.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -78,6 +85,20 @@ struct PopGroups {
     Node& sharing = layer.addChild("SharePops");
 };
 
+void addPresentationPops(const PopGroups& pops, stage1& st1) {
+    st1.unitTutorialPop = UnitTutorialPop::build(pops.tutorials);
+    st1.openingPop = OpeningPop::build(pops.tutorials, st1);
+    st1.tutorialPop = TutorialPop::build(pops.tutorials, st1);
+    st1.reviewPop = ReviewPop::build(pops.tutorials);
+    st1.compPop = CompPop::build(pops.tutorials);
+    st1.settingPop = SettingPop::build(pops.settings, *st1.unitTutorialPop);
+
+    st1.sharePop = SharePop::build(pops.sharing);
+    st1.sharePop->UpperUI = st1.UpperUI;
+    st1.sharePop->LowerUI = st1.LowerUI;
+    st1.sharePop->tc = st1.tc;
+}
+
 } // namespace
 
 void buildFloorScene(Node& scene) {
@@ -101,6 +122,7 @@ void buildFloorScene(Node& scene) {
     addManagementPops(pops.management, st1);
     addMainTankPops(pops.mainTank, st1);
     addRewardPops(pops.rewards, st1);
+    addPresentationPops(pops, st1);
 
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());
     st1.BlackBG->hide();

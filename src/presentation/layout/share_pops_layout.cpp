@@ -23,7 +23,7 @@ SharePop& SharePop::build(Node& parent) {
 SettingSharePop& SettingSharePop::build(Node& parent) {
     auto& pop = ui::addPop<SettingSharePop>(parent, "SettingSharePop");
     Node& body = ui::addWindow(pop, "Share", {560, 380});
-    pop.ShareSp = Sprite::named("logo");
+    pop.ShareSp = Sprite::named("share_postcard");
 
     ui::picture(body, "Guide", "ui_guide", {-178, 44}, 1.2f);
     ui::label(body, "Invitation", "Enjoying your aquarium? Send your friends a postcard from Kelpwick!", {76, 44},

@@ -5,6 +5,7 @@
 #include "frame/my_loading.h"
 #include "presentation/follow_pop.h"
 #include "presentation/share_pops.h"
+#include "presentation/title_animation.h"
 #include "presentation/title_scene.h"
 #include "ui/widgets.h"
 
@@ -46,6 +47,7 @@ void buildTitleScene(Node& scene) {
     const SceneBasics basics(scene);
     auto& title = basics.addController<TitleScene>("TitleScene");
 
+    TitleAnimationManager::build(scene);
     ui::keepBobbing(ui::picture(basics.UILayer, "Logo", "logo", {0, 372}).node(), {0, 8}, 4.75f);
     addControls(basics.UILayer, title);
 

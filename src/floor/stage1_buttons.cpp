@@ -3,12 +3,13 @@
 #include "floor/stage1.h"
 
 #include "floor/idle_pop.h"
-#include "floor/tank_pops.h"
-#include "frame/click_bindings.h"
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
+#include "floor/tank_pops.h"
+#include "frame/click_bindings.h"
 #include "frame/pictures.h"
 #include "frame/sound_manager.h"
+#include "main_tank/show/sign.h"
 #include "management/management_window.h"
 #include "presentation/share_pops.h"
 #include "presentation/tank_tutorial_pop.h"
@@ -94,6 +95,8 @@ void stage1::OnShareButton() {
     UpperUI->hide();
     LowerUI->hide();
     tc->SetUIVisible(false);
+    if (showItem->isOnOffer())
+        showItem->ShowSign->hide();
     start(RecordFrame());
     CloseTankManagePop();
 }

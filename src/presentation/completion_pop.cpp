@@ -14,12 +14,8 @@ namespace {
 using Message = std::array<const char*, CompPop::lineCount>;
 
 constexpr Message firstMessage{
-    "Thanks to your decisions, Director, our",
-    "little aquarium has seen an",
-    "increase in visitors and",
-    "popularity. Thank you for your efforts.",
-    "Please continue to enjoy",
-    "Kelpwick!",
+    "Thanks to your decisions, Director, our", "little aquarium has seen an", "increase in visitors and",
+    "popularity. Thank you for your efforts.", "Please continue to enjoy",    "Kelpwick!",
 };
 
 constexpr Message laterMessage{

@@ -202,13 +202,11 @@ void OpeningPop::SetArrowAnime() {
 void OpeningPop::SetArrowHideAnime() {
     if (arrowDispSeq.isAlive())
         return;
-    arrowDispSeq = Sequence(*this)
-                       .append(fade(BG, 0.0f, 0.5f).linear())
-                       .join(fade(Arrow, 0.0f, 0.5f).linear())
-                       .onComplete([this] {
-                           BG->hide();
-                           Arrow->hide();
-                       });
+    arrowDispSeq =
+        Sequence(*this).append(fade(BG, 0.0f, 0.5f).linear()).join(fade(Arrow, 0.0f, 0.5f).linear()).onComplete([this] {
+            BG->hide();
+            Arrow->hide();
+        });
 }
 
 } // namespace kelp

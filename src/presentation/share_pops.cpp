@@ -2,6 +2,7 @@
 
 #include "engine/common.h"
 #include "floor/tank_container.h"
+#include "main_tank/show/sign.h"
 
 namespace kelp {
 
@@ -33,6 +34,8 @@ void SharePop::onClosing() {
     for (const Handle<Node>& bar : {UpperUI, LowerUI})
         if (bar)
             bar->show();
+    if (showItem && showItem->isOnOffer())
+        showItem->ShowSign->show();
     if (tc)
         tc->SetUIVisible(true);
 }

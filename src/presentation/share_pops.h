@@ -4,6 +4,7 @@
 
 namespace kelp {
 
+class ShowItem;
 class TankContainer;
 
 // Shares a screenshot, with a word of praise from the guide. Its opener hides the controls for the picture, and this
@@ -17,6 +18,7 @@ public:
     Handle<Node> UpperUI;
     Handle<Node> LowerUI;
     Handle<TankContainer> tc;
+    Handle<ShowItem> showItem;
 
     // `isCompIn` is for the picture of a finished collection.
     void SetImage(Picture screenshot, bool isCompIn);

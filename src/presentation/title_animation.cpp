@@ -74,15 +74,24 @@ void TitleAnimationManager::SetLightAnime() {
     Light2->setAlpha(0.0f);
     Loop(*this, period)
         .track(scaleX, Light2,
-               {{0, 2.75f, 0.69f}, {2.75f, 4.15f, 0.984f}, {4.15f, 6.45f, 1.573f}, {6.45f, 7.55f, 1.841f}, {7.55f, 8.45f, 2.01f}})
+               {{0, 2.75f, 0.69f},
+                {2.75f, 4.15f, 0.984f},
+                {4.15f, 6.45f, 1.573f},
+                {6.45f, 7.55f, 1.841f},
+                {7.55f, 8.45f, 2.01f}})
         .track(fade, Light2,
-               {{0, 2.75f, 0.69f}, {2.75f, 4.15f, 0.53f}, {4.15f, 6.45f, 0.23f}, {6.45f, 7.55f, 0.08f}, {7.55f, 8.45f, 0}});
+               {{0, 2.75f, 0.69f},
+                {2.75f, 4.15f, 0.53f},
+                {4.15f, 6.45f, 0.23f},
+                {6.45f, 7.55f, 0.08f},
+                {7.55f, 8.45f, 0}});
 
     Light3->setAlpha(1.0f);
     Loop(*this, period)
         .track(scaleX, Light3, {{0, 2.3f, 0.69f}, {2.3f, 7.3f, 1.4f}, {7.3f, 10.55f, 0.69f}, {10.55f, period, 1}})
         .track(scaleY, Light3, {{0, period, 1}})
-        .track(fade, Light3, {{6, 7.4f, 0}, {6.45f, 7.55f, 0.08f}, {7.4f, 8.8f, 1}, {7.55f, 9.35f, 0.67f}, {9.35f, period, 1}});
+        .track(fade, Light3,
+               {{6, 7.4f, 0}, {6.45f, 7.55f, 0.08f}, {7.4f, 8.8f, 1}, {7.55f, 9.35f, 0.67f}, {9.35f, period, 1}});
 }
 
 void TitleAnimationManager::SetShadowAnime() {
@@ -119,7 +128,10 @@ void TitleAnimationManager::SetFish1Anime() {
     face(false, baseAlpha);
     Loop(*this, length)
         .track(moveTo, body,
-               {{0, 1.25f, {202, 65}}, {1.25f, 2.65f, {-5, 82}}, {2.65f, turnTime, {-410, 77}}, {turnTime, length, {415, 77}}})
+               {{0, 1.25f, {202, 65}},
+                {1.25f, 2.65f, {-5, 82}},
+                {2.65f, turnTime, {-410, 77}},
+                {turnTime, length, {415, 77}}})
         .track<float>(scale, body, {{0, turnTime, farScale}})
         .sequence.callAt(turnTime, [=] { face(true, baseAlpha / 2); })
         .onPassComplete([=] { face(false, baseAlpha); });
@@ -171,7 +183,10 @@ void TitleAnimationManager::setSchoolMotion(std::size_t index, Node& animal) {
             .loopForever();
     } else if (index >= 7 && index <= 10) {
         const float duration = randomFloat(2.0f, 3.0f);
-        Sequence(*this).append(moveY(animal, home.y + 10, duration)).append(moveY(animal, home.y, duration)).loopForever();
+        Sequence(*this)
+            .append(moveY(animal, home.y + 10, duration))
+            .append(moveY(animal, home.y, duration))
+            .loopForever();
     } else if (index >= 11) {
         const float speed = index == 11 ? 120.0f : randomFloat(40.0f, 60.0f);
         Sequence(*this)

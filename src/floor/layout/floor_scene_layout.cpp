@@ -97,6 +97,7 @@ void addPresentationPops(const PopGroups& pops, stage1& st1) {
     st1.sharePop->UpperUI = st1.UpperUI;
     st1.sharePop->LowerUI = st1.LowerUI;
     st1.sharePop->tc = st1.tc;
+    st1.sharePop->showItem = st1.showItem;
 }
 
 } // namespace

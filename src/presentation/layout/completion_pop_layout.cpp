@@ -35,13 +35,15 @@ CompPop& CompPop::build(Node& parent) {
         const float y = i < 4 ? 114 - 44 * static_cast<float>(i) : -86;
         pop.AnimeTexts[i] = ui::label(body, "AnimeText", "", {0, y}, {550, 42}, ui::Font(26));
     }
-    pop.AnimeTexts.back() = ui::label(body, "AnimeText", "", {0, -148}, {400, 74}, ui::Font::outlined(54, palette::teal));
+    pop.AnimeTexts.back() =
+        ui::label(body, "AnimeText", "", {0, -148}, {400, 74}, ui::Font::outlined(54, palette::teal));
     ui::picture(body, "Guide", "ui_guide", {-226, -148}, 0.85f);
     ui::picture(body, "Trophy", "hud_trophy", {226, -148}, 1.9f);
 
     pop.UIs = body.addChild("UIs", {0, -446});
     pop.CloseButton = ui::button(*pop.UIs, "CloseButton", "Close", {-136, 0}, {240, 80}, ui::ButtonColor::Cream);
-    pop.ShareButton = ui::iconButton(*pop.UIs, "ShareButton", "icon_share", "Share", {136, 0}, {240, 80}, ui::ButtonColor::Yellow);
+    pop.ShareButton =
+        ui::iconButton(*pop.UIs, "ShareButton", "icon_share", "Share", {136, 0}, {240, 80}, ui::ButtonColor::Yellow);
 
     pop.sharePop = SharePop::build(parent);
     pop.sharePop->LowerUI = pop.UIs;

@@ -35,11 +35,14 @@ ReviewPop& ReviewPop::build(Node& parent) {
 
     pop.Pop1 = addPanel(body, "Pop1", "guide_welcome", "Director, how do you like\nKelpwick so far?");
     pop.Pop1_BadButton = faceButton(*pop.Pop1, "Pop1_BadButton", "review_bad", "Not much", -175, ButtonColor::Cream);
-    pop.Pop1_NormalButton = faceButton(*pop.Pop1, "Pop1_NormalButton", "review_normal", "It's okay", 0, ButtonColor::Cream);
+    pop.Pop1_NormalButton =
+        faceButton(*pop.Pop1, "Pop1_NormalButton", "review_normal", "It's okay", 0, ButtonColor::Cream);
     pop.Pop1_GoodButton = faceButton(*pop.Pop1, "Pop1_GoodButton", "review_good", "Love it!", 175, ButtonColor::Yellow);
 
-    pop.Pop2 = addPanel(body, "Pop2", "guide_cheer", "That makes our day! Would you\nleave a review on the store page?");
-    pop.Pop2_CloseButton = ui::button(*pop.Pop2, "Pop2_CloseButton", "No, thanks", {-132, -194}, {240, 80}, ButtonColor::Cream);
+    pop.Pop2 =
+        addPanel(body, "Pop2", "guide_cheer", "That makes our day! Would you\nleave a review on the store page?");
+    pop.Pop2_CloseButton =
+        ui::button(*pop.Pop2, "Pop2_CloseButton", "No, thanks", {-132, -194}, {240, 80}, ButtonColor::Cream);
     pop.Pop2_OKButton = ui::button(*pop.Pop2, "Pop2_OKButton", "Sure!", {132, -194}, {240, 80});
 
     pop.Pop3 = addPanel(body, "Pop3", "guide_wave", "Thank you for your time.\nThe animals are waiting for you!");

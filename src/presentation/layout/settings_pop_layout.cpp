@@ -18,8 +18,10 @@ void addSoundControls(SettingPop& pop, Node& body) {
     pop.BGMIMg = ui::picture(player, "BGMIMg", "", {0, 28});
     ui::label(player, "Caption", "Music:", {-66, -100}, {120, 40}, ui::Font(26, palette::slate).right());
     pop.BGMNameText = ui::label(player, "BGMNameText", "", {66, -100}, {120, 40}, ui::Font(28).left());
-    pop.BGMLeftButton = ui::iconButton(player, "BGMLeftButton", "icon_left", "", {-208, 26}, {68, 84}, ButtonColor::Yellow);
-    pop.BGMRightButton = ui::iconButton(player, "BGMRightButton", "icon_right", "", {208, 26}, {68, 84}, ButtonColor::Yellow);
+    pop.BGMLeftButton =
+        ui::iconButton(player, "BGMLeftButton", "icon_left", "", {-208, 26}, {68, 84}, ButtonColor::Yellow);
+    pop.BGMRightButton =
+        ui::iconButton(player, "BGMRightButton", "icon_right", "", {208, 26}, {68, 84}, ButtonColor::Yellow);
 
     Node& mute = ui::plate(body, "MuteButton", {0, -16}, {520, 76}, palette::foam).node();
     ui::picture(mute, "Icon", "settings_speaker", {-212, 0});
@@ -37,8 +39,10 @@ SettingPop& SettingPop::build(Node& parent, UnitTutorialPop& unitPop) {
     ui::addCornerClose(pop);
     addSoundControls(pop, body);
 
-    pop.HowToButton = ui::iconButton(body, "HowToButton", "hud_book", "How to play", {-133, -118}, {254, 76}, ButtonColor::Teal);
-    pop.UnitButton = ui::iconButton(body, "UnitButton", "icon_coin", "Money units", {133, -118}, {254, 76}, ButtonColor::Teal);
+    pop.HowToButton =
+        ui::iconButton(body, "HowToButton", "hud_book", "How to play", {-133, -118}, {254, 76}, ButtonColor::Teal);
+    pop.UnitButton =
+        ui::iconButton(body, "UnitButton", "icon_coin", "Money units", {133, -118}, {254, 76}, ButtonColor::Teal);
     pop.LineButton = ui::iconButton(body, "LineButton", "icon_heart", "Follow", {-177, -214}, {166, 70});
     pop.ReviewButton = ui::iconButton(body, "ReviewButton", "icon_star", "Rate", {0, -214}, {166, 70});
     pop.ShareButton = ui::iconButton(body, "ShareButton", "icon_share", "Share", {177, -214}, {166, 70});

@@ -1,12 +1,7 @@
-#include "app/game.h"
-#include "benchmarks/scratch_folder.h"
+#include "benchmarks/floor_game.h"
 #include "data/status_manager.h"
-#include "drive/driver.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_tree.h"
 #include "frame/recycled_list.h"
-#include "frame/scene_controller.h"
-#include "make_save/prepared_saves.h"
 #include "management/management_window.h"
 
 #include <algorithm>
@@ -17,17 +12,15 @@
 namespace kelp {
 namespace {
 
-struct OnTheFloor {
-    OnTheFloor() {
-        MyData save = preparedSave(SaveKind::Complete, LocalTime{});
-        std::ranges::fill(save.charsteps, 1);
-        save.money = StatusManager::NUMBER_MAX;
-        storeSave(save);
-        game.launch(installGame);
-        game.wait(4);
-        SceneController::Instance().toScene("Stage1");
-        game.wait(5);
-    }
+MyData saveWithLevelsToBuy() {
+    MyData save = preparedSave(SaveKind::Complete, LocalTime{});
+    std::ranges::fill(save.charsteps, 1);
+    save.money = StatusManager::NUMBER_MAX;
+    return save;
+}
+
+struct OnTheFloor : FloorGame {
+    OnTheFloor() : FloorGame(saveWithLevelsToBuy()) {}
 
     UpGradeWindowMng& openWindow(int tab) {
         game.tapOn("ListButton");
@@ -37,9 +30,6 @@ struct OnTheFloor {
         game.bench(2);
         return window;
     }
-
-    ScratchFolder folder;
-    Driver game{LocalTime{}};
 };
 
 int sumOfLevels() {

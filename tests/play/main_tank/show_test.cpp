@@ -74,8 +74,11 @@ protected:
         wait(1);
     }
 
-    std::vector<std::string> castSprites() const {
-        return the<ShowAnimeController>().ssRootAnime1_Sub1->shownSprites();
+    // How many of a small-tank animal swim in the parade.
+    auto inParade(int animal) const {
+        const std::string stem = Pro::Instance().charDatas.getData(animal).name;
+        return std::ranges::count_if(the<ShowAnimeController>().ssRootAnime1_Sub1->shownSprites(),
+                                     [&](const std::string& name) { return name.starts_with(stem); });
     }
 };
 
@@ -101,7 +104,8 @@ TEST_F(Show, APerfectShowFillsTheGaugeAndPaysDoubleOnce) {
     wait(1);
     tapOn("ShowSharePop/PopItems/ShareButton");
     wait(1);
-    EXPECT_TRUE(shareSheet().last().value().text.ends_with("【ショー結果】Excellent That was the best show ever!\r#Kelpwick"));
+    EXPECT_TRUE(
+        shareSheet().last().value().text.ends_with("【ショー結果】Excellent That was the best show ever!\r#Kelpwick"));
     tapOn("ShowSharePop/PopItems/CloseButton");
     wait(1);
 
@@ -167,8 +171,7 @@ TEST_F(Show, TheSignFollowsTheCoolDownInTheSceneAndAcrossLaunches) {
         {4, SHOW_STATE::EFFECTIVE}, {10, SHOW_STATE::WAIT_NON_AD}, {20, SHOW_STATE::WAIT}, {60, SHOW_STATE::AVAIL}};
     for (const auto& [minutes, expected] : phases) {
         quit();
-        writeSave(
-            SaveKind::Middle, [&](MyData& save) { save.showCoolTime = coolDownAt(minutes); }, localNow());
+        writeSave(SaveKind::Middle, [&](MyData& save) { save.showCoolTime = coolDownAt(minutes); }, localNow());
         launch();
         enterFloor();
         EXPECT_EQ(state(), expected) << minutes;
@@ -291,9 +294,15 @@ TEST_F(Show, EveryAnimalButTheWhaleCanLeadAndRowsComeBackInEitherSize) {
         for (int each = 1; each <= 200; ++each)
             status().setCharStock(each, each == animal || each == 8);
         performance.StartShow();
-        const std::string stem = Pro::Instance().charDatas.getData(animal).name;
-        EXPECT_EQ(std::ranges::count_if(castSprites(), [&](const auto& name) { return name.starts_with(stem); }), count);
+        EXPECT_EQ(inParade(animal), count) << animal;
     }
+
+    status().setCharStock(4, 1);
+    const auto isMixed = [&] {
+        performance.StartShow();
+        return inParade(4) > 0 && inParade(7) > 0;
+    };
+    EXPECT_TRUE(waitUntil(isMixed, 1)) << "each row is painted by itself";
 }
 
 TEST_F(Show, TheItemBubbleBurstsForNothingAndComesBack) {

@@ -7,6 +7,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "fishing/fishing_field.h"
+#include "fishing/found_object_pop.h"
+#include "fishing/level_item.h"
+#include "fishing/result_pop.h"
+#include "fishing/share_pops.h"
+#include "fishing/stage_card.h"
+#include "fishing/tutorial_pop.h"
 #include "frame/click_bindings.h"
 #include "frame/sound_manager.h"
 
@@ -25,6 +31,10 @@ void FishingScene::onWake() {
     bindClick(this, RightButton, [this] { turnPage(1); });
     bindClick(this, BusButton, &FishingScene::OnBusButton);
     bindClick(this, FoundFishButton, &FishingScene::OnFoundFishButton);
+    bindClick(this, RodSel_LButton, &FishingScene::OnRodArrow);
+    bindClick(this, RodSel_RButton, &FishingScene::OnRodArrow);
+    for (int index = 0; const Handle<FStageItem>& card : StageItemList)
+        bindClick(this, card->node().at("ClickArea"), [this, key = index++] { OnStageItemClick(key); });
 
     bindHold(PlayUI_MainButton, [this] { OnMainButtonDown(); }, [this] { OnMainButtonUp(); });
     bindHold(PlayUI_TapArea, [this] { OnTapAreaDown(); }, [this] { OnMainButtonUp(); });
@@ -53,10 +63,18 @@ void FishingScene::bindHold(const Handle<Node>& control, std::function<void()> d
 
 void FishingScene::onFirstFrame() {
     SoundManager::Instance().loadAllPacks();
+    setUpRods();
+    fishingLevelItem->SetType(false);
     FishingLevel = StatusManager::Instance().FishingLevel();
     Pro::Instance().FishingFishCount = 0;
     refreshBus();
     openFirstPage();
+
+    fm->RodUsed.subscribe(this, &FishingScene::DecrementRodCnt);
+    objeGetPop->Closed.subscribe(this, &FishingScene::ObjeGetPopClosed);
+    fishingTutorialPop->StartClosed.subscribe(this, &FishingScene::FishingTutorialStartClosing);
+    fishingHintPop->StartClosed.subscribe(this, &FishingScene::FishingHintStartClosing);
+    resultSharePop->StartClosed.subscribe(this, &FishingScene::ADStart_ResultPop);
 }
 
 void FishingScene::StageSetup() {
@@ -67,6 +85,7 @@ void FishingScene::StageSetup() {
 }
 
 void FishingScene::onStep() {
+    stepRodTimer();
     stepCast();
     stepBusTimer();
 }
@@ -90,6 +109,9 @@ void FishingScene::OnBackButtonClick() {
 
 void FishingScene::ShowResultPop() {
     play(fade(UpperUI, 0.0f, 0.5f)).onComplete([this] { UpperUI->hide(); });
+    resultPop->SetSizeList(sizeList);
+    resultPop->SetHitList(hitList);
+    resultPop->ShowWindow();
 }
 
 void FishingScene::ADStart_ResultPop() {
@@ -106,8 +128,10 @@ void FishingScene::ShowResultSharePop() {
     if (isRecording)
         return;
     ADStop_ResultPop();
-    if (texture_sprite)
+    if (texture_sprite) {
+        resultSharePop->ShowWindow();
         return;
+    }
     isRecording = true;
     fm->FishField->hide();
     fm->Rod->setParent(*ShareObj);
@@ -125,6 +149,8 @@ Task FishingScene::RecordFrame() {
     setInterfaceAlpha(0.0f);
     texture_sprite = Sprite::fromPicture(ArCam->capture(sharePictureWidth, sharePictureHeight));
     setInterfaceAlpha(1.0f);
+    resultSharePop->SetData(texture_sprite, fm->TotalFishNum());
+    resultSharePop->ShowWindow();
     isRecording = false;
 }
 

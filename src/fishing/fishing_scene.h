@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
+#include "fishing/rod_views.h"
 #include "frame/stage_controller.h"
 
 #include <vector>
@@ -10,11 +11,21 @@ namespace kelp {
 
 class Camera;
 class FishingFieldManager;
+class FishingHintPop;
+class FishingLevelItem;
+class FishingTutorialPop;
+class FoundFishPop;
+class FStageItem;
+class NewGetPop;
+class ObjeGetPop;
+class ReleasePop;
+class ResultPop;
+class ResultSharePop;
 class Text;
 
 // Drives the scene "Fishing": the choice of a stage, each cast, the booking of its catch, and the way out. One load of
 // the scene is one visit; whatever should outlast it goes to StatusManager. The implementation has one file a subject.
-class FishingScene : public Component, public IStage {
+class FishingScene : public Component, public IStage, public RodViews {
 public:
     enum class FISHING_STAT {
         PRE_START = 0,
@@ -41,6 +52,11 @@ public:
 
     void EndNewGetPop();
     void ShowFishListPop(int stageNo);
+    void ReleaseStage(int stageNo);
+    // The rewards of the three rod videos: the panel's, the cast button's, and the one for golden rods.
+    void ForceRecover();
+    void ForceRecoverPlaying();
+    void ForceRecoverPlayingSp();
     void ShowResultSharePop();
     // The medium rectangle over the results.
     void ADStart_ResultPop();
@@ -57,6 +73,15 @@ public:
 
     Handle<StageController> stageController;
     Handle<FishingFieldManager> fm;
+    Handle<FishingLevelItem> fishingLevelItem;
+    Handle<ReleasePop> releasePop;
+    Handle<FoundFishPop> foundFishPop;
+    Handle<NewGetPop> newGetPop;
+    Handle<ObjeGetPop> objeGetPop;
+    Handle<ResultPop> resultPop;
+    Handle<ResultSharePop> resultSharePop;
+    Handle<FishingTutorialPop> fishingTutorialPop;
+    Handle<FishingHintPop> fishingHintPop;
 
     // In both views.
     Handle<Node> UpperUI;
@@ -68,6 +93,7 @@ public:
     // The selection view.
     Handle<Node> Select;
     Handle<Node> StageItems;
+    std::vector<Handle<FStageItem>> StageItemList;
     Handle<Node> LowerUI_Select;
     Handle<Node> LeftButton;
     Handle<Node> RightButton;
@@ -82,7 +108,6 @@ public:
     // The play view.
     Handle<Node> field;
     Handle<Node> LowerUI;
-    Handle<Node> RodCounters;
     Handle<Node> FoundFishButton;
     Handle<Node> PlayUI;
     Handle<Node> PlayUI_StartUI;
@@ -90,7 +115,6 @@ public:
     Handle<Node> PlayUI_ExpImg1;
     Handle<Node> PlayUI_ExpImg2;
     Handle<Node> PlayUI_MainButton;
-    Handle<Node> MainButton_Def;
     Handle<Node> PlayUI_LeftButton;
     Handle<Node> PlayUI_RightButton;
     Handle<Node> PlayUI_RankButton;
@@ -154,7 +178,26 @@ private:
     void finishCast();
     void ResetFF();
     void showStartSign();
+    void ObjeGetPopClosed();
     void FishingTutorialStartClosing();
+    void FishingHintStartClosing();
+
+    // ---- fishing_scene_rods.cpp
+
+    void setUpRods();
+    void showRodCounts() const;
+    void showRodInUse() const;
+    void showRodTimer() const;
+    void restoreRodSelector() const;
+    bool hasRod() const;
+    void OnRodArrow();
+    void SetRodType(bool toGold);
+    void DecrementRodCnt();
+    void offerRods() const;
+    void OnKaihukuButton() const;
+    void stepRodTimer();
+    void refillRods();
+    void StartRodRecoverAnimation(bool isSp) const;
 
     // ---- fishing_scene_simulation.cpp
 
@@ -186,6 +229,7 @@ private:
     bool isStageSelect = true;
     bool isChangingType = false;
     float deltaTime = 0.0f;
+    float coolTimeDispDT = 0.0f;
 
     bool isRecording = false;
     Sprite texture_sprite;

@@ -5,6 +5,10 @@
 #include "engine/common.h"
 #include "engine/input/button.h"
 #include "fishing/fishing_field.h"
+#include "fishing/found_object_pop.h"
+#include "fishing/level_item.h"
+#include "fishing/new_catch_pop.h"
+#include "fishing/tutorial_pop.h"
 #include "fishing/fishing_scene.h"
 #include "fishing/golden_boot.h"
 
@@ -42,11 +46,12 @@ int expBonus(int stageNo, int levelsAbove) {
 
 void FishingScene::OnMainButtonDown() {
     if (stat == PRE_START) {
-        const StatusManager& sm = StatusManager::Instance();
-        if ((isGold ? sm.GetSpRodCnt() : sm.GetRodCnt()) < 1) {
+        if (!hasRod()) {
+            offerRods();
             return;
         }
         logDebug("Fishing start");
+        play(fade(RodSelector, 0.0f, 0.5f)).onComplete([this] { RodSelector->hide(); });
         fm->StartFishing();
         stat = SET_POSITION;
         PlayUI_TapArea->show();
@@ -102,9 +107,14 @@ void FishingScene::endReelUp() {
         stat = APPLY_EXP;
     } else if (!fm->GetHitFishTypes().empty()) {
         stat = TUTORIAL2;
+        fishingTutorialPop->SetTextIndexSuccess();
+        fishingTutorialPop->ShowWindow();
     } else {
         stat = TUTORIAL1;
+        fishingTutorialPop->SetTextIndexFail();
+        fishingTutorialPop->ShowWindow();
         sm.SetSpRodCnt(3);
+        showRodCounts();
     }
 }
 
@@ -112,15 +122,34 @@ void FishingScene::stepApplyExp() {
     if (!isApplyExpAnimeNow) {
         bookCatch();
         isApplyExpAnimeNow = true;
+        if (fm->boots->node().isShown() && fm->boots->IsGot()) {
+            objeGetPop->SetObjeIndex(selectedStageNo);
+            objeGetPop->ShowWindow();
+        } else {
+            fishingLevelItem->ApplyExpAnimation(true);
+        }
         return;
     }
+    // While the find is on show, the level display still reports the cast before.
+    if (objeGetPop->isOpen() || !fishingLevelItem->IsExpAnimationComp())
+        return;
 
     isApplyExpAnimeNow = false;
     stat = FINISH;
     StatusManager& sm = StatusManager::Instance();
     if (sm.FishingTutorialFlg() >= levelExplained)
         return;
-    sm.SetFishingTutorialFlg(levelExplained);
+    if (fishingLevelItem->isTotalLevelUp) {
+        stat = TUTORIAL3;
+        fishingTutorialPop->SetTextIndexLevelUp();
+        fishingTutorialPop->ShowWindow();
+    } else {
+        sm.SetFishingTutorialFlg(levelExplained);
+    }
+}
+
+void FishingScene::ObjeGetPopClosed() {
+    fishingLevelItem->ApplyExpAnimation(true);
 }
 
 // ---- The catch
@@ -170,12 +199,20 @@ void FishingScene::finishCast() {
     if (!isGold)
         ++curPlayCnt;
 
-    EndNewGetPop();
+    if (newList.empty()) {
+        EndNewGetPop();
+        return;
+    }
+    stat = POST_FINISH;
+    newGetPop->SetTypes(newList);
+    newGetPop->ShowWindow();
 }
 
 void FishingScene::EndNewGetPop() {
     if (StatusManager::Instance().FishingTutorialFlg() < tutorialDone) {
         stat = TUTORIAL4;
+        fishingTutorialPop->SetTextIndexLastExp();
+        fishingTutorialPop->ShowWindow();
     } else {
         ResetFF();
     }
@@ -189,6 +226,7 @@ void FishingScene::ResetFF() {
     showStartSign();
     fm->ResetStat();
     fm->SetFish(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, true);
+    restoreRodSelector();
     BackButton->get<Button>().isInteractable = true;
     BackButton_EndImage->show();
 }
@@ -207,6 +245,11 @@ void FishingScene::FishingTutorialStartClosing() {
         stat = APPLY_EXP;
     else if (stat == TUTORIAL3)
         stat = FINISH;
+}
+
+void FishingScene::FishingHintStartClosing() {
+    fishingTutorialPop->SetTextIndexLastExp();
+    fishingTutorialPop->ShowWindow();
 }
 
 } // namespace kelp

@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "fishing/fishing_field.h"
+#include "fishing/level_item.h"
 #include "fishing/fishing_scene.h"
 
 #include <algorithm>
@@ -39,8 +40,10 @@ void FishingScene::TestFishing(int stageNo) {
         fm->SetFish(stageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, cast > 0);
         fm->TestFishing(stageNo, targetStageFLevel, effectiveLevel());
         bookCatch();
+        FishingLevelItem::ApplyExp();
         countStagePlay();
         fm->ResetStat();
+        showRodCounts();
         curPlayCnt = curPlayCnt >= 5 ? 1 : curPlayCnt + 1;
     }
     ShowResultPop();

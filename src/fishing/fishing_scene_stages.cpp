@@ -6,6 +6,11 @@
 #include "engine/common.h"
 #include "engine/input/button.h"
 #include "fishing/fishing_field.h"
+#include "fishing/animal_list_pop.h"
+#include "fishing/level_item.h"
+#include "fishing/release_pop.h"
+#include "fishing/stage_card.h"
+#include "fishing/tutorial_pop.h"
 #include "fishing/fishing_scene.h"
 #include "fishing/golden_boot.h"
 #include "frame/util.h"
@@ -49,6 +54,8 @@ void FishingScene::turnPage(int by) {
 }
 
 void FishingScene::SetStageStat() {
+    for (int index = 0; const Handle<FStageItem>& card : StageItemList)
+        card->SetStageNo(stageOfCard(index++));
     LeftButton->setShown(curStagePageNo != 1);
     RightButton->setShown(curStagePageNo != maxPageNo);
     PageText->setText(fmt::format("{} / {}", curStagePageNo, maxPageNo));
@@ -66,6 +73,8 @@ void FishingScene::OnStageItemClick(int index) {
         enterStage(stageNo);
     } else if (state == Pro::FSTAGE_STAT::UNRELEASED) {
         curStageIndex = index;
+        releasePop->SetStageNo(stageNo);
+        releasePop->ShowWindow();
     }
 }
 
@@ -79,6 +88,9 @@ void FishingScene::enterStage(int stageNo) {
     fm->boots->node().setShown(isBootWaiting(stageNo));
 
     const bool isNight = stage.stageName.find("Night") != std::string::npos;
+    const bool isDark = isNight || stage.stageName.find("Strange") != std::string::npos;
+    fishingLevelItem->SetIsBlack(!isDark);
+    RodSel_NameText->setColor(isDark ? Pro::TEXT_COLER_WHITE : Pro::TEXT_COLER_DEF);
     fm->SetIsNight(isNight);
 
     if (StatusManager::Instance().FishingTutorialFlg() == 0)
@@ -88,6 +100,10 @@ void FishingScene::enterStage(int stageNo) {
 void FishingScene::SetTutorialStart() {
     UICover->show();
     BackButton->get<Button>().isInteractable = false;
+    fishingTutorialPop->ShowWindow();
+    SetRodType(true);
+    RodSel_LButton->hide();
+    RodSel_RButton->hide();
 }
 
 void FishingScene::changeViewBehindBlack() {
@@ -116,6 +132,7 @@ void FishingScene::ChangeSceneType() {
         part->setShown(!isStageSelect);
     // A newcomer gets the controls once the guide has explained them.
     PlayUI->setShown(!isStageSelect && StatusManager::Instance().FishingTutorialFlg() != 0);
+    fishingLevelItem->SetType(!isStageSelect);
 }
 
 // ---- The animal list
@@ -129,9 +146,11 @@ void FishingScene::OnFoundFishButton() {
         showAnimalList(selectedStageNo, false);
 }
 
-void FishingScene::showAnimalList(int stageNo, bool /*forceNonNow*/) {
+void FishingScene::showAnimalList(int stageNo, bool forceNonNow) {
     const int stageLevel = Pro::Instance().GetFStageReqLevel(stageNo);
-    fm->GetActiveFishList(stageNo, stageLevel, StatusManager::Instance().FishingLevel());
+    const int level = StatusManager::Instance().FishingLevel();
+    foundFishPop->SetFishTypes(stageNo, fm->GetActiveFishList(stageNo, stageLevel, level), forceNonNow);
+    foundFishPop->ShowWindow();
 }
 
 // ---- The bus

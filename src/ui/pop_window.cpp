@@ -26,6 +26,7 @@ void PopWindow::ShowWindow() {
     Pop->setAlpha(1.0f);
     Pop->show();
     Sequence(*Pop)
+        .delay(openingDelay)
         .at(0.00f, fade(BG, 1.0f, 0.4f).from(0.0f))
         .at(0.05f, scale(PopItems, 1.03f, 0.3f).from(1.0f))
         .at(0.15f, fade(PopItems, 1.0f, 0.2f).from(0.0f))

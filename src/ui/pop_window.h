@@ -52,6 +52,8 @@ protected:
     // Empty for none.
     std::string_view closeSound = "NGSE";
     bool raisesClosedAsFadeBegins = false;
+    // Seconds for which it stops touches, unseen, before its opening begins.
+    float openingDelay = 0.0f;
 
 private:
     void onWake() final;

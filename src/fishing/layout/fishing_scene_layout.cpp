@@ -3,6 +3,15 @@
 #include "engine/input/button.h"
 #include "fishing/field_effects.h"
 #include "fishing/fishing_field.h"
+#include "fishing/animal_list_pop.h"
+#include "fishing/found_object_pop.h"
+#include "fishing/layout/rods_layout.h"
+#include "fishing/level_item.h"
+#include "fishing/new_catch_pop.h"
+#include "fishing/release_pop.h"
+#include "fishing/result_pop.h"
+#include "fishing/stage_card.h"
+#include "fishing/tutorial_pop.h"
 #include "fishing/fishing_scene.h"
 #include "floor/money_display.h"
 #include "frame/layout/scene_basics.h"
@@ -77,6 +86,11 @@ void addSelectionView(FishingScene& fs, Node& scene, Node& canvas) {
     Node& cards = canvas.addChild("StageItems");
     fs.StageItems = cards;
     for (int index = 0; index < FishingScene::STAGE_NUM_PER_PAGE; ++index) {
+        auto& card = FStageItem::build(cards, {index % 2 == 0 ? -152.0f : 152.0f, index < 2 ? 284.0f : -82.0f});
+        card.node().setName(fmt::format("StageItem{}", index + 1));
+        card.parentScene = fs;
+        fs.StageItemList.emplace_back(card);
+
         const Vec2 at{-270.0f + 62.0f * static_cast<float>(index % 2), index < 2 ? -290.0f : -335.0f};
         Node& button =
             ui::button(cards, "TestButton", fmt::format("T{}", index + 1), at, {60.0f, 44.0f}, ButtonColor::Grey);
@@ -162,6 +176,19 @@ void addShareStand(FishingScene& fs, Node& field) {
     fs.ArCam = camera;
 }
 
+void addPops(FishingScene& fs, Node& pops) {
+    fs.releasePop = ReleasePop::build(pops);
+    fs.releasePop->fs = fs;
+    fs.foundFishPop = FoundFishPop::build(pops);
+    fs.objeGetPop = ObjeGetPop::build(pops);
+    fs.newGetPop = NewGetPop::build(pops);
+    fs.newGetPop->fs = fs;
+    fs.fishingHintPop = FishingHintPop::build(pops);
+    fs.fishingTutorialPop = FishingTutorialPop::build(pops);
+    fs.fishingTutorialPop->UICover = fs.UICover;
+    fs.resultPop = ResultPop::build(pops, fs);
+}
+
 } // namespace
 
 void buildFishingScene(Node& scene) {
@@ -183,7 +210,9 @@ void buildFishingScene(Node& scene) {
     fs.Black = ui::cover(basics.UILayer, "Black", Color::black());
     fs.Black->hide();
 
-    fs.resultPopAD = basics.popLayer.addChild("resultPopAD", {}, {300.0f, 250.0f});
+    fs.fishingLevelItem = FishingLevelItem::build(*fs.UpperUI, basics.popLayer);
+    addRodViews(fs, basics.popLayer);
+    addPops(fs, basics.popLayer);
 }
 
 } // namespace kelp

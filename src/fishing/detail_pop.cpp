@@ -27,7 +27,7 @@ void DetailPop::SetHitList(const std::vector<int>& list, const std::vector<int>&
     iScroll->ResetRange(DetailLineItem::rowsFor(species.size()), true);
 }
 
-void DetailPop::RefleshPage() const {
+void DetailPop::RefleshPage() {
     constexpr std::size_t perPage = 4;
     for (std::size_t i = 0; i < std::min(species.size(), perPage); ++i)
         logDebug("RefleshPage{}", species[i].fishType);

@@ -37,7 +37,7 @@ private:
     };
 
     Species speciesAt(int index) const { return index < std::ssize(species) ? species.at(index) : Species{}; }
-    void RefleshPage() const;
+    void RefleshPage();
 
     std::vector<Species> species;
 };

@@ -5,12 +5,12 @@
 #include "engine/common.h"
 #include "engine/input/button.h"
 #include "fishing/fishing_field.h"
+#include "fishing/fishing_scene.h"
 #include "fishing/found_object_pop.h"
+#include "fishing/golden_boot.h"
 #include "fishing/level_item.h"
 #include "fishing/new_catch_pop.h"
 #include "fishing/tutorial_pop.h"
-#include "fishing/fishing_scene.h"
-#include "fishing/golden_boot.h"
 
 #include <algorithm>
 

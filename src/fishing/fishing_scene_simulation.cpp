@@ -4,8 +4,8 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "fishing/fishing_field.h"
-#include "fishing/level_item.h"
 #include "fishing/fishing_scene.h"
+#include "fishing/level_item.h"
 
 #include <algorithm>
 

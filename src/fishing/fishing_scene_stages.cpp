@@ -5,14 +5,14 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "engine/input/button.h"
-#include "fishing/fishing_field.h"
 #include "fishing/animal_list_pop.h"
+#include "fishing/fishing_field.h"
+#include "fishing/fishing_scene.h"
+#include "fishing/golden_boot.h"
 #include "fishing/level_item.h"
 #include "fishing/release_pop.h"
 #include "fishing/stage_card.h"
 #include "fishing/tutorial_pop.h"
-#include "fishing/fishing_scene.h"
-#include "fishing/golden_boot.h"
 #include "frame/util.h"
 
 #include <algorithm>

@@ -86,7 +86,8 @@ void RodKiraEffect::onFirstFrame() {
         float seconds;
         int times;
     };
-    constexpr std::array<Twinkle, 3> twinkles{{{0.1f, 0.34f, 0.25f, 2}, {0.02f, 0.29f, 0.2f, 3}, {0.08f, 0.44f, 0.25f, 2}}};
+    constexpr std::array<Twinkle, 3> twinkles{
+        {{0.1f, 0.34f, 0.25f, 2}, {0.02f, 0.29f, 0.2f, 3}, {0.08f, 0.44f, 0.25f, 2}}};
 
     Sequence sequence(*this);
     for (std::size_t i = 0; i < Kiras.size(); ++i) {

@@ -49,8 +49,7 @@ void addWindowOnTheCatch(ResultPop& pop) {
 
 // The sign and the button under it are let down on ropes from above the screen.
 void addSign(ResultPop& pop) {
-    pop.DetailsButton =
-        ui::button(*pop.PopItems, "DetailsButton", "Details", {0, 820}, {200, 62}, ButtonColor::Teal);
+    pop.DetailsButton = ui::button(*pop.PopItems, "DetailsButton", "Details", {0, 820}, {200, 62}, ButtonColor::Teal);
     ui::picture(*pop.DetailsButton, "Ropes", "result_ropes", {0, 50});
     Node& title = ui::picture(*pop.PopItems, "Title", "result_sign", {0, 944}).node();
     pop.Title = title;

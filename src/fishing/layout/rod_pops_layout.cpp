@@ -58,7 +58,7 @@ DeliDisplay& DeliDisplay::build(Node& parent, Vec2 at) {
     display.BG = window.addChild("BG");
     const auto addPieces = [&](std::string_view sprite) {
         std::array<Handle<Node>, 2> pieces;
-        for (float x = 0; Handle<Node>& piece : pieces) {
+        for (float x = 0; Handle<Node> & piece : pieces) {
             piece = ui::picture(*display.BG, "Piece", sprite, {x, 0}).node();
             piece->hide();
             x -= pieceWidth;

@@ -65,8 +65,8 @@ FStageItem& FStageItem::build(Node& parent, Vec2 at) {
     addLockedLook(card, face);
     card.StageNameText = ui::label(face, "StageNameText", "", {0, 134}, {230, 36}, Font(25, palette::white));
 
-    card.FishesButton = ui::iconButton(root, "FishesButton", "fishing_icon_animals", "", {96, footY}, {72, 62},
-                                       ui::ButtonColor::Teal);
+    card.FishesButton =
+        ui::iconButton(root, "FishesButton", "fishing_icon_animals", "", {96, footY}, {72, 62}, ui::ButtonColor::Teal);
     card.ReleaseEffect = ui::plate(root, "ReleaseEffect", {}, cardSize, palette::white).node();
     card.ReleaseEffect->hide();
     return card;

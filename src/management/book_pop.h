@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/tween/sequence.h"
+#include "ui/paged_pop.h"
+
+#include <span>
+#include <vector>
+
+namespace kelp {
+
+// One cell of a book. The book moves and fades its node.
+class BookCard : public Component {
+public:
+    // Entries count from 1. A card can be tapped before it is first given one.
+    virtual void SetIndex(int indexIn) = 0;
+};
+
+// A grid of cards that are dealt in one after another, as the book opens and on every turn of the page.
+class BookPop : public PagedPop {
+public:
+    // One page, in reading order. The layout sets their y and the book their x.
+    std::vector<Handle<BookCard>> cards;
+
+    void ShowWindow() override;
+
+protected:
+    // `columns` holds the x of each, and must outlive the pop.
+    BookPop(int entries, std::span<const float> columns) : indexMax(entries), posXs(columns) {}
+
+    void fillPage() override;
+
+private:
+    float columnOf(std::size_t place) const { return posXs[place % posXs.size()]; }
+    void pullBack(std::size_t place) const;
+    void deal(Sequence& sequence, float firstAt) const;
+
+    int indexMax;
+    std::span<const float> posXs;
+    Sequence pageChangeSeq;
+};
+
+} // namespace kelp

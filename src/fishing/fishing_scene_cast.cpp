@@ -3,6 +3,7 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
+#include "fishing/catch_booking.h"
 #include "engine/input/button.h"
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_scene.h"
@@ -20,25 +21,11 @@ namespace {
 
 using enum FishingScene::FISHING_STAT;
 
-constexpr int expPerCast = 10;
-// Only so many animals of a cast earn the stage's bonus.
-constexpr int bonusCatches = 4;
-// The bonus shrinks for a player more than EXP_DEC_DIFF levels above the stage, up to EXP_DEC_DIFF_MAX.
-constexpr int EXP_DEC_DIFF = 4;
-constexpr int EXP_DEC_DIFF_MAX = 7;
 
 // Values of StatusManager::FishingTutorialFlg.
 constexpr int firstCatchMade = 2;
 constexpr int levelExplained = 3;
 constexpr int tutorialDone = 4;
-
-int expBonus(int stageNo, int levelsAbove) {
-    const int bonus = Pro::Instance().GetFStageExpBonus(stageNo);
-    if (levelsAbove <= EXP_DEC_DIFF)
-        return bonus;
-    const auto excess = static_cast<float>(std::min(levelsAbove, EXP_DEC_DIFF_MAX) - EXP_DEC_DIFF);
-    return static_cast<int>((excess * -0.9f / EXP_DEC_DIFF + 1.0f) * static_cast<float>(bonus));
-}
 
 } // namespace
 
@@ -155,33 +142,12 @@ void FishingScene::ObjeGetPopClosed() {
 // ---- The catch
 
 void FishingScene::bookCatch() {
-    StatusManager& sm = StatusManager::Instance();
-    Pro& pro = Pro::Instance();
     const std::vector<int>& hits = fm->GetHitFishTypes();
-    const int lastAnimal = pro.GetGettableFishList(selectedStageNo).back();
-
-    newList.clear();
-    for (const int animal : hits) {
-        const int stock = sm.getCharStock(animal);
-        if (stock == 0) {
-            newList.push_back(animal);
-            if (animal == lastAnimal && sm.GetFishingStageStat(selectedStageNo + 1) == Pro::FSTAGE_STAT::LOCKED)
-                sm.SetFishingStageStat(selectedStageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
-        }
-        sm.setCharStock(animal, stock + 1);
-        hitList.push_back(animal);
-        sizeList.push_back(pro.GetRandomFishSize(animal));
-        sm.SetFishSize(animal, sizeList.back());
-    }
-    // Together with the stock, so that no save can hold an animal without a tank.
-    sm.AddNewGetList(newList);
+    const BookedCatch booked = bookCast(selectedStageNo, hits, FishingLevel - targetStageFLevel);
+    newList = booked.newAnimals;
     newListTotal.insert(newListTotal.end(), newList.begin(), newList.end());
-
-    const int count = static_cast<int>(hits.size());
-    pro.FishingFishCount += count;
-    pro.FishingPlayCount += 1;
-    const int bonus = expBonus(selectedStageNo, FishingLevel - targetStageFLevel);
-    sm.SetFishingExp(sm.FishingExp() + expPerCast + bonus * std::min(count, bonusCatches));
+    hitList.insert(hitList.end(), hits.begin(), hits.end());
+    sizeList.insert(sizeList.end(), booked.sizes.begin(), booked.sizes.end());
 }
 
 void FishingScene::countStagePlay() {

@@ -101,6 +101,9 @@ public:
     Handle<UnitTutorialPop> unitTutorialPop;
     Handle<SharePop> sharePop;
 
+    // The scene that the player came from, until the first silent idle payout.
+    std::string preStageName;
+
     void StageSetup() override;
     void OpenHouchiPop() override;
     void OpenUpGradeWindow() override;
@@ -171,8 +174,6 @@ private:
     bool isInit = false;
     // The first visit of this save to the floor, until its first idle payout.
     bool isFirst = false;
-    // The scene that the player came from, until the first silent idle payout.
-    std::string preStageName;
     // The size of the idle pool when the idle pop was last filled in; 0 to look at the pool anew.
     std::int64_t offeredSec = 0;
     // Seconds towards the next tick; the first one comes at once.

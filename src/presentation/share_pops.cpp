@@ -43,7 +43,7 @@ void SharePop::onClosing() {
 void SettingSharePop::setUp() {
     SharePopBase::setUp();
     setPhrase("I'm playing now!");
-    setPicture(ShareSp.toPicture());
+    CreateShareImage(ShareSp, postcardLayers);
 }
 
 } // namespace kelp

@@ -32,7 +32,7 @@ private:
     bool isComp = false;
 };
 
-// Shares the game's own poster, from the settings.
+// Shares the game's postcard, from the settings.
 class SettingSharePop : public SharePopBase {
 public:
     static SettingSharePop& build(Node& parent);
@@ -41,6 +41,10 @@ public:
 
 protected:
     void setUp() override;
+
+private:
+    // The name and the animals on it.
+    std::vector<Layer> postcardLayers;
 };
 
 } // namespace kelp

@@ -16,6 +16,7 @@
 #include "main_tank/show/stop_pop.h"
 #include "management/main_tank_tab.h"
 #include "management/management_window.h"
+#include "presentation/balancing_overlay.h"
 #include "presentation/completion_pop.h"
 #include "presentation/opening_pop.h"
 #include "presentation/review_pop.h"
@@ -116,6 +117,9 @@ void buildFloorScene(Node& scene) {
     addVisitors(content, st1);
 
     BaseUIManager::build(basics.UILayer, st1);
+#ifdef KELPWICK_DEBUG
+    TestUI::build(*st1.LowerUI, st1);
+#endif
     st1.TouchCover = ui::touchArea(basics.UILayer, "TouchCover");
 
     const PopGroups pops{basics.popLayer};

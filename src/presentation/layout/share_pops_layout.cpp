@@ -1,5 +1,6 @@
 #include "presentation/share_pops.h"
 
+#include "management/animal_pictures.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {
@@ -9,14 +10,16 @@ SharePop& SharePop::build(Node& parent) {
     auto& pop = ui::addSharePop<SharePop>(parent, "SharePop", preview);
     Node& body = *pop.PopItems;
     Node& screenshot = pop.ShareImage->node();
-    screenshot.setPosition({-72, screenshot.y() - 4});
-    ui::card(body, "Frame", screenshot.position(), preview + Vec2{22, 22});
+    screenshot.setPosition({-58, screenshot.y() - 6});
+    screenshot.setRotation(2);
+    ui::card(body, "Frame", screenshot.position(), preview + Vec2{22, 22}).node().setRotation(2);
     screenshot.moveToFront();
 
-    ui::picture(body, "Guide", "ui_guide", {198, -150}, 1.25f);
-    Node& bubble = ui::card(body, "Serif", {194, -20}, {160, 84}, palette::yellow).node();
+    ui::picture(body, "Guide", "guide_wave", {190, -230}, 0.76f);
+    Node& bubble = body.addChild("Serif", {172, 84});
+    ui::picture(bubble, "Bubble", "story_bubble", {}, 0.72f).flipX = true;
+    pop.SerifText = ui::label(bubble, "SerifText", "", {0, 12}, {164, 60}, ui::Font(30));
     ui::keepBobbing(bubble, {0, 6}, 1.6f);
-    pop.SerifText = ui::label(bubble, "SerifText", "", {}, {136, 60}, ui::Font(28));
     return pop;
 }
 
@@ -24,6 +27,12 @@ SettingSharePop& SettingSharePop::build(Node& parent) {
     auto& pop = ui::addPop<SettingSharePop>(parent, "SettingSharePop");
     Node& body = ui::addWindow(pop, "Share", {560, 380});
     pop.ShareSp = Sprite::named("share_postcard");
+    pop.postcardLayers = {{Sprite::named("logo"), 0, 112},
+                          {mainTankAnimalSprite(1), -30, -62, 0.85f},
+                          {animalSprite(2), -226, -46, 1.6f},
+                          {animalSprite(6), 268, -14, 1.3f},
+                          {animalSprite(1), 164, -112, 1.4f},
+                          {animalSprite(3), -136, -142, 1.2f}};
 
     ui::picture(body, "Guide", "ui_guide", {-178, 44}, 1.2f);
     ui::label(body, "Invitation", "Enjoying your aquarium? Send your friends a postcard from Kelpwick!", {76, 44},

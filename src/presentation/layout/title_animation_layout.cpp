@@ -18,22 +18,22 @@ struct Place {
 // In the order of `fishTypes`. Those that cross the tank keep out of the shark's lane and mostly clear of the logo.
 constexpr std::array<Place, TitleAnimationManager::fishTypes.size()> schoolPlaces{{
     {{248, -72}, 0.95f},  // footballfish
-    {{-282, 196}, 1.0f},  // sea nettle
+    {{-222, 200}, 1.0f},  // sea nettle
     {{-128, -214}, 0.9f}, // urchin
     {{196, -148}, 1.0f},  // clownfish
     {{-168, -52}, 1.15f}, // sea goldie
     {{62, -196}, 0.95f},  // spider crab
     {{-46, -228}, 0.9f},  // bat star
     {{86, -96}, 1.1f},    // cowfish
-    {{272, 212}, 1.0f},   // blubber jelly
+    {{244, 214}, 1.0f},   // blubber jelly
     {{-62, -130}, 1.0f},  // puffer
-    {{196, 176}, 1.0f},   // lion's mane
-    {{380, 186}, 1.1f},   // tuna
+    {{176, 150}, 1.0f},   // lion's mane
+    {{-120, 140}, 1.1f},   // tuna
     {{60, -22}, 1.15f},   // blue tang
-    {{-60, 512}, 1.0f},   // mahi-mahi
+    {{300, 506}, 1.0f},   // mahi-mahi
     {{330, -56}, 1.1f},   // cardinal
     {{-260, 8}, 1.0f},    // alfonsino
-    {{20, 196}, 0.62f},   // manta ray
+    {{230, 204}, 0.62f},   // manta ray
 }};
 
 Fish& addAnimal(Node& tank, Place place) {
@@ -64,8 +64,8 @@ void addWater(TitleAnimationManager& animation, Node& tank) {
     animation.Light2 = shaft("Light2", 90, 12);
     animation.Light3 = shaft("Light3", 0, 0);
 
-    animation.Acce6 = ui::picture(tank, "Acce6", "title_kelp_tall", {-300, -190}).node();
-    animation.Acce2 = ui::picture(tank, "Acce2", "title_kelp", {306, -180}).node();
+    animation.Acce6 = ui::picture(tank, "Acce6", "title_kelp_tall", {-272, -190}).node();
+    animation.Acce2 = ui::picture(tank, "Acce2", "title_kelp", {280, -180}).node();
     animation.Acce3 = ui::picture(tank, "Acce3", "title_grass", {-196, -196}).node();
     ui::picture(tank, "Reef", "title_reef");
 
@@ -82,7 +82,7 @@ void addAnimals(TitleAnimationManager& animation, Node& tank) {
     animation.Fish1 = addAnimal(tank, {{}, 1.0f});
     animation.Fish3 = addAnimal(tank, {{}, 1.1f});
     animation.Fish4 = addAnimal(tank, {{}, 1.5f});
-    animation.Fish4->setMovableArea({-150, -110, 300, 110});
+    animation.Fish4->setMovableArea({-90, -60, 280, 100});
     for (std::size_t i = 0; i < schoolPlaces.size(); ++i) {
         Fish& fish = addAnimal(tank, schoolPlaces[i]);
         if (const int giant = TitleAnimationManager::fishTypes[i] - TitleAnimationManager::mainTankBase; giant > 0)

@@ -1,0 +1,105 @@
+#include "presentation_test.h"
+
+#include "engine/render/image.h"
+#include "floor/fish.h"
+#include "presentation/title_animation.h"
+
+namespace kelp {
+namespace {
+
+class Title : public PresentationTest {
+protected:
+    void launchToConsent() {
+        launch();
+        ASSERT_TRUE(waitForText("Welcome!"));
+        wait(1);
+    }
+
+    static const Image& pictureOf(const Handle<Fish>& fish) { return fish->MySprite->get<Image>(); }
+    static bool isDark(const Handle<Fish>& fish) { return pictureOf(fish).material == Material::Silhouette; }
+};
+
+TEST_F(Title, AsksForConsentAtEveryLaunchUntilItIsGiven) {
+    launchToConsent();
+    EXPECT_FALSE(canTap("StartButton"));
+    tapOn("DisagreeButton");
+    wait(0.1);
+    EXPECT_FALSE(isRunning());
+
+    launchToConsent();
+    use("AgreeButton");
+    EXPECT_TRUE(canTap("StartButton"));
+    EXPECT_FALSE(AdManager::Instance()._is_disp_jishaZengamen());
+
+    relaunch();
+    wait(5);
+    EXPECT_FALSE(shows("Welcome!"));
+    tapThroughTitle();
+    EXPECT_EQ(scene(), "Stage1");
+}
+
+TEST_F(Title, LinksOpenThePackagedPagesUnlessAnAddressIsSet) {
+    writeFile(configFolder() / "settings.toml", "[links]\nterms_of_use = \"https://example.org/terms\"\n");
+    launchToConsent();
+    use("PrivacyButton");
+    use("AgreeButton");
+    use("TermsLink");
+    use("LineButton");
+    use("AddButton");
+    ASSERT_EQ(opened.list.size(), 3u);
+    EXPECT_TRUE(opened.list[0].starts_with("file://") && opened.list[0].ends_with("/web/privacy.html"));
+    EXPECT_TRUE(std::filesystem::exists(assetFolder() / "web/privacy.html"));
+    EXPECT_EQ(opened.list[1], "https://example.org/terms");
+    EXPECT_EQ(opened.list[2], "https://kelpwick.example/social");
+}
+
+TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
+    options.screenSize = {480, 1120};
+    launchToConsent();
+    use("AgreeButton");
+    use("LowerUI/ShareButton");
+    EXPECT_FALSE(shows("Start"));
+    use("SharePop/PopItems/ShareButton");
+    expectShared("Playing now!！\r#Kelpwick", 640, 1120);
+    use("SharePop/PopItems/CloseButton");
+    EXPECT_TRUE(canTap("StartButton"));
+}
+
+TEST_F(Title, ShowsAnimalsThatAreNotOwnedAsSilhouettes) {
+    writeSave(SaveKind::PastOpening, [](MyData& save) { save.charstocks[7] = save.bCharstocks[2] = 1; });
+    launch();
+    wait(3);
+    const auto& animation = the<TitleAnimationManager>();
+    EXPECT_TRUE(isDark(animation.Fish1));
+    EXPECT_FALSE(isDark(animation.Fish3));
+    EXPECT_FALSE(isDark(animation.Fish4));
+    for (std::size_t i = 0; const int type : TitleAnimationManager::fishTypes)
+        EXPECT_EQ(isDark(animation.Fishes[i++]), type != 1 && type != 1002) << type;
+}
+
+TEST_F(Title, ThePictureRepeats) {
+    launchToConsent();
+    const auto& animation = the<TitleAnimationManager>();
+    const Image& shark = pictureOf(animation.Fish1);
+    ASSERT_TRUE(waitUntil([&] { return shark.flipX; }));
+    EXPECT_FLOAT_EQ(shark.alpha(), 0.235f);
+    ASSERT_TRUE(waitUntil([&] { return !shark.flipX; }));
+    EXPECT_FLOAT_EQ(shark.alpha(), 0.47f);
+    EXPECT_GT(animation.Fish1->node().x(), 440);
+
+    // Half-way up the second bubble's path.
+    const Node& bubble = *animation.Babbles[1];
+    const Vec2 place = bubble.position();
+    const float alpha = bubble.alpha();
+    EXPECT_GT(alpha, 0.5f);
+    const Node& tuna = animation.Fishes[11]->node();
+    const float tunaX = tuna.x();
+    wait(1000 / 120.0);
+    EXPECT_NEAR(tuna.x(), tunaX, 5);
+    wait(14.25 - 1000 / 120.0);
+    EXPECT_NEAR(bubble.y(), place.y, 6);
+    EXPECT_NEAR(bubble.alpha(), alpha, 0.05f);
+}
+
+} // namespace
+} // namespace kelp

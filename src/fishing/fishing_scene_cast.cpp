@@ -3,8 +3,8 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
-#include "fishing/catch_booking.h"
 #include "engine/input/button.h"
+#include "fishing/catch_booking.h"
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_scene.h"
 #include "fishing/found_object_pop.h"
@@ -20,7 +20,6 @@ namespace kelp {
 namespace {
 
 using enum FishingScene::FISHING_STAT;
-
 
 // Values of StatusManager::FishingTutorialFlg.
 constexpr int firstCatchMade = 2;

@@ -10,7 +10,8 @@ class FishingFieldManager;
 class Text;
 class stage1;
 
-// The developers' buttons for tuning the game's pace. Its time skip is a cheat, so only debug builds put it on the floor.
+// The developers' buttons for tuning the game's pace. Its time skip is a cheat, so only debug builds put it on the
+// floor.
 class TestUI : public Component {
 public:
     static TestUI& build(Node& parent, stage1& st1);

@@ -27,12 +27,9 @@ SettingSharePop& SettingSharePop::build(Node& parent) {
     auto& pop = ui::addPop<SettingSharePop>(parent, "SettingSharePop");
     Node& body = ui::addWindow(pop, "Share", {560, 380});
     pop.ShareSp = Sprite::named("share_postcard");
-    pop.postcardLayers = {{Sprite::named("logo"), 0, 112},
-                          {mainTankAnimalSprite(1), -30, -62, 0.85f},
-                          {animalSprite(2), -226, -46, 1.6f},
-                          {animalSprite(6), 268, -14, 1.3f},
-                          {animalSprite(1), 164, -112, 1.4f},
-                          {animalSprite(3), -136, -142, 1.2f}};
+    pop.postcardLayers = {{Sprite::named("logo"), 0, 112},    {mainTankAnimalSprite(1), -30, -62, 0.85f},
+                          {animalSprite(2), -226, -46, 1.6f}, {animalSprite(6), 268, -14, 1.3f},
+                          {animalSprite(1), 164, -112, 1.4f}, {animalSprite(3), -136, -142, 1.2f}};
 
     ui::picture(body, "Guide", "ui_guide", {-178, 44}, 1.2f);
     ui::label(body, "Invitation", "Enjoying your aquarium? Send your friends a postcard from Kelpwick!", {76, 44},

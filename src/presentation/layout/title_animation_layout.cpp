@@ -28,12 +28,12 @@ constexpr std::array<Place, TitleAnimationManager::fishTypes.size()> schoolPlace
     {{244, 214}, 1.0f},   // blubber jelly
     {{-62, -130}, 1.0f},  // puffer
     {{176, 150}, 1.0f},   // lion's mane
-    {{-120, 140}, 1.1f},   // tuna
+    {{-120, 140}, 1.1f},  // tuna
     {{60, -22}, 1.15f},   // blue tang
     {{300, 506}, 1.0f},   // mahi-mahi
     {{330, -56}, 1.1f},   // cardinal
     {{-260, 8}, 1.0f},    // alfonsino
-    {{230, 204}, 0.62f},   // manta ray
+    {{230, 204}, 0.62f},  // manta ray
 }};
 
 Fish& addAnimal(Node& tank, Place place) {

@@ -27,15 +27,15 @@ TEST_F(BalancingOverlay, SkipsTwoHoursAndBeginsADayOnEveryThirdSkip) {
     push("TestFButton");
     EXPECT_EQ(Pro::Instance().TestFishingCnt, 0);
 
-    status().AddAchievementValue(2, Achievement::DAILY_SHOW);
+    status().SetAchievementStep(true, Achievement::DAILY_SHOW, 1);
     const int heartCoins = status().smoney();
     push("Houchi2HButton");
     EXPECT_TRUE(the<HouchiPop>().isOpen());
     EXPECT_GT(status().smoney(), heartCoins);
     push("Houchi2HButton");
-    EXPECT_EQ(status().GetAchievementValue(true, Achievement::DAILY_SHOW), 2);
+    EXPECT_EQ(status().GetAchievementStep(true, Achievement::DAILY_SHOW), 1);
     push("Houchi2HButton");
-    EXPECT_EQ(status().GetAchievementValue(true, Achievement::DAILY_SHOW), 0);
+    EXPECT_EQ(status().GetAchievementStep(true, Achievement::DAILY_SHOW), 0);
     EXPECT_TRUE(shows("3,3"));
 
     push("SmoneyButton");

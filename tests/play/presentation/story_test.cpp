@@ -5,6 +5,8 @@
 #include "presentation/opening_pop.h"
 #include "presentation/tank_tutorial_pop.h"
 
+#include <algorithm>
+
 namespace kelp {
 namespace {
 
@@ -22,7 +24,8 @@ protected:
 
     int shownPicture() const {
         const auto& images = the<OpeningPop>().Images;
-        return static_cast<int>(std::ranges::find_if(images, [](auto& image) { return image->isShown(); }) - images.begin());
+        return static_cast<int>(std::ranges::find_if(images, [](auto& image) { return image->isShown(); }) -
+                                images.begin());
     }
 };
 

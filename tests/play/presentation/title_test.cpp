@@ -23,7 +23,6 @@ TEST_F(Title, AsksForConsentAtEveryLaunchUntilItIsGiven) {
     launchToConsent();
     EXPECT_FALSE(canTap("StartButton"));
     tapOn("DisagreeButton");
-    wait(0.1);
     EXPECT_FALSE(isRunning());
 
     launchToConsent();

@@ -135,6 +135,7 @@ protected:
     void onWake() override;
     void onFirstFrame() override;
     void onStep() override;
+    void onQuit() override;
 
 private:
     // ---- fishing_scene.cpp

@@ -149,6 +149,15 @@ void FishingScene::bookCatch() {
     sizeList.insert(sizeList.end(), booked.sizes.begin(), booked.sizes.end());
 }
 
+// The rod is already spent, so whatever hangs on the hook is the player's.
+void FishingScene::onQuit() {
+    const bool isUnbooked = stat == REELING_UP || stat == TUTORIAL2 || (stat == APPLY_EXP && !isApplyExpAnimeNow);
+    if (!isUnbooked || !fm->IsStarted())
+        return;
+    bookCatch();
+    StatusManager::Instance()._save("fishing end");
+}
+
 void FishingScene::countStagePlay() {
     StatusManager& sm = StatusManager::Instance();
     sm.SetFishingStagePlayCnt(selectedStageNo, sm.GetFishingStagePlayCnt(selectedStageNo) + 1);

@@ -125,6 +125,13 @@ Node& addToolButton(Node& parent, std::string name, std::string_view icon, std::
     return button;
 }
 
+Node& addRowButton(Node& parent, std::string name, std::string_view arrow, float x) {
+    Node& button = ui::button(parent, std::move(name), "", {x, -500.0f}, {60.0f, 80.0f}, ButtonColor::Teal);
+    ui::picture(button, "Icon", arrow, {0.0f, 14.0f}, 0.8f);
+    ui::label(button, "Label", "Row", {0.0f, -14.0f}, {48.0f, 22.0f}, Font(17));
+    return button;
+}
+
 void addLevelBonusButtons(FishingScene& fs, Node& parent) {
     Node& group = parent.addChild("LevelBonus", {-210.0f, -290.0f});
     group.setShown(showsDeveloperControls);
@@ -150,9 +157,8 @@ void addPlayView(FishingScene& fs, Node& canvas) {
     fs.PlayUI_TapArea->hide();
     fs.PlayUI_RankButton = addToolButton(play, "PlayUI_RankButton", "icon_star", "Ranks", {-178.0f, -394.0f});
 
-    constexpr Vec2 arrowSize{60.0f, 76.0f};
-    fs.PlayUI_LeftButton = ui::iconButton(play, "PlayUI_LeftButton", "icon_left", "", {88.0f, -500.0f}, arrowSize);
-    fs.PlayUI_RightButton = ui::iconButton(play, "PlayUI_RightButton", "icon_right", "", {284.0f, -500.0f}, arrowSize);
+    fs.PlayUI_LeftButton = addRowButton(play, "PlayUI_LeftButton", "icon_left", 88.0f);
+    fs.PlayUI_RightButton = addRowButton(play, "PlayUI_RightButton", "icon_right", 284.0f);
     Node& cast = ui::touchArea(play, "PlayUI_MainButton", {186.0f, -482.0f}, {132.0f, 136.0f});
     cast.add<Button>().pressedTint = Color::grey(0.8f);
     fs.PlayUI_MainButton = cast;

@@ -16,7 +16,9 @@ protected:
             field().SetHit(slot, field().fishes.at(slot)->GetFishType());
     }
 
-    void waitUntilBooked() { ASSERT_TRUE(waitUntil([&] { return fishing().Stat() == Stat::APPLY_EXP; })); }
+    void waitUntilBooked() {
+        ASSERT_TRUE(waitUntil([&] { return fishing().Stat() == Stat::APPLY_EXP; }));
+    }
 
     // In all, since level 1.
     static int experience() {
@@ -142,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(, EarningTest,
                          testing::Values(Earning{4, {0, 1, 2, 3, 4, 5}, 10 + 4 * 33}, Earning{6, {0, 1}, 10 + 2 * 18},
                                          Earning{30, {0}, 10 + 10}));
 
-TEST_F(CastTest, AQuitAsTheCatchIsBookedKeepsTheNewAnimalItsTankAndTheNextStage) {
+// The parameter says whether the catch has been booked, or still hangs on the hook.
+class QuitTest : public CastTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Bool());
+
+TEST_P(QuitTest, AQuitInMidCastKeepsTheNewAnimalItsTankAndTheNextStage) {
     constexpr int lastOfStage8 = 50;
     startFishing(SaveKind::Middle, [](MyData& save) {
         forget(save, lastOfStage8);
@@ -152,7 +158,8 @@ TEST_F(CastTest, AQuitAsTheCatchIsBookedKeepsTheNewAnimalItsTankAndTheNextStage)
     field().fishes[0]->SetType(lastOfStage8, true);
     field().fishes[1]->SetType(lastOfStage8, true);
     castFor({0, 1});
-    waitUntilBooked();
+    if (GetParam())
+        waitUntilBooked();
 
     relaunch();
     wait(1);

@@ -116,6 +116,34 @@ TEST_F(Tanks, ShowTheirPresentIncomeEvenAfterBeingOffScreen) {
     EXPECT_FALSE(tank(1).node().isShown());
 }
 
+TEST_F(Tanks, OpenTheLockedHintOnATapButNotOnAHoldOrADrag) {
+    startOnFloor(SaveKind::Middle, [](MyData& save) { save.tankLevels[3] = -1; });
+    floor().MovableItems->setY(120);
+    ASSERT_TRUE(waitUntil([&] { return canTap("Tank3/touchArea"); }));
+    const auto& hint = the<TankUnreleasedPop>();
+
+    const Vec2 point = pointOf("Tank3/touchArea");
+    press(point);
+    wait(0.4);
+    release();
+    EXPECT_FALSE(hint.isOpen());
+    drag(point, point + Vec2{0, 90}, 0.15);
+    EXPECT_FALSE(hint.isOpen());
+
+    wait(3);
+    floor().MovableItems->setY(120);
+    wait(0.2);
+    tapOn("Tank3/touchArea");
+    wait(0.6);
+    EXPECT_TRUE(shows("Catch this to open the tank!"));
+    EXPECT_TRUE(hint.StageNameItem->isVisible());
+    EXPECT_FLOAT_EQ(tank(3).node().worldPosition().y, -105);
+
+    tap({0, -300});
+    wait(0.4);
+    EXPECT_FALSE(hint.isOpen());
+}
+
 TEST_F(Tanks, WelcomeANewAnimalWhileTheOthersWait) {
     startOnFloor(SaveKind::Middle, [](MyData& save) { save.newGetList = {15}; });
     const auto& fishes = tank(7).fishField->fishes;

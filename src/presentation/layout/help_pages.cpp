@@ -70,7 +70,7 @@ UnitTutorialPop& UnitTutorialPop::build(Node& parent) {
     ui::panel(tutorial, "Window", "ui_window", {0, 36}, {570, 730});
     ui::titlePill(tutorial, "Money units", {0, 401});
     ui::picture(tutorial, "Guide", "ui_guide", {-186, 296});
-    ui::label(tutorial, "Praise", "Wonderful, Director! Our savings have earned a new letter.", {68, 294}, {364, 110},
+    ui::label(tutorial, "Praise", "Wonderful, Director!\nOur savings have earned\na new letter.", {68, 294}, {364, 110},
               ui::Font(25).left().wrapped());
     pop.CloseButton2 = ui::button(tutorial, "CloseButton2", "Got it!", {0, -256}, {250, 78});
     pop.TutorialItem = tutorial;

@@ -10,9 +10,8 @@ SharePop& SharePop::build(Node& parent) {
     auto& pop = ui::addSharePop<SharePop>(parent, "SharePop", preview);
     Node& body = *pop.PopItems;
     Node& screenshot = pop.ShareImage->node();
-    screenshot.setPosition({-58, screenshot.y() - 6});
-    screenshot.setRotation(2);
-    ui::card(body, "Frame", screenshot.position(), preview + Vec2{22, 22}).node().setRotation(2);
+    screenshot.setPosition({-76, screenshot.y() - 6});
+    ui::card(body, "Frame", screenshot.position(), preview + Vec2{22, 22});
     screenshot.moveToFront();
 
     ui::picture(body, "Guide", "guide_wave", {190, -230}, 0.76f);

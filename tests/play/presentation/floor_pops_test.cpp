@@ -5,6 +5,7 @@
 #include "presentation/completion_pop.h"
 #include "presentation/review_pop.h"
 #include "presentation/settings_pop.h"
+#include "presentation/share_pops.h"
 #include "presentation/unit_tutorial_pop.h"
 
 namespace kelp {
@@ -128,6 +129,19 @@ TEST_F(FloorPops, TheCompletionMessageIsTypedSharedAndClosedOnce) {
     EXPECT_FALSE(the<CompPop>().isOpen());
     EXPECT_EQ(music(), "BGM_0");
     expectNotAgain<CompPop>();
+}
+
+TEST_F(FloorPops, TheCompletionIgnoresShareWhileItsSharePopIsShown) {
+    startOnFloor(SaveKind::Complete, [](MyData& save) { save.compFlg = 0; });
+    const CompPop& pop = the<CompPop>();
+    ASSERT_TRUE(waitUntil([&] { return pop.isOpen() && !pop.isPopAnimationNow; }));
+    use("UIs/ShareButton");
+    // A capture during the fade would hide the buttons with no pop left to bring them back.
+    pop.sharePop->BG->hide();
+    tapOn("CloseButton");
+    tapOn("UIs/ShareButton");
+    wait(1);
+    EXPECT_TRUE(canTap("UIs/CloseButton"));
 }
 
 TEST_F(FloorPops, ASecondCompletionHasItsOwnWords) {

@@ -32,8 +32,7 @@ public:
     static int rowsFor(std::size_t cells) { return static_cast<int>((cells + 1) / 2); }
 
     void OnUpdateData(int index, int Range) final {
-        node().setShown(index >= 1 && index <= Range);
-        if (!node().isShown())
+        if (!showIfInRange(node(), index, Range))
             return;
         for (int position = 2 * (index - 1); const Handle<Cell>& cell : items)
             cell->node().setShown(fill(*cell, position++));

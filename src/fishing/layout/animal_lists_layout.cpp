@@ -40,11 +40,13 @@ Text& addCount(Node& parent, std::string caption, float x) {
 
 // A window with a list in it, and two page buttons that stay hidden.
 Scroll2& addListWindow(PopWindow& pop, std::string title, Handle<Node>& up, Handle<Node>& down, Template row) {
-    Node& body = ui::addWindow(pop, std::move(title), {600, 940}, {0, -16});
+    Node& body = ui::addWindow(pop, std::move(title), {600, 800});
     ui::addCornerClose(pop);
-    Scroll2& list = ui::list(body, "List", {0, -28}, {560, 4 * rowHeight + 20}, rowHeight, std::move(row));
-    up = ui::iconButton(body, "UpButton", "icon_left", "", {-60, -486}, {84, 60});
-    down = ui::iconButton(body, "DownButton", "icon_right", "", {60, -486}, {84, 60});
+    ui::plate(body, "Well", {0, -16}, {568, 728}, palette::foam);
+    // A fourth row peeps in, to show that the list scrolls.
+    Scroll2& list = ui::list(body, "List", {0, -16}, {560, 712}, rowHeight, std::move(row));
+    up = ui::iconButton(body, "UpButton", "icon_left", "", {-60, -400}, {84, 60});
+    down = ui::iconButton(body, "DownButton", "icon_right", "", {60, -400}, {84, 60});
     up->hide();
     down->hide();
     return list;
@@ -80,8 +82,8 @@ DetailPop& DetailPop::build(Node& parent, FishingScene& fs) {
             auto& cell = addCell<DetailItem>(row, column);
             Node& tile = cell.node();
             cell.CountText = addCount(tile, "Caught", -52);
-            ui::label(tile, "SizeCaption", "Best", {24, footY}, {46, 26}, Font(19, palette::slate));
-            cell.SizeText = ui::label(tile, "SizeText", "", {86, footY}, {74, 30}, Font(22).right());
+            ui::label(tile, "SizeCaption", "Best", {22, footY}, {46, 26}, Font(19, palette::slate));
+            cell.SizeText = ui::label(tile, "SizeText", "", {86, footY}, {72, 30}, Font(22).left());
             cell.NewMark = addTag(tile, "NEW", 60, palette::pink);
             line.items[column] = cell;
         }

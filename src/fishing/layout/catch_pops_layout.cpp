@@ -11,19 +11,14 @@ namespace {
 using ui::ButtonColor;
 using ui::Font;
 
-constexpr Color darkBackdrop = palette::navy.withAlpha(0.9f);
 constexpr Vec2 sharePreview{480, 320};
-
-Image& addGoldenRays(Node& parent, std::string name, Vec2 at, float scale) {
-    Image& rays = ui::picture(parent, std::move(name), "ui_rays", at, scale);
-    rays.setColor(palette::yellow);
-    return rays;
-}
 
 void addSheet(NewGetPop& pop, Node& body) {
     Node& set = body.addChild("ItemSet");
     pop.ItemSet = set;
-    pop.Shuchusen = addGoldenRays(set, "Shuchusen", {}, 4.2f).node();
+    Image& rays = ui::picture(set, "Shuchusen", "ui_rays", {}, 4.6f);
+    rays.setColor(palette::teal);
+    pop.Shuchusen = rays.node();
     pop.Gyotaku = ui::picture(set, "Gyotaku", "print_sheet").node();
 
     // Enlarged, so that the animal's hop takes it right off the screen.
@@ -45,10 +40,10 @@ void addSheet(NewGetPop& pop, Node& body) {
 void addDetails(NewGetPop& pop, Node& body) {
     Node& details = ui::panel(body, "Details", "ui_window", {0, -92}, {596, 372}).node();
     pop.Details = details;
-    pop.RankMark = ui::picture(details, "RankMark", "", {-214, 112});
+    pop.RankMark = ui::picture(details, "RankMark", "", {-214, 112}, 1.15f);
     pop.Details_NameText = ui::label(details, "NameText", "", {62, 130}, {412, 52}, Font(38));
     pop.EngNameText = ui::label(details, "EngNameText", "", {62, 88}, {412, 32}, Font(22, palette::slate));
-    pop.DetailText = ui::label(details, "DetailText", "", {0, -12}, {528, 120}, Font(26).wrapped());
+    pop.DetailText = ui::label(details, "DetailText", "", {0, -12}, {540, 120}, Font(25).wrapped());
     Node& income = ui::plate(details, "Income", {0, -124}, {528, 66}, palette::foam).node();
     ui::label(income, "Caption", "Earns", {-164, 0}, {150, 40}, Font(26, palette::slate).left());
     ui::picture(income, "Coin", "icon_coin", {10, 0});
@@ -67,7 +62,7 @@ void addBootPage(ObjeGetPop& pop) {
     pop.ObjeImage1 = page.addChild("ObjeImage1");
     addFind(pop, *pop.ObjeImage1, {0, 60});
     pop.Boots = page.addChild("Boots");
-    ui::picture(*pop.Boots, "Glow", "ui_glow", {}, 2.0f).setColor(palette::yellow.withAlpha(0.6f));
+    ui::picture(*pop.Boots, "Glow", "ui_glow", {}, 2.0f).setColor(palette::teal.withAlpha(0.7f));
     ui::picture(*pop.Boots, "Picture", "golden_boot_large", {}, 1.2f);
 }
 
@@ -76,7 +71,7 @@ void addFindPage(ObjeGetPop& pop) {
     pop.Items2 = page;
     ui::panel(page, "Window", "ui_window", {0, 14}, {580, 740});
     pop.BootsIllust = page.addChild("BootsIllust");
-    ui::keepSpinning(addGoldenRays(*pop.BootsIllust, "Rays", {}, 0.9f).node(), 16);
+    ui::keepSpinning(ui::picture(*pop.BootsIllust, "Rays", "ui_rays", {}, 0.9f).node(), 16);
     ui::picture(*pop.BootsIllust, "Picture", "golden_boot_large", {}, 0.56f);
     pop.TextSet1 = ui::label(page, "TextSet1", "You raised the Golden Boot!", {0, 292}, {520, 46}, Font(32)).node();
     pop.TextSet2 =
@@ -108,9 +103,10 @@ void addPlacedPage(ObjeGetPop& pop) {
 } // namespace
 
 NewGetPop& NewGetPop::build(Node& parent) {
-    auto& pop = ui::addPop<NewGetPop>(parent, "NewGetPop", darkBackdrop);
+    auto& pop = ui::addPop<NewGetPop>(parent, "NewGetPop", Color::hex(0x17408F));
     Node& body = *pop.PopItems;
     addSheet(pop, body);
+    pop.confetti = Confetti::build(body, {0, 300});
     Node& title = ui::panel(body, "Title", "celebration_ribbon", {0, 484}, {500, 96}).node();
     ui::label(title, "Label", "New animal!", {0, 9}, {350, 64}, Font::outlined(48));
     pop.Title = title;
@@ -120,7 +116,6 @@ NewGetPop& NewGetPop::build(Node& parent) {
     ui::label(stamp, "Label", "NEW", {0, -2}, {92, 46}, Font(36, palette::white));
     stamp.setRotation(14);
     pop.Hanko = stamp;
-    pop.confetti = Confetti::build(body, {0, 300});
 
     Node& buttons = body.addChild("SubUI", {0, -338});
     pop.SubUI = buttons;
@@ -133,7 +128,7 @@ NewGetPop& NewGetPop::build(Node& parent) {
 }
 
 ObjeGetPop& ObjeGetPop::build(Node& parent) {
-    auto& pop = ui::addPop<ObjeGetPop>(parent, "ObjeGetPop", darkBackdrop);
+    auto& pop = ui::addPop<ObjeGetPop>(parent, "ObjeGetPop", palette::navy.withAlpha(0.9f));
     addBootPage(pop);
     addFindPage(pop);
     addPlacedPage(pop);

@@ -184,7 +184,7 @@ void addShareStand(FishingScene& fs, Node& field) {
 
 void addPops(FishingScene& fs, Node& pops) {
     fs.releasePop = ReleasePop::build(pops);
-    fs.releasePop->fs = fs;
+    fs.releasePop->fs = fs.releasePop->stageItem->parentScene = fs;
     fs.foundFishPop = FoundFishPop::build(pops);
     fs.objeGetPop = ObjeGetPop::build(pops);
     fs.newGetPop = NewGetPop::build(pops);

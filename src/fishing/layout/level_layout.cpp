@@ -21,7 +21,7 @@ FishingLevelItem::Display addDisplay(Node& item) {
     auto& gauge = bar.node().add<GuageController>();
     gauge.GuageImage = bar;
     return {.Item = item,
-            .LevelText = ui::label(buoy, "LevelText", "", {}, {40, 34}, Font(27)),
+            .LevelText = ui::label(buoy, "LevelText", "", {}, {36, 34}, Font(27)),
             .NextExpText = ui::label(item, "NextExpText", "", {91, 14}, {94, 24}, Font(18).right()),
             .GC = gauge};
 }
@@ -46,13 +46,14 @@ FishingLevelItem& FishingLevelItem::build(Node& parent, Node& popLayer) {
 }
 
 LevelUpPop& LevelUpPop::build(Node& parent) {
-    auto& pop = ui::addPop<LevelUpPop>(parent, "LevelUpPop");
+    auto& pop = ui::addPop<LevelUpPop>(parent, "LevelUpPop", palette::navy.withAlpha(0.85f));
     Node& body = *pop.PopItems;
     pop.Light = body.addChild("Light", {0, 45});
     Image& rays = ui::picture(*pop.Light, "Rays", "ui_rays", {}, 2.7f);
-    rays.setColor(palette::yellow);
+    rays.setColor(palette::teal);
     ui::keepSpinning(rays.node(), 24);
 
+    pop.confetti = Confetti::build(body, {0, 100});
     pop.Base = ui::picture(body, "Base", "level_medal", {0, 45}).node();
     Node& title = ui::panel(body, "Title", "celebration_ribbon", {0, 232}, {480, 96}).node();
     ui::label(title, "Label", "Level up!", {0, 9}, {330, 64}, Font::outlined(50));
@@ -66,7 +67,6 @@ LevelUpPop& LevelUpPop::build(Node& parent) {
     pop.Terop2 = body.addChild("Terop2");
     ui::label(*pop.Terop2, "Label", "Animals are easier to catch!", {0, -34}, {560, 44}, Font::outlined(30));
     pop.TapMark = ui::label(body, "TapMark", "Tap to continue", {0, -290}, {400, 40}, Font(26, palette::sky)).node();
-    pop.confetti = Confetti::build(body, {0, 100});
     pop.TapArea = ui::touchArea(*pop.Pop, "TapArea");
     return pop;
 }

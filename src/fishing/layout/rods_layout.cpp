@@ -13,6 +13,9 @@ namespace {
 
 using ui::Font;
 
+// Behind the golden rods, which at this size look much like the others.
+constexpr Color paleGold = Color::hex(0xFFEDA0);
+
 void addShelf(FishingScene& fs, Node& view) {
     fs.rodRecoverPop = RodRecoverPop::build(view);
     fs.rodRecoverPop->fs = fs;
@@ -31,8 +34,9 @@ void addShelf(FishingScene& fs, Node& view) {
     for (int i = 0; i < GameConstants::ROD_MAX_CNT - 1; ++i)
         fs.RodCntrList_Over.emplace_back(addIcon(-92 + 60 * static_cast<float>(i)));
 
-    ui::picture(shelf, "GoldenRod", "rod_golden", {140, 4}, 0.56f);
-    fs.SpRodCntText = ui::label(shelf, "SpRodCntText", "", {196, -10}, {64, 40}, Font(28));
+    ui::plate(shelf, "GoldenRack", {168, 3}, {124, 84}, paleGold);
+    ui::picture(shelf, "GoldenRod", "rod_golden", {142, 3}, 0.56f);
+    fs.SpRodCntText = ui::label(shelf, "SpRodCntText", "", {199, -10}, {54, 40}, Font(28));
 
     Node& waiting = rack.addChild("RecoverItems");
     fs.RecoverItems = waiting;
@@ -62,6 +66,7 @@ void addTruck(FishingScene& fs, Node& view) {
 
 void addCounters(Node& counters) {
     ui::card(counters, "Plate", {}, {188, 64}, palette::cream);
+    ui::plate(counters, "Gold", {45, 0}, {88, 52}, paleGold);
     const auto addCounter = [&](std::string name, std::string_view icon, float x) {
         Node& counter = counters.addChild(std::move(name), {x, 0});
         ui::picture(counter, "Icon", icon, {-22, 0}, 0.85f);

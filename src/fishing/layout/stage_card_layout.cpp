@@ -37,12 +37,11 @@ void addFoot(FStageItem& card, Node& face) {
 void addForSaleLook(FStageItem& card, Node& face) {
     Node& look = face.addChild("UnreleasedItem");
     card.UnreleasedItem = look;
-    Node& sign = ui::panel(look, "Sign", "ui_button_yellow", {0, 128}, {170, 56}).node();
-    ui::label(sign, "Label", "For sale", {0, ui::buttonFaceY}, {140, 36}, Font(26));
-    Node& price = ui::card(look, "Price", {0, -64}, {200, 48}, palette::cream).node();
-    ui::picture(price, "Coin", "icon_coin", {-72, 0}, 0.8f);
-    card.UnreleasedItem_MoneyText = ui::label(price, "MoneyText", "", {18, 0}, {136, 36}, Font(26));
-    card.AttentionMark = ui::badge(look, "AttentionMark", {82, 148});
+    Node& sign = ui::panel(look, "Sign", "ui_button_cream", {0, 118}, {226, 78}).node();
+    ui::picture(sign, "Coin", "icon_coin", {-76, ui::buttonFaceY});
+    ui::label(sign, "Label", "Unlock for", {24, 20}, {140, 22}, Font(17, palette::slate));
+    card.UnreleasedItem_MoneyText = ui::label(sign, "MoneyText", "", {24, -7}, {144, 36}, Font(29));
+    card.AttentionMark = ui::badge(look, "AttentionMark", {108, 148});
 }
 
 void addLockedLook(FStageItem& card, Node& face) {
@@ -77,12 +76,13 @@ ReleasePop& ReleasePop::build(Node& parent) {
     Node& body = ui::addWindow(pop, "New fishing spot", {540, 720});
     ui::addCornerClose(pop);
 
-    // Only the card's picture shows here.
+    // Only the card's picture shows here, with its button beside it.
     pop.stageItem = FStageItem::build(body, {0, 82});
     Node& card = pop.stageItem->node();
-    card.setScale(1.32f);
+    card.setScale(1.24f);
     card.at("ClickArea").get<Image>().setAlpha(0.0f);
-    pop.stageItem->FishesButton->setScale(0.0f);
+    pop.stageItem->FishesButton->setPosition({174, -62});
+    pop.stageItem->FishesButton->setScale(0.8f);
 
     const auto addAmount = [&](std::string caption, float y) -> Text& {
         Node& row = ui::plate(body, "Amount", {0, y}, {440, 58}, palette::foam).node();

@@ -32,11 +32,8 @@ void ObjeGetPop::SetObjeIndex(int index) {
 }
 
 void ObjeGetPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Items1->show();
     Items2->hide();
     Items3->hide();

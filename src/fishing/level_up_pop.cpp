@@ -23,11 +23,8 @@ void LevelUpPop::SetLevel(int levelIn) {
 }
 
 void LevelUpPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Terop->setY(-126.0f);
     Terop2->setY(-194.0f);
 

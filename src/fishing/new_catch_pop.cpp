@@ -41,12 +41,9 @@ void NewGetPop::SetType(int fishType) {
 }
 
 void NewGetPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
     SoundManager::Instance().SetBGMClip(0.5f);
-    Pop->setAlpha(1.0f);
-    Pop->show();
     play(fade(BG, 1.0f, 0.45f).from(0.0f));
     StartAnimationNonBG();
 }

@@ -52,11 +52,8 @@ void ResultPop::SetHitList(std::vector<int> list) {
 }
 
 void ResultPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Sequence(*Pop)
         .at(0.00f, fade(BG, 1.0f, 0.5f).from(0.0f))
         .at(0.25f, moveY(Nami, -200.0f, 0.625f))

@@ -165,10 +165,8 @@ void FishingTutorialPop::SetPage(int page) {
 }
 
 void FishingHintPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->show();
     play(fade(Pop, 1.0f, 0.4f).from(0.0f)).onComplete([this] { isPopAnimationNow = false; });
     playSE("NoticeSE");
 }

@@ -18,13 +18,19 @@ void PopWindow::bindButton(Handle<Node> button, std::function<void()> handler) {
     });
 }
 
-// Fades the backdrop in and lets the body overshoot a little.
-void PopWindow::ShowWindow() {
+bool PopWindow::beginOpening() {
     if (isPopAnimationNow)
-        return;
+        return false;
     isPopAnimationNow = true;
     Pop->setAlpha(1.0f);
     Pop->show();
+    return true;
+}
+
+// Fades the backdrop in and lets the body overshoot a little.
+void PopWindow::ShowWindow() {
+    if (!beginOpening())
+        return;
     Sequence(*Pop)
         .delay(openingDelay)
         .at(0.00f, fade(BG, 1.0f, 0.4f).from(0.0f))

@@ -42,6 +42,9 @@ protected:
     virtual void onClosing() {}
     virtual void onClosed() {}
 
+    // For a pop with an opening of its own: shows it and marks it as animating. False if it is animating already.
+    bool beginOpening();
+
     // Like bindClick(), for a button that does nothing while the pop animates.
     template <class Self>
     void bindButton(Handle<Node> button, void (Self::*handler)()) {

@@ -1,0 +1,50 @@
+#include "management/capsules/new_animal_stage.h"
+
+#include "data/game_constants.h"
+#include "engine/animation/animation_player.h"
+#include "engine/common.h"
+
+#include <algorithm>
+
+namespace kelp {
+
+namespace {
+
+// The animation file of each main-tank animal, in order. Each has a "swim" about the middle of the body or the school.
+constexpr std::array<std::string_view, GameConstants::BFISH_NUM> animalAnimations{
+    "iruka",      "manta",      "penguin_p", "penguin_c",   "deba",    "rakko",     "azarashi",
+    "kujira",     "ashika",     "kajiki",    "beluga",      "hime",    "same",      "shachi",
+    "apenguin_p", "apenguin_c", "jinbe",     "showbetta",   "ryugu",   "jelly",     "osagamep",
+    "tiger",      "osagamec",   "yosuji",    "kamonohashi", "oguro",   "azarashic", "pristella",
+    "hohojiro",   "kumasasa",   "makkou",    "kakurenai",   "seiuchi", "itohiki",   "missy"};
+
+constexpr Vec2 room{560.0f, 360.0f};
+constexpr float largestScale = 2.4f;
+
+} // namespace
+
+void NewAnimalStage::onWake() {
+    arrival->keyReached.subscribe(this, [this](const std::string& key) {
+        if (key == colourKey)
+            setLit(true);
+    });
+}
+
+void NewAnimalStage::present(int animal) {
+    node().show();
+    setLit(false);
+    const std::string_view file = animalAnimations.at(static_cast<std::size_t>(animal - 1));
+    arrival->setPartInstance("魚アニメ_anime_1", fmt::format("{}:swim", file));
+    arrival->play();
+    const Rect body = arrival->bounds();
+    arrival->node().setScale(std::min({room.x / body.width, room.y / body.height, largestScale}));
+    confetti->play();
+}
+
+void NewAnimalStage::setLit(bool isLit) {
+    sea->setTint(isLit ? Color::white() : Color::hex(0x4A66A8));
+    arrival->setColor(isLit ? Color::white() : Color::black());
+    splendour->setShown(isLit);
+}
+
+} // namespace kelp

@@ -1,0 +1,119 @@
+#include "management/capsules/tutorials.h"
+
+#include "data/status_manager.h"
+#include "engine/common.h"
+#include "frame/sound_manager.h"
+#include "main_tank/big_tank.h"
+
+namespace kelp {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> machineLines{
+    "Now that the main tank is ready, you can use the DX Capsule machine.",
+    "The DX Capsule machine is used to acquire animals for the main tank.",
+    "Let's try our luck now!",
+};
+
+constexpr std::array<std::string_view, 3> showLines{
+    "Congratulations! What an adorable addition to the aquarium.",
+    "You can now use the main tank to put on shows and boost sales!",
+    "Make sure to give it a try, OK?",
+};
+
+} // namespace
+
+void ArrowTutorialPop::SetArrowDispAnime() {
+    if (arrowDispSeq.isAlive())
+        return;
+    Arrow->show();
+    arrowDispSeq = play(fade(Arrow, 1.0f, 0.5f).from(0.0f).linear());
+    SetArrowAnime();
+}
+
+void ArrowTutorialPop::SetArrowHideAnime() {
+    if (!arrowDispSeq.isAlive())
+        arrowDispSeq = play(fade(Arrow, 0.0f, 0.5f).linear()).onComplete([this] { Arrow->hide(); });
+}
+
+void ArrowTutorialPop::SetArrowAnime() {
+    if (!arrowAnimeSeq.isAlive())
+        arrowAnimeSeq = Sequence(*this)
+                            .append(moveY(ArrowImage, 10.0f, 1.0f))
+                            .append(moveY(ArrowImage, 0.0f, 1.0f).ease(Ease::InQuad))
+                            .loopForever();
+}
+
+void ArrowTutorialPop::onClosing() {
+    arrowAnimeSeq.kill();
+    SoundManager::Instance().stopSEAll();
+}
+
+// ---- The DX machine
+
+GachaTutorialPop::GachaTutorialPop() : ArrowTutorialPop(machineLines) {}
+
+void GachaTutorialPop::onOpening() {
+    GachImg->setWorldPosition(GachaButton->worldPosition());
+    GachImg->hide();
+}
+
+void GachaTutorialPop::onOpened() {
+    MessagePop::onOpened();
+    GachImg->show();
+}
+
+void GachaTutorialPop::onCue(int index) {
+    if (index == 0)
+        SetArrowDispAnime();
+    else if (index == 2)
+        SetArrowHideAnime();
+}
+
+void GachaTutorialPop::onClosing() {
+    ArrowTutorialPop::onClosing();
+    StatusManager::Instance().SetDXGachaTutorialFlg(1);
+}
+
+// ---- The show
+
+GachaTutorial2Pop::GachaTutorial2Pop() : ArrowTutorialPop(showLines) {}
+
+void GachaTutorial2Pop::ShowWindow() {
+    constexpr float delay = 3.0f;
+    if (isPopAnimationNow)
+        return;
+    isPopAnimationNow = true;
+    Pop->setAlpha(1.0f);
+    Pop->show();
+    BG->setAlpha(0.0f);
+    PopItems->setAlpha(0.0f);
+    TapArea->hide();
+    Message_->hide();
+    Sequence(*Pop)
+        .callAt(delay,
+                [this] {
+                    isPopAnimationNow = false;
+                    MessagePop::ShowWindow();
+                })
+        .callAt(delay + 0.35f, [this] { btMnger->SetGachaTutorialPosition(); });
+}
+
+void GachaTutorial2Pop::onOpened() {
+    Sequence(*Pop).callAt(0.5f, [this] { SetMessageShow(); });
+}
+
+void GachaTutorial2Pop::SetMessageShow() {
+    Message_->show();
+    play(fade(Message_, 1.0f, 0.2f).from(0.0f).linear()).onComplete([this] { InitMessageText(0); });
+}
+
+void GachaTutorial2Pop::onCue(int index) {
+    if (index != 1)
+        return;
+    spotlight->setWorldPosition(showSign->worldPosition());
+    cutOut->show();
+    SetArrowDispAnime();
+}
+
+} // namespace kelp

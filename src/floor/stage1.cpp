@@ -136,7 +136,7 @@ void stage1::refreshGachaGauge() {
     StatusManager& sm = StatusManager::Instance();
     if (isMiniEmpty && sm.GachaCoolTime() == 0) {
         isMiniEmpty = false;
-        if (!(gachaPop && gachaPop->isOpen()))
+        if (!gachaPop->isOpen())
             sm.setGachaCnt(Pro::MINI_FULL_CNT);
     } else if (sm.gachaCnt() == 0) {
         isMiniEmpty = true;

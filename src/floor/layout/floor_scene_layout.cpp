@@ -14,6 +14,9 @@
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/show_controller.h"
 #include "main_tank/show/stop_pop.h"
+#include "management/capsules/capsule_window.h"
+#include "management/capsules/share_pop.h"
+#include "management/capsules/tutorials.h"
 #include "management/main_tank_tab.h"
 #include "management/management_window.h"
 #include "presentation/balancing_overlay.h"
@@ -86,6 +89,15 @@ struct PopGroups {
     Node& sharing = layer.addChild("SharePops");
 };
 
+void addCapsulePops(const PopGroups& pops, stage1& st1) {
+    GachaPop& window = GachaPop::build(pops.capsules, st1);
+    st1.gachaPop = st1.ugMng->gachaPop = window;
+    st1.gTPop = GachaTutorialPop::build(pops.tutorials, *st1.GachaButton);
+    st1.gachaTutorial2Pop = window.tutorialPop =
+        GachaTutorial2Pop::build(pops.tutorials, *st1.btm, *st1.showItem->ShowSign);
+    window.sharePop = GachaSharePop::build(pops.sharing);
+}
+
 void addPresentationPops(const PopGroups& pops, stage1& st1) {
     st1.unitTutorialPop = UnitTutorialPop::build(pops.tutorials);
     st1.openingPop = OpeningPop::build(pops.tutorials, st1);
@@ -127,6 +139,7 @@ void buildFloorScene(Node& scene) {
     addManagementPops(pops.management, st1);
     addMainTankPops(pops.mainTank, st1);
     addRewardPops(pops.rewards, st1);
+    addCapsulePops(pops, st1);
     addPresentationPops(pops, st1);
 
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());

@@ -3,8 +3,8 @@
 #include "management/capsules/capsule_window.h"
 
 #include "data/pro.h"
-#include "data/status_manager.h"
 #include "data/status/numbers.h"
+#include "data/status_manager.h"
 #include "engine/animation/animation_player.h"
 #include "engine/common.h"
 #include "frame/scene_controller.h"

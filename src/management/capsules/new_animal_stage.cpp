@@ -12,11 +12,10 @@ namespace {
 
 // The animation file of each main-tank animal, in order. Each has a "swim" about the middle of the body or the school.
 constexpr std::array<std::string_view, GameConstants::BFISH_NUM> animalAnimations{
-    "iruka",      "manta",      "penguin_p", "penguin_c",   "deba",    "rakko",     "azarashi",
-    "kujira",     "ashika",     "kajiki",    "beluga",      "hime",    "same",      "shachi",
-    "apenguin_p", "apenguin_c", "jinbe",     "showbetta",   "ryugu",   "jelly",     "osagamep",
-    "tiger",      "osagamec",   "yosuji",    "kamonohashi", "oguro",   "azarashic", "pristella",
-    "hohojiro",   "kumasasa",   "makkou",    "kakurenai",   "seiuchi", "itohiki",   "missy"};
+    "iruka",     "manta",    "penguin_p", "penguin_c", "deba",      "rakko",      "azarashi",    "kujira", "ashika",
+    "kajiki",    "beluga",   "hime",      "same",      "shachi",    "apenguin_p", "apenguin_c",  "jinbe",  "showbetta",
+    "ryugu",     "jelly",    "osagamep",  "tiger",     "osagamec",  "yosuji",     "kamonohashi", "oguro",  "azarashic",
+    "pristella", "hohojiro", "kumasasa",  "makkou",    "kakurenai", "seiuchi",    "itohiki",     "missy"};
 
 constexpr Vec2 room{560.0f, 360.0f};
 constexpr float largestScale = 2.4f;

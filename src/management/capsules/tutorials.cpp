@@ -77,26 +77,14 @@ void GachaTutorialPop::onClosing() {
 
 // ---- The show
 
-GachaTutorial2Pop::GachaTutorial2Pop() : ArrowTutorialPop(showLines) {}
+GachaTutorial2Pop::GachaTutorial2Pop() : ArrowTutorialPop(showLines) {
+    // The curtain opens on the animal meanwhile.
+    openingDelay = 3.0f;
+}
 
-void GachaTutorial2Pop::ShowWindow() {
-    constexpr float delay = 3.0f;
-    if (isPopAnimationNow)
-        return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
-    BG->setAlpha(0.0f);
-    PopItems->setAlpha(0.0f);
-    TapArea->hide();
+void GachaTutorial2Pop::onOpening() {
     Message_->hide();
-    Sequence(*Pop)
-        .callAt(delay,
-                [this] {
-                    isPopAnimationNow = false;
-                    MessagePop::ShowWindow();
-                })
-        .callAt(delay + 0.35f, [this] { btMnger->SetGachaTutorialPosition(); });
+    Sequence(*Pop).callAt(openingDelay + 0.35f, [this] { btMnger->SetGachaTutorialPosition(); });
 }
 
 void GachaTutorial2Pop::onOpened() {

@@ -60,10 +60,8 @@ public:
     // The cut-out's hole, which carries the arrow.
     Handle<Node> spotlight;
 
-    // It stays out of sight at first, while the curtain opens on the animal.
-    void ShowWindow() override;
-
 protected:
+    void onOpening() override;
     void onOpened() override;
     void onCue(int index) override;
 

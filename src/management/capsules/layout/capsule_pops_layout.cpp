@@ -124,7 +124,8 @@ NewAnimalStage& NewAnimalStage::build(Node& parent) {
 
     stage.splendour = ui::halo(root, centre, 2.3f);
     for (const Vec2 at : {Vec2{-104, 66}, {96, 80}, {116, -40}, {-84, -70}, {-30, 92}})
-        ui::keepPulsing(ui::picture(*stage.splendour, "Sparkle", "ui_sparkle", at, 0.25f).node(), 2.6f, 1.4f + at.x / 300);
+        ui::keepPulsing(ui::picture(*stage.splendour, "Sparkle", "ui_sparkle", at, 0.25f).node(), 2.6f,
+                        1.4f + at.x / 300);
     stage.arrival = ui::stoppedAnimation(root, "ssRoot_DX_New2", "capsule_arrival:arrive", centre);
     stage.confetti = ui::stoppedAnimation(root, "Confetti", "capsule_confetti:burst", centre);
     return stage;

@@ -3,7 +3,10 @@
 #include "ads/ticket_pop.h"
 #include "engine/render/masks.h"
 #include "floor/stage1.h"
-#include "main_tank/scenery.h"
+#include "main_tank/big_tank.h"
+#include "main_tank/locked_hint_pop.h"
+#include "main_tank/show/curtain.h"
+#include "main_tank/show/show_controller.h"
 #include "management/capsules/detail_pop.h"
 #include "management/capsules/layout/capsule_widgets.h"
 #include "management/capsules/new_animal_stage.h"
@@ -60,17 +63,20 @@ void addTabs(GachaPop& pop, Node& body) {
     Node& mini = addTab(*pop.MiniGacha_Click, "Mini Capsule", "capsule_mini:idle", pop.MiniOnOffImg);
     pop.MiniItems = mini;
     pop.MiniGacha_CountText = ui::label(mini, "Count", "", statusAt, {150, 32}, Font(24, palette::slate));
-    pop.MiniGacha_ExpText = ui::label(mini, "Empty", "Refilling...", statusAt, {150, 32}, Font(21, palette::slate)).node();
+    pop.MiniGacha_ExpText =
+        ui::label(mini, "Empty", "Refilling...", statusAt, {150, 32}, Font(21, palette::slate)).node();
     addCoolDown(pop, mini, statusAt);
 
     pop.DxGacha_Click = ui::touchArea(body, "DxGacha_Click", {130, tabY}, tabSize);
     Node& dx = addTab(*pop.DxGacha_Click, "DX Capsule", "capsule_dx:idle", pop.DxOnOffImg);
     pop.DxItems = dx;
     ui::picture(dx, "Ticket", "icon_ticket", statusAt + Vec2{-32, 0}, 0.8f);
-    pop.ChicketCountText = ui::label(dx, "Count", "", statusAt + Vec2{36, 0}, {84, 32}, Font(24, palette::slate).left());
+    pop.ChicketCountText =
+        ui::label(dx, "Count", "", statusAt + Vec2{36, 0}, {84, 32}, Font(24, palette::slate).left());
     pop.DX_Hontai_Unrel = ui::picture(dx, "DX_Hontai_Unrel", "icon_lock", {-84, -6}).node();
 
-    pop.SelectFrame = ui::panel(body, "SelectFrame", "ui_frame", {0, tabY}, tabSize + Vec2{8, 8}, palette::coral).node();
+    pop.SelectFrame =
+        ui::panel(body, "SelectFrame", "ui_frame", {0, tabY}, tabSize + Vec2{8, 8}, palette::coral).node();
     pop.Arrow = ui::picture(body, "Arrow", "ui_tap_mark", {0, tabY - 62}, 1.2f).node();
 }
 
@@ -242,6 +248,10 @@ GachaPop& GachaPop::build(Node& parent, stage1& st1) {
 
     pop.stg1Obj = st1;
     pop.UpperUI = st1.UpperUI;
+    pop.bigTankManager = st1.btm;
+    pop.showCtrl = st1.btm->node().at("ShowController").get<ShowController>();
+    pop.curtainAnime = pop.showCtrl->curtainAnime;
+    pop.unrelPop = st1.btm->unrelPop;
     pop.gachaGetPop = GachaGetPop::build(parent);
     pop.gachaGetPop->gachaPop = pop;
     pop.gachaGetPop->st1Obj = st1;

@@ -13,6 +13,7 @@
 #include "fishing/share_pops.h"
 #include "fishing/stage_card.h"
 #include "fishing/tutorial_pop.h"
+#include "floor/bus_pop.h"
 #include "frame/click_bindings.h"
 #include "frame/sound_manager.h"
 
@@ -68,6 +69,7 @@ void FishingScene::onFirstFrame() {
     FishingLevel = StatusManager::Instance().FishingLevel();
     Pro::Instance().FishingFishCount = 0;
     refreshBus();
+    busPop->Closed.subscribe(this, &FishingScene::refreshBus);
     openFirstPage();
 
     fm->RodUsed.subscribe(this, &FishingScene::DecrementRodCnt);

@@ -9,6 +9,7 @@
 
 namespace kelp {
 
+class BusPop;
 class Camera;
 class FishingFieldManager;
 class FishingHintPop;
@@ -103,6 +104,7 @@ public:
     Handle<Node> Bus_WaitItem;
     Handle<Text> BusTimeText;
     Handle<Node> BusAMark;
+    Handle<BusPop> busPop;
     std::vector<Handle<Node>> TestButtons;
 
     // The play view.

@@ -13,6 +13,7 @@
 #include "fishing/release_pop.h"
 #include "fishing/stage_card.h"
 #include "fishing/tutorial_pop.h"
+#include "floor/bus_pop.h"
 #include "frame/util.h"
 
 #include <algorithm>
@@ -155,7 +156,10 @@ void FishingScene::showAnimalList(int stageNo, bool forceNonNow) {
 
 // ---- The bus
 
-void FishingScene::OnBusButton() {}
+void FishingScene::OnBusButton() {
+    busPop->SetMoney(StatusManager::Instance().GetRewardMoneyValue());
+    busPop->ShowWindow();
+}
 
 void FishingScene::refreshBus() {
     const std::int64_t wait = StatusManager::Instance().BusCoolTime();

@@ -20,11 +20,9 @@ Tween pictureFade(const Handle<Node>& part, float alpha) {
 
 } // namespace
 
-SMoneyHintPop::SMoneyHintPop() : MessagePop(lines, 0.05f, 0.5f) {}
-
-// It waits for the coin to finish rising.
-void SMoneyHintPop::ShowWindow() {
-    openAfter(1.5f, [this] { MessagePop::ShowWindow(); });
+SMoneyHintPop::SMoneyHintPop() : MessagePop(lines, 0.05f, 0.5f) {
+    // Until the coin has finished rising.
+    openingDelay = 1.5f;
 }
 
 void SMoneyHintPop::onCue(int index) {

@@ -18,8 +18,6 @@ public:
     Handle<Node> ImageCG;
     std::array<Handle<Node>, 2> Images;
 
-    void ShowWindow() override;
-
 protected:
     void onCue(int index) override;
     void onClosing() override;

@@ -84,4 +84,7 @@ private:
     float deltaTime = 0.0f;
 };
 
+// The collecting machine's round button, of which its tutorial shows a likeness.
+Node& addCollectorButton(Node& parent, std::string name, Vec2 at);
+
 } // namespace kelp

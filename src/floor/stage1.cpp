@@ -5,10 +5,12 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "floor/floor_object_manager.h"
+#include "floor/heart_coins.h"
 #include "floor/hud.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
+#include "floor/visitor_container.h"
 #include "frame/main_engine.h"
 #include "frame/sound_manager.h"
 #include "frame/util.h"
@@ -100,6 +102,7 @@ void stage1::payIdleTime() {
     if (pool < 1 || (houchiPop->isUnpaid() && pool == offeredSec))
         return;
 
+    smoneyM->SetHouchiSmoney(tc->posList);
     logDebug("{}秒の放置が溜まっています", pool);
     const double amount = sm._PERSEC_MONEY * (static_cast<double>(pool) + static_cast<double>(sm.bonus_sec()));
     const bool deservesPop = !isFirst && amount > 0 && pool >= shortestForPop && preStageName != "Fishing";
@@ -160,7 +163,9 @@ void stage1::ShowTutorialType1() {
         uiMng->node().show();
         uiMng->SetTutorialType1();
         HitoArea->show();
+        HitoArea->get<HitoContainer>().ReInit();
         SmoneyArea->show();
+        smoneyM->ResetMoneys();
         btm->UnrelObj->show();
 
         TankManager& firstTank = *tc->tanks.at(0);
@@ -179,6 +184,7 @@ void stage1::ShowNormal() {
         uiMng->Reinit();
         HitoArea->show();
         SmoneyArea->show();
+        smoneyM->ResetMoneys();
 
         tc->SetUIVisible(true);
         TankManager& firstTank = *tc->tanks.at(0);

@@ -2,6 +2,8 @@
 
 #include "floor/stage1.h"
 
+#include "data/status_manager.h"
+#include "floor/bus_pop.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
@@ -40,6 +42,8 @@ void stage1::ToFishing() {
 }
 
 void stage1::OnBusButton() {
+    busPop->SetMoney(StatusManager::Instance().GetRewardMoneyValue());
+    busPop->ShowWindow();
     CloseTankManagePop();
 }
 

@@ -5,6 +5,7 @@
 #include "ads/ad_manager.h"
 #include "data/status_manager.h"
 #include "engine/core/log.h"
+#include "floor/bus_pop.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
 #include "presentation/opening_pop.h"
@@ -74,7 +75,7 @@ bool stage1::mustTutorialsWait() const {
     for (const Handle<PopWindow>& pop : {gachaPop, showResultPop, gachaTutorial2Pop})
         if (pop && pop->isOpen())
             return true;
-    return StatusManager::Instance().isShowNow;
+    return busPop->isOpen() || StatusManager::Instance().isShowNow;
 }
 
 void stage1::TankNewAnimeCompleted() {

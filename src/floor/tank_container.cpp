@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "floor/arrival.h"
 #include "floor/floor_object_manager.h"
+#include "floor/heart_coins.h"
 #include "floor/tank_manager.h"
 #include "frame/stage_controller.h"
 
@@ -45,6 +46,7 @@ Task TankContainer::Init() {
     StatusManager& sm = StatusManager::Instance();
     if (Pro::TIME_ONLY_TEST == 0 && sm.testHouchiCnt() > 0)
         sm.SetHouchiSecS(0);
+    smoneyMng->SetHouchiSmoney(posList);
     isInit = true;
     // Enough to bring the last row a little above the middle of the screen.
     foM->SetMaxHeight(std::max(-lowestY - 5.0f, 100.0f));

@@ -38,7 +38,7 @@ HitoManager& HitoManager::build(Node& parent) {
 
 void HitoManager::SetType(int typeIn) {
     cFTCoef = std::ranges::binary_search(childTypes, typeIn) ? 0.5f : 1.0f;
-    for (char suffix = 'a'; Sprite& sprite : sprites)
+    for (char suffix = 'a'; Sprite & sprite : sprites)
         sprite = Sprite::named(fmt::format("hito-{}-{}", typeIn, suffix++));
     showFrame(curSpriteType, spriteObj->flipX);
 }

@@ -209,9 +209,9 @@ void HitoContainer::routeToSpot(Route& route, const HitoManager& visitor, Vec2 t
         walkToX(route, centreAisleX());
     walkToY(route, tank.y - aisleOffset + visitor.uniY);
 
-    // A spot at the side is entered sideways, unless that would lead through the tank.
+    // A spot at the side is entered sideways, except from a side aisle, which may be across the floor.
     const bool isAtSide = spot.dir == DIR::LEFT || spot.dir == DIR::RIGHT;
-    if (isAtSide && !isCentreBlocked && tank.x != 0.0f)
+    if (isAtSide && !isCentreBlocked)
         walkToY(route, goal.y);
     else
         walkToX(route, goal.x);

@@ -3,6 +3,7 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
+#include "floor/present_box.h"
 #include "frame/click_bindings.h"
 #include "main_tank/locked_hint_pop.h"
 #include "main_tank/population.h"
@@ -23,6 +24,7 @@ void BigTankManager::onFirstFrame() {
     fc1->SetMovableArea(swimmingArea);
     // Whether the sign shows now or not: the end of the opening story brings it out.
     bindClick(this, UnrelObj_Button, &BigTankManager::OnUnrelButton, Bubbles::Yes);
+    presentPop->Closed.subscribe(this, &BigTankManager::PresentPopClosed);
     start(Init());
 }
 
@@ -50,6 +52,23 @@ void BigTankManager::OnUnrelButton() {
     unrelPop->ShowWindow();
 }
 
+// ---- The present box
+
+void BigTankManager::onStep() {
+    if (!isInit || (deltaTime += frameSeconds) < 1.0f)
+        return;
+    deltaTime = 0.0f;
+    const StatusManager& sm = StatusManager::Instance();
+    if (!IsShowAnimationNow() && sm.IsBigTankEnable() && !presentBox->node().isShown() && sm.PresentBoxCoolTime() == 0)
+        presentBox->SetEnable();
+}
+
+// A refused box stays. The short cool-down matters only once something else has taken it away.
+void BigTankManager::PresentPopClosed() {
+    if (!presentPop->IsGot())
+        StatusManager::Instance().SetPresentBoxCoolTime(Pro::PRESENT_INTERVAL_NONAD);
+}
+
 // ---- Looks
 
 void BigTankManager::SetTheme(THEME_TYPE themeNo, bool isInitIn) {
@@ -72,8 +91,10 @@ void BigTankManager::SetTheme(THEME_TYPE themeNo, bool isInitIn) {
     for (Node* everyday : {&item2_2->node(), &Filter->node(), FishField1.get(), BubbleAnime.get()})
         everyday->setShown(!isShow);
     ShowAnime->setShown(isShow);
-    if (isShow)
+    if (isShow) {
+        presentBox->node().hide();
         showAnimeController->StartShow();
+    }
 }
 
 void BigTankManager::ToNextType() {

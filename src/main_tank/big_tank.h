@@ -11,6 +11,8 @@ namespace kelp {
 class BFishContainer;
 class BTUnrelPop;
 class FloorObjectManager;
+class PresentBox;
+class PresentPop;
 class ShowAnimeController;
 
 // The main tank, at the head of the floor: its theme and accessories, its animals, the sign that stands before it while
@@ -43,6 +45,8 @@ public:
     Handle<ShowAnimeController> showAnimeController;
     Handle<Node> AcceArea;
     std::array<Handle<Image>, 3> Acces;
+    Handle<PresentBox> presentBox;
+    Handle<PresentPop> presentPop;
 
     Handle<Node> UnrelObj;
     Handle<Node> UnrelObj_Button;
@@ -80,6 +84,7 @@ public:
 
 protected:
     void onFirstFrame() override;
+    void onStep() override;
 
 private:
     Task Init();
@@ -87,8 +92,11 @@ private:
     void drawAccessories(bool hidesEmptySlots);
     void moveFloor(float y);
     void OnUnrelButton();
+    void PresentPopClosed();
 
     bool isInit = false;
+    // Seconds towards the next look at the present box's cool-down.
+    float deltaTime = 0.0f;
     THEME_TYPE currentTheme = THEME_TYPE::DEFAULT;
     std::vector<DispPosition> emptyPositions;
 };

@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "fishing/catch_booking.h"
 #include "fishing/fishing_field.h"
+#include "floor/heart_coins.h"
 #include "floor/stage1.h"
 #include "floor/tank_container.h"
 #include "frame/click_bindings.h"
@@ -89,6 +90,7 @@ void TestUI::OnSMoneyButton() {
 
 void TestUI::OnRewardButton() {
     StatusManager::Instance().SetHouchiSecS(skipSeconds);
+    st1Obj->smoneyM->SetHouchiSmoney(st1Obj->tc->posList);
 }
 
 void TestUI::InterstitialShow() {

@@ -13,6 +13,7 @@
 #include "fishing/result_pop.h"
 #include "fishing/stage_card.h"
 #include "fishing/tutorial_pop.h"
+#include "floor/bus_pop.h"
 #include "floor/money_display.h"
 #include "frame/layout/scene_basics.h"
 #include "frame/stage_controller.h"
@@ -183,6 +184,7 @@ void addShareStand(FishingScene& fs, Node& field) {
 }
 
 void addPops(FishingScene& fs, Node& pops) {
+    fs.busPop = BusPop::build(pops);
     fs.releasePop = ReleasePop::build(pops);
     fs.releasePop->fs = fs.releasePop->stageItem->parentScene = fs;
     fs.foundFishPop = FoundFishPop::build(pops);

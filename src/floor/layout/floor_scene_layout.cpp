@@ -1,14 +1,23 @@
 #include "floor/layout/floor_scene_layout.h"
 
+#include "floor/bus_pop.h"
+#include "floor/coin_flight.h"
+#include "floor/collector_pop.h"
+#include "floor/collector_tutorial_pop.h"
 #include "floor/floor_object_manager.h"
+#include "floor/heart_coin_hint_pop.h"
+#include "floor/heart_coins.h"
 #include "floor/hud.h"
 #include "floor/idle_pop.h"
+#include "floor/present_box.h"
 #include "floor/stage1.h"
 #include "floor/tank_container.h"
 #include "floor/tank_pops.h"
+#include "floor/visitor_container.h"
 #include "frame/layout/scene_basics.h"
 #include "frame/scroll.h"
 #include "main_tank/big_tank.h"
+#include "main_tank/crowd.h"
 #include "main_tank/locked_hint_pop.h"
 #include "main_tank/redecoration_pop.h"
 #include "main_tank/show/curtain.h"
@@ -44,6 +53,14 @@ void addSmallTanks(Node& content, stage1& st1) {
 void addVisitors(Node& content, stage1& st1) {
     st1.HitoArea = content.addChild("HitoArea");
     st1.SmoneyArea = content.addChild("SmoneyArea");
+    st1.SmoneyArea->setSorting(layer::Coins);
+
+    auto& coins = st1.SmoneyArea->add<SmoneyManager>();
+    coins.st1Obj = st1;
+    coins.MovableArea = content;
+    auto& visitors = st1.HitoArea->add<HitoContainer>();
+    visitors.tankArea = st1.tc;
+    st1.smoneyM = st1.tc->smoneyMng = visitors.smoneyMng = coins;
 }
 
 // ---- The windows, in groups from back to front
@@ -65,13 +82,20 @@ void addMainTankPops(Node& pops, stage1& st1) {
     st1.btm->unrelPop = BTUnrelPop::build(pops);
     st1.btm->unrelPop->stage1Obj = st1;
 
-    const ShowController& show = ShowController::build(st1, pops);
+    ShowController& show = ShowController::build(st1, pops);
+    show.bHitoContainer = BHitoContainer::build(*st1.btm);
     redecoration.curtainAnime = st1.ugMng->curtainAnime = show.curtainAnime;
     st1.ugMng->showItem = show.showItem;
     st1.ugMng->showStopPop = ShowStopPop::build(pops, *st1.ugMng);
 }
 
 void addRewardPops(Node& pops, stage1& st1) {
+    st1.cleanPop = CleanPop::build(pops, *st1.smoneyM);
+    st1.btm->presentPop = PresentPop::build(pops);
+    st1.btm->presentBox = PresentBox::build(*st1.btm->Inside, *st1.btm->presentPop);
+    st1.busPop = BusPop::build(pops);
+    st1.busPop->st1Obj = st1;
+    st1.busPop->CoinAnime = CoinGetAnime::build(pops, st1);
     st1.houchiPop = HouchiPop::build(pops, st1);
 }
 
@@ -100,7 +124,10 @@ void addCapsulePops(const PopGroups& pops, stage1& st1) {
 
 void addPresentationPops(const PopGroups& pops, stage1& st1) {
     st1.unitTutorialPop = UnitTutorialPop::build(pops.tutorials);
+    st1.sMoneyHintPop = SMoneyHintPop::build(pops.tutorials);
+    st1.cleanTutPop = CleanTutorialPop::build(pops.tutorials, *st1.CleanButton);
     st1.openingPop = OpeningPop::build(pops.tutorials, st1);
+    st1.HitoArea->get<HitoContainer>().TutWatched.subscribe(st1.openingPop.get(), &OpeningPop::FirstHitoWatched);
     st1.tutorialPop = TutorialPop::build(pops.tutorials, st1);
     st1.reviewPop = ReviewPop::build(pops.tutorials);
     st1.compPop = CompPop::build(pops.tutorials);

@@ -164,11 +164,15 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
     addBusButton(hud, st1);
     addCapsuleButton(hud, st1);
     st1.CollectionButton = roundButton(lower, "CollectionButton", "hud_book", "Book", {aisleX, -240});
-    st1.CleanButton = roundButton(lower, "CleanButton", "hud_collector", "Collect", {-aisleX, -240});
+    st1.CleanButton = addCollectorButton(lower, "CleanButton", {-aisleX, -240});
     st1.CleanButton->hide();
 }
 
 } // namespace
+
+Node& addCollectorButton(Node& parent, std::string name, Vec2 at) {
+    return roundButton(parent, std::move(name), "hud_collector", "Collect", at);
+}
 
 BaseUIManager& BaseUIManager::build(Node& parent, stage1& st1) {
     Node& root = parent.addChild("BaseUI");

@@ -8,6 +8,7 @@
 #include "floor/stage1.h"
 #include "frame/sound_manager.h"
 #include "main_tank/big_tank.h"
+#include "main_tank/crowd.h"
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/gauge.h"
 #include "main_tank/show/hearts.h"
@@ -132,6 +133,7 @@ void ShowController::StartShow() {
         StartShowCommon();
 
     SoundManager::Instance().stopFadeBGM(0.5f);
+    bHitoContainer->StartSeeShow();
     btm->SetShowPosition();
     uiMng->SetShowMode(true);
     Pro::Instance().ShowNow = true;
@@ -184,6 +186,7 @@ void ShowController::showResult() {
 void ShowController::EndShow() {
     SetState(SHOW_STATE::EFFECTIVE);
     curtainAnime->StartAnimation(false, false);
+    bHitoContainer->SetShowFinished();
     SoundManager::Instance().stopFadeBGM(0.5f);
     btm->SetShowComplete();
     uiMng->SetShowMode(false);

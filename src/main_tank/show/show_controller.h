@@ -5,6 +5,7 @@
 namespace kelp {
 
 class BaseUIManager;
+class BHitoContainer;
 class BigTankManager;
 class ShowADPop;
 class ShowBubbleController;
@@ -24,6 +25,7 @@ public:
     Handle<ShowItem> showItem;
     Handle<CurtainAnime> curtainAnime;
     Handle<BigTankManager> btm;
+    Handle<BHitoContainer> bHitoContainer;
     Handle<BaseUIManager> uiMng;
     Handle<ShowUI> showUI;
     Handle<ShowResultPop> resultPop;

@@ -49,11 +49,9 @@ TEST_F(Story, LeadsAFirstLaunchToTheNormalFloorOnce) {
     EXPECT_FALSE(shows("A visitor!"));
     EXPECT_EQ(status().money(), 0);
 
-    the<OpeningPop>().FirstHitoWatched(0);
     ASSERT_TRUE(waitForText("..."));
     use("TapArea");
     EXPECT_TRUE(shows("..."));
-    the<OpeningPop>().FirstHitoWatched(1);
     readUntil("sales here.");
     EXPECT_TRUE(the<OpeningPop>().Arrow->isVisible());
     EXPECT_GT(status().money(), 0);

@@ -225,6 +225,15 @@ TEST_F(CastTest, TheBusCannotBeCalledUntilItIsBack) {
     wait(30);
     EXPECT_TRUE(canTap("BusButton"));
     EXPECT_TRUE(fishing().BusAMark->isVisible());
+
+    tapOn("BusButton");
+    wait(1);
+    tapOn("ADButton");
+    wait(8);
+    tapWhenReady("BusPop/PopItems/CloseButton");
+    wait(1);
+    EXPECT_TRUE(shows("29:5"));
+    EXPECT_FALSE(canTap("BusButton"));
 }
 
 TEST_F(CastTest, SimulatedFishingBooksFiveCasts) {

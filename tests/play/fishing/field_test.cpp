@@ -78,7 +78,7 @@ TEST_F(FieldTest, TheAnimalListForetellsAStageAndLeavesTheFieldAlone) {
 }
 
 TEST_F(FieldTest, StageOneShowsItsFirstAnimalsOneAtATime) {
-    openField(SaveKind::PastOpening, [](MyData& save) { save.charstocks[2] = 1; });
+    openField(SaveKind::PastOpening, [](MyData& save) { save.charstocks[2] = save.dxGachaTutorialFlg = 1; });
     stock(1, 5);
     EXPECT_THAT(swimming(), Each(3));
 }

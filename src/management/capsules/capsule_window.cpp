@@ -38,6 +38,7 @@ void GachaPop::setUp() {
 
 void GachaPop::onOpening() {
     isFirstGet = false;
+    PopItems->show();
     RefleshMiniGacha();
     showDxLock();
     restMachines();

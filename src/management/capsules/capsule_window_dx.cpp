@@ -190,7 +190,7 @@ void GachaPop::revealNewAnimal() {
     bigTankManager->SetNewPosition();
     showCtrl->SetAvail();
 
-    // The stage covers the whole screen.
+    // The stage covers the whole screen, and gives way to the tank rather than to the machines.
     PopItems->hide();
     DX_Hontai_Anime_New2->present(shareIdx);
     NewPop->show();
@@ -210,7 +210,6 @@ void GachaPop::OnNewPop_CloseButton() {
     ssRoot_DX_New2->stop();
     DX_Hontai_Anime_New2->node().hide();
     NewPop->hide();
-    PopItems->show();
 
     bigTankManager->SetMainFish(shareIdx);
     curtainAnime->StartOpenAnime();

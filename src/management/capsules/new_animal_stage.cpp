@@ -38,10 +38,12 @@ void NewAnimalStage::present(int animal) {
     const Rect body = arrival->bounds();
     arrival->node().setScale(std::min({room.x / body.width, room.y / body.height, largestScale}));
     confetti->play();
+    // The reef rises to frame the panel that is about to cover the lower half.
+    play(moveY(seabed, -60.0f, 1.0f).from(-400.0f).delay(2.6f).ease(Ease::InOutQuad));
 }
 
 void NewAnimalStage::setLit(bool isLit) {
-    sea->setTint(isLit ? Color::white() : Color::hex(0x4A66A8));
+    sea->setTint(isLit ? Color::white() : Color::hex(0x3A62C4));
     arrival->setColor(isLit ? Color::white() : Color::black());
     splendour->setShown(isLit);
 }

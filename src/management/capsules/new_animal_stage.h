@@ -17,6 +17,7 @@ public:
     static NewAnimalStage& build(Node& parent);
 
     Handle<Node> sea;
+    Handle<Node> seabed;
     // The rays and sparkles, which come with the light.
     Handle<Node> splendour;
     Handle<AnimationPlayer> arrival;

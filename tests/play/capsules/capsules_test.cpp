@@ -94,6 +94,19 @@ TEST_F(CapsuleTest, TheLockedDxTabOpensTheHintOverTheWindow) {
     EXPECT_TRUE(canTap("BTUnrelPop/PopItems/FishingButton"));
 }
 
+TEST_F(CapsuleTest, TheManagementWindowLeadsToTheMachines) {
+    startOnFloor(SaveKind::Middle);
+    tapWhenReady("ListButton");
+    wait(1);
+    tapOn("SubTab1");
+    tapWhenReady("GachaButton");
+    wait(1);
+    EXPECT_TRUE(canTap("PlayButton"));
+    EXPECT_FALSE(the<stage1>().UpperUI->isShown());
+    tapOn("GachaPop/PopItems/CloseButton");
+    EXPECT_TRUE(the<stage1>().UpperUI->isShown());
+}
+
 TEST_F(CapsuleTest, TheDxDrawKeepsItsOddsAndItsGuarantee) {
     startOnFloor(SaveKind::Middle);
     // Animals 1 to 3 are owned, and 4 can be drawn from play 6 on.
@@ -166,6 +179,10 @@ TEST_F(CapsuleTest, TheFirstAnimalIsFramedByBothTutorialsEvenIfCloseIsTapped) {
     EXPECT_EQ(the<BFishContainer>().MainType(), 1);
     EXPECT_TRUE(the<CurtainAnime>().isIdle());
     EXPECT_EQ(the<ShowController>().State(), SHOW_STATE::AVAIL);
+
+    openDx();
+    tapOn("PlayButton_DX");
+    EXPECT_TRUE(window().isPlaying);
 }
 
 TEST_F(CapsuleTest, TheLastAnimalCompletesTheCollectionEvenIfCloseIsTapped) {

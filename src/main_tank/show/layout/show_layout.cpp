@@ -13,7 +13,7 @@
 #include "main_tank/show/recovery_pop.h"
 #include "main_tank/show/result_pop.h"
 #include "main_tank/show/tutorial_pop.h"
-#include "ui/widgets.h"
+#include "ui/animated_widgets.h"
 
 namespace kelp {
 
@@ -25,10 +25,6 @@ using ui::Font;
 constexpr Vec2 stageCentre{0.0f, 460.0f};
 // From here the fountain of hearts rises out of the sand.
 constexpr Vec2 heartsOrigin{0.0f, 230.0f};
-
-AnimationPlayer& addPlayer(Node& parent, std::string name, std::string_view animation, Vec2 at = {}) {
-    return parent.addChild(std::move(name), at).add<AnimationPlayer>(animation);
-}
 
 } // namespace
 
@@ -55,8 +51,8 @@ CurtainAnime& CurtainAnime::build(BigTankManager& tank) {
     root.setSorting(layer::BigTankFront, 40);
     auto& curtain = root.add<CurtainAnime>();
     curtain.bigTankManager = tank;
-    curtain.OpenAnime = addPlayer(root, "OpenAnime", "show_curtain:open");
-    curtain.CloseAnime = addPlayer(root, "CloseAnime", "show_curtain:close");
+    curtain.OpenAnime = ui::stoppedAnimation(root, "OpenAnime", "show_curtain:open");
+    curtain.CloseAnime = ui::stoppedAnimation(root, "CloseAnime", "show_curtain:close");
     for (Node* animation : root.children())
         animation->hide();
     return curtain;
@@ -80,7 +76,7 @@ ShowItem& ShowItem::build(Node& tank, CurtainAnime& curtain) {
     sign.Sign_Wait = waiting;
 
     Node& available = sign.ShowSignBase->addChild("Sign_Avail");
-    addPlayer(available, "Lights", "show_sign:blink").play();
+    ui::stoppedAnimation(available, "Lights", "show_sign:blink").play();
     ui::label(available, "Caption", "Start the", {0, 17}, {110, 24}, Font(17, palette::white));
     ui::label(available, "Title", "SHOW!", {0, -9}, {122, 42}, Font::outlined(30, palette::lemon));
     ui::keepPulsing(available, 1.05f, 1.2f);
@@ -119,18 +115,18 @@ ShowUI& ShowUI::build(Node& parent) {
 ShowAnimeController& ShowAnimeController::build(Node& layer) {
     auto& show = layer.add<ShowAnimeController>();
     Node& stage = layer.addChild("Stage", stageCentre);
-    show.ssRootKujira = addPlayer(stage, "Whale", "show_whale:pass");
-    show.ssRootBGs = {addPlayer(stage, "Spotlights", "show_spotlights:sweep"),
-                      addPlayer(stage, "Garlands", "show_garlands:twinkle")};
+    show.ssRootKujira = ui::stoppedAnimation(stage, "Whale", "show_whale:pass");
+    show.ssRootBGs = {ui::stoppedAnimation(stage, "Spotlights", "show_spotlights:sweep"),
+                      ui::stoppedAnimation(stage, "Garlands", "show_garlands:twinkle")};
 
     std::size_t index = 0;
     for (const char* name : {"parade", "carousel", "finale"}) {
         Node& root = stage.addChild(name);
         root.hide();
         if (index == 0)
-            show.ssRootAnime1_Sub1 = addPlayer(root, "Cast", "show_parade_cast:play");
-        show.ssRootAnimes[index++] = {root, addPlayer(root, "Lead", fmt::format("show_{}:play", name)),
-                                      addPlayer(root, "Effects", fmt::format("show_{}_effects:play", name))};
+            show.ssRootAnime1_Sub1 = ui::stoppedAnimation(root, "Cast", "show_parade_cast:play");
+        show.ssRootAnimes[index++] = {root, ui::stoppedAnimation(root, "Lead", fmt::format("show_{}:play", name)),
+                                      ui::stoppedAnimation(root, "Effects", fmt::format("show_{}_effects:play", name))};
     }
 
     show.Bubble = ShowItemBubble::build(layer);
@@ -143,7 +139,7 @@ ShowItemBubble& ShowItemBubble::build(Node& parent) {
     Node& body = bubble.node().addChild("BubbleSub");
     bubble.BubbleSub = body;
     bubble.Item = ui::picture(body, "Item", "show_pearl_shell").node();
-    bubble.ssRootAnime1_Bubble = addPlayer(body, "Skin", "show_item_bubble:burst");
+    bubble.ssRootAnime1_Bubble = ui::stoppedAnimation(body, "Skin", "show_item_bubble:burst");
     bubble.BubbleTouchArea = ui::touchArea(body, "BubbleTouchArea", {}, {80, 80});
     return bubble;
 }
@@ -154,8 +150,8 @@ ShowBubble& ShowBubble::build(Node& parent) {
     auto& heart = root.add<ShowBubble>();
     Node& body = root.addChild("BubbleParent");
     heart.BubbleParent = body;
-    heart.BaseObj = addPlayer(body, "BaseObj", "show_heart:normal");
-    heart.EffectObj = addPlayer(body, "EffectObj", "show_heart_pop:normal");
+    heart.BaseObj = ui::stoppedAnimation(body, "BaseObj", "show_heart:normal");
+    heart.EffectObj = ui::stoppedAnimation(body, "EffectObj", "show_heart_pop:normal");
     heart.TouchArea = ui::touchArea(body, "TouchArea", {}, {124, 124});
     return heart;
 }

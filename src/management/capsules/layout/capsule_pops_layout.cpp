@@ -2,7 +2,7 @@
 #include "floor/tank_decorations.h"
 #include "main_tank/big_tank.h"
 #include "management/capsules/detail_pop.h"
-#include "management/capsules/layout/capsule_widgets.h"
+#include "ui/animated_widgets.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
 #include "management/capsules/share_pop.h"
@@ -113,16 +113,20 @@ NewAnimalStage& NewAnimalStage::build(Node& parent) {
     auto& stage = root.add<NewAnimalStage>();
 
     stage.sea = root.addChild("Sea");
-    ui::panel(*stage.sea, "Water", "capsule_sea", {0, 300}, {ui::wholeScreen.x, 1100});
+    ui::panel(*stage.sea, "Water", "capsule_sea", {0, 150}, {ui::wholeScreen.x, 1400});
+    ui::keepBobbing(ui::picture(*stage.sea, "Shafts", "capsule_light_shafts", {-16, 300}).node(), {32, 0}, 7.0f);
+    stage.seabed = stage.sea->addChild("Seabed");
     for (int side = -2; side <= 2; ++side)
-        ui::picture(*stage.sea, "Reef", "capsule_reef", {static_cast<float>(side) * 838, -60}).flipX = side % 2 != 0;
-    ui::rectangle(*stage.sea, "Sand", {0, -1100}, {ui::wholeScreen.x, 1000}, Color::hex(0xFBD994));
+        ui::picture(*stage.seabed, "Reef", "capsule_reef", {static_cast<float>(side) * 838, 0}).flipX = side % 2 != 0;
+    ui::rectangle(*stage.seabed, "Sand", {0, -1040}, {ui::wholeScreen.x, 1000}, Color::hex(0xFBD994));
     for (const auto& [x, seconds] : {std::pair{-270.0f, 5.0f}, {-190.0f, 7.5f}, {170.0f, 6.0f}, {262.0f, 8.5f}}) {
-        Node& bubble = ui::picture(*stage.sea, "Bubble", "ui_bubble", {x, -100}, 7.0f / seconds).node();
+        Node& bubble = ui::picture(*stage.sea, "Bubble", "ui_bubble", {x, -780}, 7.0f / seconds).node();
         play(moveY(bubble, 780, seconds).linear()).loopForever();
     }
 
     stage.splendour = ui::halo(root, centre, 2.3f);
+    // Pale animals would be lost in the full glow.
+    stage.splendour->at("Glow").setAlpha(0.35f);
     for (const Vec2 at : {Vec2{-104, 66}, {96, 80}, {116, -40}, {-84, -70}, {-30, 92}})
         ui::keepPulsing(ui::picture(*stage.splendour, "Sparkle", "ui_sparkle", at, 0.25f).node(), 2.6f,
                         1.4f + at.x / 300);

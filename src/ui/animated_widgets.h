@@ -3,6 +3,7 @@
 #include "engine/animation/animation_player.h"
 #include "ui/widgets.h"
 
+// The part of the widget kit that moves.
 namespace kelp::ui {
 
 // On its first frame.

@@ -10,6 +10,7 @@
 #include "management/capsules/draws.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
+#include "platform/local_ad_network.h"
 #include "platform/share_sheet.h"
 #include "support/floor_test.h"
 
@@ -193,8 +194,10 @@ TEST_F(CapsuleTest, TheLastAnimalCompletesTheCollectionEvenIfCloseIsTapped) {
     openDx();
     tapOn("PlayButton_DX");
     tapOn("GachaPop/PopItems/CloseButton");
-    wait(8);
+    // Long enough for an interstitial to be due.
+    wait(35);
     tapOn("NewPop_CloseButton");
+    EXPECT_TRUE(waitUntil([] { return localAdNetwork().video().has_value(); }, 3));
     EXPECT_TRUE(waitUntil([&] { return the<stage1>().compPop->isOpen(); }));
 }
 

@@ -2,11 +2,11 @@
 #include "floor/tank_decorations.h"
 #include "main_tank/big_tank.h"
 #include "management/capsules/detail_pop.h"
-#include "ui/animated_widgets.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
 #include "management/capsules/share_pop.h"
 #include "management/capsules/tutorials.h"
+#include "ui/animated_widgets.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {

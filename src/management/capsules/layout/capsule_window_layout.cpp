@@ -8,9 +8,9 @@
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/show_controller.h"
 #include "management/capsules/detail_pop.h"
-#include "ui/animated_widgets.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
+#include "ui/animated_widgets.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {

@@ -52,7 +52,8 @@ private:
     };
 
     void placeOnPage(Texels& texels, const Bitmap& bitmap);
-    void dropIdlestPage();
+    void tidyPages();
+    void dropPage(std::vector<Page>::iterator page);
     void dropOwnTextures();
 
     std::unordered_map<Key, Entry, Hash> entries_;

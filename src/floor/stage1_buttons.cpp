@@ -15,6 +15,7 @@
 #include "management/management_window.h"
 #include "presentation/share_pops.h"
 #include "presentation/tank_tutorial_pop.h"
+#include "management/tank_pop.h"
 
 namespace kelp {
 
@@ -64,9 +65,16 @@ void stage1::OpenHouchiPop() {
     houchiPop->ShowWindow();
 }
 
-void stage1::DispTankManagePop(int /*tankID*/, Vec2 /*tankPos*/) {}
+void stage1::DispTankManagePop(int tankID, Vec2 tankPos) {
+    tankManagePop->hideAtOnce();
+    tankManagePop->node().setPosition(tankPos);
+    tankManagePop->SetTankID(tankID);
+    tankManagePop->ShowWindow();
+}
 
-void stage1::CloseTankManagePop() {}
+void stage1::CloseTankManagePop() {
+    tankManagePop->CloseWindow();
+}
 
 void stage1::DispTankUnreasedPop(int tankID, Vec2 tankPos) {
     if (tankUnreleasedPop->isOpen())

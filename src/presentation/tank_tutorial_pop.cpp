@@ -6,6 +6,7 @@
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
 #include "frame/sound_manager.h"
+#include "management/tank_pop.h"
 
 namespace kelp {
 
@@ -64,11 +65,14 @@ void TutorialBasePop::OnHole() {
     if (textIndex != 0)
         return OnTapArea();
     const TankManager& tank = *st1Obj->tc->tanks.at(0);
+    st1Obj->tankManagePop->isTutorial = true;
     st1Obj->DispTankManagePop(1, tank.touchArea->worldPosition() - Vec2{0.0f, tank.node().y() + 105.0f});
     InitMessageText(1);
 }
 
 void TutorialBasePop::OnTapArea() {
+    if (textIndex == 1)
+        st1Obj->tankManagePop->SetDefPopTab(true);
     if (textIndex == noticeLine)
         showHeartCoinNotice();
     else if (textIndex != 0)
@@ -79,6 +83,7 @@ void TutorialBasePop::showHeartCoinNotice() {
     Middle_Text->setText("はーとコインはお客さんが\nたまに落とします\nタップして回収しましょう！");
     TitleSubText->setText("はーとコインとは？");
     ChangePopType(PopType::Middle, "ハートコインとは？");
+    st1Obj->tankManagePop->isTutorial = false;
     st1Obj->CloseTankManagePop();
 }
 
@@ -103,6 +108,7 @@ void TutorialBasePop::onTypeChanged(PopType type) {
 
 void TutorialBasePop::onClosing() {
     StatusManager::Instance().setTutorialFlg(2);
+    st1Obj->tankManagePop->isTutorial = false;
     st1Obj->ShowNormal();
 }
 

@@ -37,6 +37,8 @@
 #include "presentation/tank_tutorial_pop.h"
 #include "presentation/unit_tutorial_pop.h"
 #include "ui/widgets.h"
+#include "management/tank_pop.h"
+#include "management/login_bonus.h"
 
 namespace kelp {
 
@@ -66,6 +68,7 @@ void addVisitors(Node& content, stage1& st1) {
 // ---- The windows, in groups from back to front
 
 void addTankPops(Node& pops, stage1& st1) {
+    st1.tankManagePop = TankManagePop::build(pops, *st1.tc);
     st1.tankUnreleasedPop = TankUnreleasedPop::build(pops);
 }
 
@@ -96,6 +99,7 @@ void addRewardPops(Node& pops, stage1& st1) {
     st1.busPop = BusPop::build(pops);
     st1.busPop->st1Obj = st1;
     st1.busPop->CoinAnime = CoinGetAnime::build(pops, st1);
+    st1.logBoPop = LogBoPop::build(pops);
     st1.houchiPop = HouchiPop::build(pops, st1);
 }
 

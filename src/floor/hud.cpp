@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "floor/fever_label.h"
 #include "frame/util.h"
+#include "management/achievements.h"
 #include "management/levelling_strip.h"
 #include "ui/amounts.h"
 
@@ -57,7 +58,10 @@ void BaseUIManager::SetFBInfo() {
 }
 
 // The achievements pop hides the mark again.
-void BaseUIManager::SetAchAmark() {}
+void BaseUIManager::SetAchAmark() {
+    if (!AchButton_Amark->isShown() && achievementPop->IsClearExist())
+        AchButton_Amark->show();
+}
 
 void BaseUIManager::SetNonUG() {
     UGMaxCover->show();

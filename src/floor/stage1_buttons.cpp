@@ -13,9 +13,9 @@
 #include "frame/sound_manager.h"
 #include "main_tank/show/sign.h"
 #include "management/management_window.h"
+#include "management/tank_pop.h"
 #include "presentation/share_pops.h"
 #include "presentation/tank_tutorial_pop.h"
-#include "management/tank_pop.h"
 
 namespace kelp {
 

@@ -23,11 +23,15 @@
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/show_controller.h"
 #include "main_tank/show/stop_pop.h"
+#include "management/achievements.h"
 #include "management/capsules/capsule_window.h"
 #include "management/capsules/share_pop.h"
 #include "management/capsules/tutorials.h"
+#include "management/collection_book.h"
+#include "management/login_bonus.h"
 #include "management/main_tank_tab.h"
 #include "management/management_window.h"
+#include "management/tank_pop.h"
 #include "presentation/balancing_overlay.h"
 #include "presentation/completion_pop.h"
 #include "presentation/opening_pop.h"
@@ -37,8 +41,6 @@
 #include "presentation/tank_tutorial_pop.h"
 #include "presentation/unit_tutorial_pop.h"
 #include "ui/widgets.h"
-#include "management/tank_pop.h"
-#include "management/login_bonus.h"
 
 namespace kelp {
 
@@ -126,6 +128,13 @@ void addCapsulePops(const PopGroups& pops, stage1& st1) {
     window.sharePop = GachaSharePop::build(pops.sharing);
 }
 
+void addRecordPops(const PopGroups& pops, stage1& st1) {
+    st1.collectionPop = CollectionPop::build(pops.collections, pops.sharing);
+    AchievementPop& achievements = AchievementPop::build(pops.collections);
+    achievements.AchButton_AMark = st1.uiMng->AchButton_Amark;
+    st1.achievementPop = st1.uiMng->achievementPop = achievements;
+}
+
 void addPresentationPops(const PopGroups& pops, stage1& st1) {
     st1.unitTutorialPop = UnitTutorialPop::build(pops.tutorials);
     st1.sMoneyHintPop = SMoneyHintPop::build(pops.tutorials);
@@ -171,6 +180,7 @@ void buildFloorScene(Node& scene) {
     addMainTankPops(pops.mainTank, st1);
     addRewardPops(pops.rewards, st1);
     addCapsulePops(pops, st1);
+    addRecordPops(pops, st1);
     addPresentationPops(pops, st1);
 
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());

@@ -1,5 +1,6 @@
 #include "management/swap_page.h"
 
+#include "engine/input/hit_area.h"
 #include "floor/tank_container.h"
 #include "management/layout/management_widgets.h"
 #include "management/tank_pop.h"
@@ -93,8 +94,8 @@ FishChangePop& FishChangePop::build(TankManagePop& owner, TankContainer& tanks) 
         ui::label(well, "NoneText", "Go fishing to find\nmore animals!", {}, {260, 80}, heading.wrapped()).node();
     pop.iScroll = ui::meteredList(well, "Candidates", {}, {300, columnHeight - 8}, 112,
                                   [self = Handle<FishChangePop>(pop)](Node& row) { fillRow(row, self); });
-    ui::depthMeter(page.addChild("ScreenCentre", Vec2{} - screenPlace), *pop.iScroll,
-                   screenPlace + Vec2{273, columnY}, columnHeight);
+    ui::depthMeter(page.addChild("ScreenCentre", Vec2{} - screenPlace), *pop.iScroll, screenPlace + Vec2{273, columnY},
+                   columnHeight);
 
     pop.cdPop = addDecisionPop(owner.node());
     pop.cdPop->fcPop = pop;

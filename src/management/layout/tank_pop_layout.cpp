@@ -1,5 +1,7 @@
 #include "management/tank_pop.h"
 
+#include "engine/animation/animation_player.h"
+#include "engine/input/hit_area.h"
 #include "floor/tank_decorations.h"
 #include "floor/tank_theme_pop.h"
 #include "management/layout/management_widgets.h"

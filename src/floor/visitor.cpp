@@ -28,7 +28,8 @@ float randomHopInterval() {
 
 HitoManager& HitoManager::build(Node& parent) {
     auto& visitor = parent.addChild("Hito").add<HitoManager>();
-    ui::picture(visitor.node(), "Shadow", "visitor_shadow", {0, 3});
+    // Below every visitor, which also lets all shadows be drawn together.
+    ui::picture(visitor.node(), "Shadow", "visitor_shadow", {0, 3}).node().setSorting(layer::CharacterLayer1, -2);
     visitor.posObj = visitor.node().addChild("posObj");
     visitor.spriteObj = ui::picture(*visitor.posObj, "spriteObj", "");
     return visitor;

@@ -39,8 +39,9 @@ void fillRow(Node& row, const Handle<AchievementPop>& owner) {
     Node& reward = ui::plate(row, "Reward", {206, 0}, {120, 118}, palette::foam).node();
     item.ClearedItem = reward.addChild("ClearedItem");
     item.GetButton = ui::button(*item.ClearedItem, "GetButton", "", {}, {124, 124});
-    item.RewardImg = ui::picture(reward, "RewardImg", "", {0, 16});
-    item.RewardText = ui::label(reward, "RewardText", "", {0, -32}, {106, 28}, ui::Font(21));
+    ui::plate(*item.GetButton, "Inset", {0, 14}, {96, 64}, palette::cream);
+    item.RewardImg = ui::picture(reward, "RewardImg", "", {0, 14});
+    item.RewardText = ui::label(reward, "RewardText", "", {0, -34}, {106, 28}, ui::Font(21));
     Node& call = ui::plate(*item.ClearedItem, "Call", {0, 60}, {70, 26}, palette::pink).node();
     ui::label(call, "Label", "Get!", {}, {62, 26}, ui::Font(19, palette::white));
     ui::keepPulsing(call, 1.12f, 0.9f);

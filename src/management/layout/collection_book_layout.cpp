@@ -18,7 +18,7 @@ ColThumbnail& addCard(Node& page, int place, float y) {
     ui::keepBobbing(zoom, {0, 4}, 2.2f + 0.17f * static_cast<float>(place % 5));
     card.NoPlate = ui::plate(root, "NoPlate", {-46, 90}, {76, 24}, palette::blue);
     card.NoText = ui::label(card.NoPlate->node(), "NoText", "", {}, {68, 24}, ui::Font(16, palette::white));
-    card.NameText = ui::label(root, "NameText", "", {0, -69}, {168, 44}, ui::Font(17).wrapped());
+    card.NameText = ui::label(root, "NameText", "", {0, -69}, {162, 44}, ui::Font(17).wrapped());
     card.TouchArea = ui::touchArea(root, "TouchArea", {}, {184, 192});
     return card;
 }
@@ -54,7 +54,7 @@ CollectionDetailPop& addDetailPop(Node& parent) {
     zoom.setScale(1.7f);
     pop.FishImage = ui::picture(zoom, "FishImage", "");
     ui::keepBobbing(zoom, {0, 10}, 3.0f);
-    pop.NoPlate = ui::plate(body, "NoPlate", {-200, 406}, {128, 42}, palette::blue);
+    pop.NoPlate = ui::plate(body, "NoPlate", {-196, 371}, {128, 42}, palette::blue);
     pop.NoText = ui::label(pop.NoPlate->node(), "NoText", "", {}, {112, 40}, ui::Font(25, palette::white));
     ui::addCornerClose(pop);
 

@@ -54,7 +54,8 @@ LogboItem& addDayCell(Node& parent, int day) {
     item.ItemImage = ui::picture(cell, "ItemImage", "");
     item.CountItem = ui::plate(cell, "CountItem", {0, -43}, {isLarge ? 92.0f : 68.0f, 30}, palette::white).node();
     item.CountText = ui::label(*item.CountItem, "CountText", "", {}, {60, 30}, ui::Font(isLarge ? 25 : 21));
-    Node& tab = ui::plate(cell, "Tab", {0, 68}, {84, 26}, isLarge ? palette::pink : palette::blue).node();
+    Node& tab =
+        ui::plate(cell, "Tab", {isLarge ? -69.0f : 0.0f, 68}, {84, 26}, isLarge ? palette::pink : palette::blue).node();
     ui::label(tab, "Label", fmt::format("Day {}", day), {}, {76, 26}, ui::Font(17, palette::white));
     item.GetMark = ui::picture(cell, "GetMark", "login_stamp", {0, -6}).node();
     return item;

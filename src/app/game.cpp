@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include "ads/fortune_game.h"
+#include "ads/local_ad_display.h"
+#include "ads/video_screens.h"
+#include "ads/web_pages.h"
 #include "data/save/sqlite_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_tree.h"
@@ -30,8 +34,16 @@ void installGame(Engine& engine) {
     tree.addScene(MainEngine::TITLE_SCENE_NAME, buildTitleScene);
     tree.addScene("Stage1", buildFloorScene);
     tree.addScene("Fishing", buildFishingScene);
+    tree.addScene(SceneController::INTERSTITIAL_SCENE, InterAdScene::buildScene);
+
+    tree.addTemplate("PreInter", PreInter::buildTemplate);
+    tree.addTemplate("VideoLoading", VideoLoading::buildTemplate);
+    tree.addTemplate("InterAdMC", InterAdMC::buildTemplate);
+    tree.addTemplate("JishaWall", JishaWall::buildTemplate);
+    tree.addTemplate("JishaZengamen", JishaZengamen::buildTemplate);
 
     Initializer::RuntimeInitializeApplication();
+    LocalAdDisplay::build(tree.root());
     tree.loadScene("PreTitle");
 }
 

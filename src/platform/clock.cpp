@@ -22,6 +22,10 @@ LocalTime localNow() {
     return LocalTime(floor<milliseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
 }
 
+bool isClockSimulated() {
+    return simulated != nullptr;
+}
+
 SimulatedClock::SimulatedClock(LocalTime start) : start(start), outer(std::exchange(simulated, this)) {}
 
 SimulatedClock::~SimulatedClock() {

@@ -29,6 +29,9 @@ private:
     const SimulatedClock* outer;
 };
 
+// Whether a SimulatedClock is alive.
+bool isClockSimulated();
+
 // Reads "2030-01-01T12:00:00"; nothing if the text is not such a moment.
 std::optional<LocalTime> parseLocalTime(const char* text);
 

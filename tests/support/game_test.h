@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_manager.h"
 #include "app/game.h"
 #include "drive/driver.h"
 #include "engine/scene/scene_tree.h"
@@ -24,7 +25,13 @@ protected:
     void TearDown() override;
 
     using Driver::launch;
-    void launch() { launch(installGame); }
+    void launch() {
+        launch([this](Engine& engine) {
+            installGame(engine);
+            if (!isInterruptedByAds)
+                engine.tree().root().addChild("NoInterruptions").add<NoInterruptions>().node().keepAcrossScenes();
+        });
+    }
     // Quits, lets that much time pass and launches again on the same save.
     void relaunch(double secondsAway = 0) {
         quit();
@@ -50,8 +57,20 @@ protected:
     }
 
     TemporaryHome home;
+    // Read at launch: whether the still interstitial opens after a minute without a touch and after a short absence.
+    bool isInterruptedByAds = false;
 
 private:
+    // On every frame, because the start-up and each scene switch them on again.
+    struct NoInterruptions : Component {
+        void onStep() override {
+            if (AdManager* ads = AdManager::existing()) {
+                ads->setHouchiDisp(false, 60);
+                ads->setChudanFukkiOn(false);
+            }
+        }
+    };
+
     testing::AssertionResult waitFor(const std::function<bool()>& condition, double atMostSeconds);
 };
 

@@ -4,6 +4,7 @@
 #include "floor/coin_flight.h"
 #include "floor/collector_pop.h"
 #include "floor/collector_tutorial_pop.h"
+#include "ads/rectangle_pop.h"
 #include "floor/floor_object_manager.h"
 #include "floor/heart_coin_hint_pop.h"
 #include "floor/heart_coins.h"
@@ -182,6 +183,7 @@ void buildFloorScene(Node& scene) {
     addCapsulePops(pops, st1);
     addRecordPops(pops, st1);
     addPresentationPops(pops, st1);
+    RectanglePop::build(pops.settings);
 
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());
     st1.BlackBG->hide();

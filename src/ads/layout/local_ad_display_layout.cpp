@@ -29,10 +29,10 @@ Node& addBanner(Node& parent) {
 Node& addRectangle(Node& parent) {
     Node& box = parent.addChild("Rectangle", {}, {300, 250});
     box.add<Clip>();
-    ui::picture(box, "Sea", "completion_sea", {0, 96}, 0.42f);
+    ui::picture(box, "Sea", "completion_sea", {0, 140}, 0.42f);
     ui::picture(box, "Logo", "logo", {0, 76}, 0.36f);
-    ui::picture(box, "Turtle", "オサガメa", {-28, -14}, 0.5f);
-    ui::picture(box, "Baby", "オサガメ子a", {76, -8}, 0.45f);
+    ui::picture(box, "Turtle", "オサガメa", {-28, -4}, 0.45f);
+    ui::picture(box, "Baby", "オサガメ子a", {68, 0}, 0.45f);
     ui::label(box, "Slogan", "235 animals to meet", {0, -102}, {280, 30}, Font(21));
     return box;
 }

@@ -161,12 +161,16 @@ void PageCanvas::draw_background(litehtml::uint_ptr target, const litehtml::back
     if (auto name = spriteNameOf(background.image)) {
         sprites.push_back({std::move(*name), area});
     } else if (cairo_surface_t* picture = pictureAt(background.image, background.baseurl.c_str())) {
+        const bool repeats = background.repeat != litehtml::background_repeat_no_repeat;
+        if (!repeats) {
+            cairo_rectangle(cr.get(), area.x, area.y, area.width, area.height);
+            cairo_clip(cr.get());
+        }
         cairo_translate(cr.get(), area.x, area.y);
         cairo_scale(cr.get(), area.width / static_cast<float>(cairo_image_surface_get_width(picture)),
                     area.height / static_cast<float>(cairo_image_surface_get_height(picture)));
         cairo_set_source_surface(cr.get(), picture, 0, 0);
-        if (background.repeat != litehtml::background_repeat_no_repeat)
-            cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_extend(cairo_get_source(cr.get()), repeats ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
         cairo_paint(cr.get());
     }
 }

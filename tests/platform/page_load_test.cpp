@@ -1,0 +1,62 @@
+#include "platform/web/page_load.h"
+#include "platform/web/web_address.h"
+#include "support/loopback_server.h"
+#include "support/temporary_home.h"
+
+#include <gtest/gtest.h>
+
+namespace kelp {
+namespace {
+
+constexpr Pixel white{255, 255, 255, 255};
+
+PageLoad::Result load(const std::string& address) {
+    return PageLoad(address, {100, 100}).take();
+}
+
+TEST(PageLoad, AFetchedPageGetsItsPicturesButNothingOfThisMachine) {
+    const TemporaryHome home;
+    writeFile(home.path() / "red.css", "html { background: red }");
+    Picture dot(1, 1);
+    dot.at(0, 0) = {0, 0, 255, 255};
+    const auto png = dot.toPng();
+    const std::string html = "<link rel=stylesheet href='file://" + (home.path() / "red.css").string() + "'>" +
+                             "<link rel=stylesheet href='" + packagedOrigin + "/house.css'>" +
+                             "<body style='margin: 0'>" +
+                             "<img src=dot.png width=40 height=40><img src='sprite:logo' width=9 height=9>";
+    const LoopbackServer server({{"/", {200, html}},
+                                 {"/dot.png", {200, {png.begin(), png.end()}}}});
+    const auto page = load(server.url("/")).page;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->picture.at(190, 10), white);
+    EXPECT_TRUE(page->sprites.empty());
+    EXPECT_EQ(page->picture.at(40, 160), dot.at(0, 0));
+}
+
+TEST(PageLoad, IsBoundedInBytesTagsFilesAndHeight) {
+    const auto nested = [](int depth) {
+        std::string html;
+        for (int i = 0; i < depth; ++i)
+            html += "<div>";
+        return html;
+    };
+    const LoopbackServer server({{"/long", {200, std::string(2 << 20, 'x')}},
+                                 {"/deep", {200, nested(100'000)}},
+                                 {"/loop", {200, "<link rel=stylesheet href=loop.css>"}},
+{"/loop.css", {200, "@import url(loop.css);"}},
+{"/tall", {200, "<div style='height: 9999999px'>" + nested(2900)}}});
+    EXPECT_NE(load(server.url("/long")).error, "");
+    EXPECT_NE(load(server.url("/deep")).error, "");
+    EXPECT_TRUE(load(server.url("/loop")).page);
+    EXPECT_EQ(load(server.url("/tall")).page->picture.height(), HtmlPage::greatestHeight * HtmlPage::pixelsPerUnit);
+}
+
+TEST(PageLoad, APackagedAddressStaysInItsFolder) {
+    const std::string origin = packagedOrigin;
+    EXPECT_EQ(load(origin + "/terms.html?a=b").status, 200);
+    for (const char* path : {"/../settings.toml", "/%2e%2e/settings.toml", "//etc/passwd", "/"})
+        EXPECT_NE(load(origin + path).status, 200) << path;
+}
+
+} // namespace
+} // namespace kelp

@@ -1,0 +1,129 @@
+#include "ads/fortune_game.h"
+#include "ads/local_ad_display.h"
+#include "ads/video_screens.h"
+#include "engine/common.h"
+#include "platform/share_sheet.h"
+#include "support/fishing_test.h"
+
+#include <algorithm>
+
+namespace kelp {
+namespace {
+
+class Interstitial : public FishingTest {
+protected:
+    Interstitial() { isInterruptedByAds = true; }
+
+    // From the stage cards, as after a good catch.
+    void leaveTheSea() {
+        wait(31);
+        Pro::Instance().FishingPlayCount = 3;
+        Pro::Instance().FishingFishCount = 2;
+        tapOn("BackButton");
+    }
+    const LocalAdDisplay& ads() const { return the<LocalAdDisplay>(); }
+    bool hasResult() const { return canTap("ResultObj/ShareButton") && the<InterAdMC>().ShareButton->alpha() == 1.0f; }
+    std::size_t screens() const { return sceneTree().root().findAllBelow<InterAdMC>().size(); }
+};
+
+TEST_F(Interstitial, LeavingTheSeaPlaysThePreRollAndThenTheVideo) {
+    startFishing(SaveKind::Middle);
+    leaveTheSea();
+    ASSERT_TRUE(waitForText("A short break!"));
+    wait(0.33);
+    EXPECT_NEAR(the<PreInter>().TextImage->y(), 220, 3);
+    EXPECT_FALSE(canTap("CloseVideoButton"));
+    wait(0.5);
+    EXPECT_TRUE(shows("Back in 5"));
+    tapOn("CloseVideoButton");
+    waitUntilSettled();
+    EXPECT_EQ(scene(), "Stage1");
+    EXPECT_FALSE(shows("A short break!"));
+    EXPECT_TRUE(canTap("FishingButton"));
+}
+
+TEST_F(Interstitial, WithoutAVideoTheFortuneGameStandsInAndEndsWithItsScene) {
+    startFishing(SaveKind::Middle);
+    adMode = AdMode::None;
+    leaveTheSea();
+    ASSERT_TRUE(waitForScene("InterstitialScene"));
+    tapWhenReady("Hontai");
+    wait(4.3);
+    EXPECT_TRUE(hasResult());
+    tapOn("InterAdMC/CloseButton");
+    waitUntilSettled();
+    EXPECT_EQ(scene(), "Stage1");
+    EXPECT_EQ(screens(), 0u);
+}
+
+TEST_F(Interstitial, AnIdleMinuteOpensTheFortuneGameWhoseResultCanBeShared) {
+    startOnFloor(SaveKind::Middle);
+    wait(61);
+    EXPECT_TRUE(ads().Rectangle->isShown());
+    EXPECT_FALSE(ads().Banner->isShown());
+    EXPECT_FALSE(canTap("FishingButton"));
+
+    const InterAdMC& game = the<InterAdMC>();
+    tapOn("Hontai");
+    wait(0.5);
+    // The fish that are left do not answer, and neither does the button before the result is complete.
+    tapOn("Hontai");
+    wait(3);
+    tapOn("ResultObj/ShareButton");
+    EXPECT_FALSE(game.interSharePop->isOpen());
+    EXPECT_EQ(std::ranges::count_if(game.Fishes, [](const auto& fish) { return fish->node().isShown(); }), 4);
+    wait(0.7);
+    ASSERT_TRUE(hasResult());
+
+    tapOn("ResultObj/ShareButton");
+    wait(1);
+    EXPECT_FALSE(ads().Rectangle->isShown());
+    tapOn("InterSharePop/PopItems/ShareButton");
+    ASSERT_TRUE(waitUntil([] { return shareSheet().last().has_value(); }));
+    std::string fortune = game.ResultText->text();
+    std::erase(fortune, '\n');
+    EXPECT_TRUE(shareSheet().last()->text.ends_with("\r" + fortune + "\r#kelpwick"));
+    tapOn("InterSharePop/PopItems/CloseButton");
+    wait(1);
+    EXPECT_TRUE(ads().Rectangle->isShown());
+
+    tapOn("InterAdMC/CloseButton");
+    step();
+    EXPECT_FALSE(ads().Rectangle->isShown());
+    EXPECT_TRUE(ads().Banner->isShown());
+    EXPECT_TRUE(canTap("FishingButton"));
+}
+
+TEST_F(Interstitial, AScoopCutShortByASceneChangeLeavesTheGamePlayable) {
+    startOnFloor(SaveKind::Middle);
+    away(10);
+    tapWhenReady("Hontai", 1);
+    wait(1);
+    tapOn("InterAdMC/CloseButton");
+    tapOn("FishingButton");
+    waitUntilSettled();
+
+    away(10);
+    tapWhenReady("Hontai", 1);
+    wait(4.3);
+    EXPECT_TRUE(hasResult());
+    EXPECT_EQ(screens(), 1u);
+
+    // A long absence takes the open screen away with its scene.
+    away(16 * 60);
+    waitUntilSettled();
+    EXPECT_EQ(scene(), "Title");
+    EXPECT_EQ(screens(), 0u);
+}
+
+TEST_F(Interstitial, EveryFortuneHasItsPictures) {
+    launch();
+    const auto& fortunes = Pro::Instance().omikujiDatas;
+    for (int row = 0; row < fortunes.size(); ++row) {
+        EXPECT_TRUE(Sprite::find(fmt::format("Item1_{}", row))) << row;
+        EXPECT_TRUE(Sprite::find(fmt::format("Stamp{}", fortunes[row].type))) << row;
+    }
+}
+
+} // namespace
+} // namespace kelp

@@ -72,13 +72,17 @@ void VideoClip::present(const LocalAdNetwork::Video& video) {
     }
 }
 
-void LocalAdDisplay::onStep() {
-    place(*Banner, AdFormat::Banner);
-    place(*Rectangle, AdFormat::Rectangle);
-    const auto& video = localAdNetwork().video();
-    clip->node().setShown(video.has_value());
-    if (video)
-        clip->present(*video);
+// A task runs after every step, the network's too, so a clip is gone in the very frame that pays its reward.
+Task LocalAdDisplay::followNetwork() {
+    while (true) {
+        place(*Banner, AdFormat::Banner);
+        place(*Rectangle, AdFormat::Rectangle);
+        const auto& video = localAdNetwork().video();
+        clip->node().setShown(video.has_value());
+        if (video)
+            clip->present(*video);
+        co_await nextFrame();
+    }
 }
 
 } // namespace kelp

@@ -45,7 +45,10 @@ public:
     Handle<VideoClip> clip;
 
 protected:
-    void onStep() override;
+    void onEnable() override { start(followNetwork()); }
+
+private:
+    Task followNetwork();
 };
 
 } // namespace kelp

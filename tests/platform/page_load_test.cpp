@@ -24,8 +24,7 @@ TEST(PageLoad, AFetchedPageGetsItsPicturesButNothingOfThisMachine) {
                              "<link rel=stylesheet href='" + packagedOrigin + "/house.css'>" +
                              "<body style='margin: 0'>" +
                              "<img src=dot.png width=40 height=40><img src='sprite:logo' width=9 height=9>";
-    const LoopbackServer server({{"/", {200, html}},
-                                 {"/dot.png", {200, {png.begin(), png.end()}}}});
+    const LoopbackServer server({{"/", {200, html}}, {"/dot.png", {200, {png.begin(), png.end()}}}});
     const auto page = load(server.url("/")).page;
     ASSERT_TRUE(page);
     EXPECT_EQ(page->picture.at(190, 10), white);
@@ -43,8 +42,8 @@ TEST(PageLoad, IsBoundedInBytesTagsFilesAndHeight) {
     const LoopbackServer server({{"/long", {200, std::string(2 << 20, 'x')}},
                                  {"/deep", {200, nested(100'000)}},
                                  {"/loop", {200, "<link rel=stylesheet href=loop.css>"}},
-{"/loop.css", {200, "@import url(loop.css);"}},
-{"/tall", {200, "<div style='height: 9999999px'>" + nested(2900)}}});
+                                 {"/loop.css", {200, "@import url(loop.css);"}},
+                                 {"/tall", {200, "<div style='height: 9999999px'>" + nested(2900)}}});
     EXPECT_NE(load(server.url("/long")).error, "");
     EXPECT_NE(load(server.url("/deep")).error, "");
     EXPECT_TRUE(load(server.url("/loop")).page);

@@ -1,10 +1,10 @@
 #include "floor/layout/floor_scene_layout.h"
 
+#include "ads/rectangle_pop.h"
 #include "floor/bus_pop.h"
 #include "floor/coin_flight.h"
 #include "floor/collector_pop.h"
 #include "floor/collector_tutorial_pop.h"
-#include "ads/rectangle_pop.h"
 #include "floor/floor_object_manager.h"
 #include "floor/heart_coin_hint_pop.h"
 #include "floor/heart_coins.h"

@@ -14,7 +14,8 @@ namespace {
 constexpr int largestFont = 200;
 constexpr unsigned longestPictureSide = 2048;
 
-void traceRounded(cairo_t* cr, const litehtml::position& box, const litehtml::border_radiuses& radii, double inset = 0) {
+void traceRounded(cairo_t* cr, const litehtml::position& box, const litehtml::border_radiuses& radii,
+                  double inset = 0) {
     const double left = box.x + inset, top = box.y + inset;
     const double right = left + box.width - 2 * inset, bottom = top + box.height - 2 * inset;
     const double largest = std::max(std::min(right - left, bottom - top) / 2, 0.0);

@@ -14,8 +14,7 @@ class Video : public FloorTest {
 protected:
     void openTicketOffer() {
         startOnFloor(SaveKind::Middle);
-        Node& holder =
-            SceneController::Instance().currentScene()->popLayer->instantiate("Offer", ChicketADPop::build);
+        Node& holder = SceneController::Instance().currentScene()->popLayer->instantiate("Offer", ChicketADPop::build);
         holder.at("ChicketADPop").get<ChicketADPop>().ShowWindow();
         ticketsBefore = status().chicket();
         wait(1);

@@ -15,6 +15,10 @@
 
 namespace kelp {
 
+// The states of a souvenir and of an accessory, as the save holds them.
+enum SouvenirState : int { SOUVENIR_LOCKED = -1, SOUVENIR_UNLOCKED, SOUVENIR_RELEASED, SOUVENIR_FAVOURITE };
+enum AccessoryState : int { ACCESSORY_LOCKED = -1, ACCESSORY_UNLOCKED, ACCESSORY_OBTAINED };
+
 class MySQL;
 
 // The player's progress and everything derived from it; the only road by which the game reads, changes and saves it.

@@ -1,5 +1,6 @@
 #include "main_tank/redecoration_pop.h"
 
+#include "management/accessory_chooser.h"
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "frame/sound_manager.h"
@@ -20,6 +21,7 @@ BTChangePop::Dress BTChangePop::Dress::current() {
 
 void BTChangePop::setUp() {
     bindButton(DecideButton, &BTChangePop::OnDecideButton);
+    acceSelectPop->Closed.subscribe(this, [this] { OnCloseAcceSel(acceSelectPop->toAcce); });
     for (int index = 0; const Picker& picker : pickers) {
         bindButton(picker.leftButton, [this, index] { stepPicker(index, -1); });
         bindButton(picker.rightButton, [this, index] { stepPicker(index, 1); });
@@ -32,6 +34,8 @@ void BTChangePop::setUp() {
 
 void BTChangePop::onOpening() {
     themeSelector->Refresh();
+    for (int slot = 0; const Handle<AcceSelector>& selector : acceSelectors)
+        selector->Refresh(++slot);
     availCharaTypes = ownedMainAnimals();
     dressAtOpening = Dress::current();
 }
@@ -57,6 +61,7 @@ void BTChangePop::onClosing() {
     playSE("NGSE");
     if (ugMng && ugMng->isShown())
         return;
+    accePop->ShowWindow();
     if (Dress::current() == dressAtOpening)
         return;
     bigTankManager->SetTheme(savedBigTankTheme(), false);

@@ -7,6 +7,8 @@
 
 namespace kelp {
 
+class AcceSelectPop;
+class AcceSelector;
 class BigTankManager;
 class BigTankSubSelectPop;
 class CurtainAnime;
@@ -29,15 +31,12 @@ public:
         int position = 0;
     };
 
-    // The size of each of `acceSlots`.
-    static constexpr Vec2 acceSlotSize{212.0f, 110.0f};
-
     static BTChangePop& build(Node& parent, BigTankManager& tank);
 
     Handle<Node> DecideButton;
     Handle<TankThemeSelector> themeSelector;
-    // The places of the three accessory slots.
-    std::array<Handle<Node>, 3> acceSlots;
+    std::array<Handle<AcceSelector>, 3> acceSelectors;
+    Handle<AcceSelectPop> acceSelectPop;
     // The main animal and the sub animal.
     std::array<Picker, 2> pickers;
     Handle<SubCharaMini> SubCharaMini1;
@@ -48,6 +47,7 @@ public:
     Handle<CurtainAnime> curtainAnime;
     // The management window, which redraws the tank itself when this one was opened over it.
     Handle<Node> ugMng;
+    Handle<PopWindow> accePop;
 
     void OnCloseButton() override;
     // 1 if the accessory chooser was left for the accessory book.

@@ -1,5 +1,6 @@
 #include "management/management_window.h"
 
+#include "management/souvenir_tab.h"
 #include "data/status_manager.h"
 #include "floor/attention_marks.h"
 #include "floor/money_display.h"
@@ -196,7 +197,10 @@ void UpGradeWindowMng::SetMainTab(int targetIdx) {
         centreOnStage(sortTankItem->node());
         break;
     case MainTankTab: bgTab->Reflesh(); break;
-    case SouvenirsTab: attentionMarkM->node().setWorldPosition(markPlace); break;
+    case SouvenirsTab:
+        omiyageTab->Refresh();
+        attentionMarkM->node().setWorldPosition(markPlace);
+        break;
     }
 }
 
@@ -235,7 +239,7 @@ void UpGradeWindowMng::UpdateMoneyDisplay() {
 
 void UpGradeWindowMng::SetAdjY(float adjY) {
     const float shift = adjY - std::exchange(appliedAdjY, adjY);
-    for (const Handle<Node>& part : {UpperItems, InnerBG, btTab_Header})
+    for (const Handle<Node>& part : {UpperItems, InnerBG, btTab_Header, omiyageTab_Header})
         part->setY(part->y() + shift);
     LowerItems->setY(LowerItems->y() - shift);
     charaTab->SetAdjY(adjY);

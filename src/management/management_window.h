@@ -39,6 +39,7 @@ public:
     Handle<Node> LowerItems;
     Handle<Node> InnerBG;
     Handle<Node> btTab_Header;
+    Handle<Node> omiyageTab_Header;
 
     Handle<Text> PopItems_LI_MMoneyText;
     Handle<Text> PopItems_LI_PerSText;

@@ -88,10 +88,14 @@ Image& picture(Node& parent, std::string name, std::string_view sprite, Vec2 at,
     return node.add<Image>(sprite.empty() ? Sprite() : Sprite::named(sprite));
 }
 
+float zoomToFit(const Sprite& sprite, Vec2 box, float largestScale) {
+    return sprite ? std::min({box.x / sprite.width(), box.y / sprite.height(), largestScale}) : 1.0f;
+}
+
 void fitPicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale) {
     image.setSprite(sprite);
     if (sprite)
-        image.node().setScale(std::min({box.x / sprite.width(), box.y / sprite.height(), largestScale}));
+        image.node().setScale(zoomToFit(sprite, box, largestScale));
 }
 
 Image& panel(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size, Color color) {

@@ -31,6 +31,8 @@ Text& label(Node& parent, std::string name, std::string text, Vec2 at, Vec2 size
 
 // At the sprite's own size. An empty name leaves it for the code to fill.
 Image& picture(Node& parent, std::string name, std::string_view sprite, Vec2 at = {}, float scale = 1.0f);
+// The largest scale, up to `largestScale`, at which `sprite` fits `box`.
+float zoomToFit(const Sprite& sprite, Vec2 box, float largestScale = 1.0f);
 // Shows `sprite`, scaled so that it fits `box` but by no more than `largestScale`.
 void fitPicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale = 1.0f);
 

@@ -14,9 +14,6 @@ namespace {
 constexpr int FIND_OBTAINED = 7;
 constexpr int ENTRANCE = -1; // in place of a tank's number
 
-constexpr int SOUVENIR_UNLOCKED = 0;
-constexpr int SOUVENIR_RELEASED = 1;
-constexpr int SOUVENIR_FAVOURITE = 2;
 constexpr std::size_t FAVOURITES_MAX = 4;
 
 constexpr std::array WORN_ACCESSORIES = {&MyData::acce1Type, &MyData::acce2Type, &MyData::acce3Type};

@@ -41,6 +41,13 @@
 #include "presentation/share_pops.h"
 #include "presentation/tank_tutorial_pop.h"
 #include "presentation/unit_tutorial_pop.h"
+#include "management/accessory_book.h"
+#include "management/accessory_chooser.h"
+#include "management/accessory_pops.h"
+#include "management/gift_share_pops.h"
+#include "management/souvenir_pops.h"
+#include "management/souvenir_rack.h"
+#include "ui/pop_layout.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -111,6 +118,7 @@ struct PopGroups {
     Node& layer;
     Node& tanks = layer.addChild("TankPops");
     Node& management = layer.addChild("ManagementPops");
+    Node& accessories = layer.addChild("AccessoryPops");
     Node& mainTank = layer.addChild("MainTankPops");
     Node& collections = layer.addChild("CollectionPops");
     Node& capsules = layer.addChild("CapsulePops");
@@ -134,6 +142,24 @@ void addRecordPops(const PopGroups& pops, stage1& st1) {
     AchievementPop& achievements = AchievementPop::build(pops.collections);
     achievements.AchButton_AMark = st1.uiMng->AchButton_Amark;
     st1.achievementPop = st1.uiMng->achievementPop = achievements;
+}
+
+void addSouvenirs(const PopGroups& pops, stage1& st1) {
+    st1.omiyageRelPop = OmiyageRelPop::build(pops.management);
+    st1.omiyageRelPop->miyageMng = MiyageRackManager::build(*st1.LowerFloor->Entrance);
+    st1.omiyageRelPop->getPop->sharePop = ui::addSharePop<OmiyageSharePop>(pops.sharing, "OmiyageSharePop");
+}
+
+void addAccessories(const PopGroups& pops, stage1& st1) {
+    BTChangePop& redecoration = pops.mainTank.at("BTChangePop").get<BTChangePop>();
+    AccePop& book = AccePop::build(pops.accessories);
+    book.ugwMng = st1.ugMng;
+    book.bTChangePop = redecoration;
+    book.acceSelectPop = redecoration.acceSelectPop;
+    book.curtainAnime = redecoration.curtainAnime;
+    book.getPop->sharePop = ui::addSharePop<AcceSharePop>(pops.sharing, "AcceSharePop");
+    st1.accePop = redecoration.accePop = redecoration.acceSelectPop->accePop = book;
+    st1.acceTutorialPop = AcceTutorialPop::build(pops.tutorials);
 }
 
 void addPresentationPops(const PopGroups& pops, stage1& st1) {
@@ -182,6 +208,8 @@ void buildFloorScene(Node& scene) {
     addRewardPops(pops.rewards, st1);
     addCapsulePops(pops, st1);
     addRecordPops(pops, st1);
+    addSouvenirs(pops, st1);
+    addAccessories(pops, st1);
     addPresentationPops(pops, st1);
     RectanglePop::build(pops.settings);
 

@@ -2,6 +2,7 @@
 #include "main_tank/companions.h"
 #include "main_tank/redecoration_pop.h"
 #include "main_tank/theme_selector.h"
+#include "management/accessory_chooser.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {
@@ -18,6 +19,12 @@ BTChangePop::Picker addPicker(Node& body, const std::string& name, std::string c
     Text& text = ui::label(card, "NameText", "Not set", {0, -52}, {136, 50}, ui::Font(19).wrapped());
     return {picture, text, ui::iconButton(card, name + "_LButton", "icon_left", "", {-100, -51}, {56, 56}),
             ui::iconButton(card, name + "_RButton", "icon_right", "", {100, -51}, {56, 56})};
+}
+
+AcceSelector& addAccessorySlot(BTChangePop& pop, int number, std::string caption) {
+    const float y = 506.0f - 120.0f * static_cast<float>(number);
+    Node& slot = pop.PopItems->addChild(fmt::format("AcceSlot{}", number), {168, y}, {212, 110});
+    return AcceSelector::build(slot, *pop.acceSelectPop, std::move(caption));
 }
 
 SubCharaMini& addCompanionSlot(BTChangePop& pop, int index, float x) {
@@ -43,11 +50,8 @@ BTChangePop& BTChangePop::build(Node& parent, BigTankManager& tank) {
     ui::addCornerClose(pop);
 
     pop.themeSelector = TankThemeSelector::build(body);
-    float y = 386.0f;
-    for (int number = 0; Handle<Node> & slot : pop.acceSlots) {
-        slot = body.addChild(fmt::format("AcceSlot{}", ++number), {168, y}, acceSlotSize);
-        y -= 120.0f;
-    }
+    pop.acceSelectPop = AcceSelectPop::build(parent);
+    pop.acceSelectors = {addAccessorySlot(pop, 1, "Left"), addAccessorySlot(pop, 2, "Middle"), addAccessorySlot(pop, 3, "Right")};
     pop.pickers = {addPicker(body, "MainChara", "Favourite", -columnX),
                    addPicker(body, "SubChara", "Runner-up", columnX)};
     pop.SubCharaMini1 = addCompanionSlot(pop, 0, -columnX);

@@ -1,5 +1,6 @@
 #include "management/management_window.h"
 
+#include "management/souvenir_tab.h"
 #include "floor/attention_marks.h"
 #include "management/fish_tab.h"
 #include "management/layout/management_widgets.h"
@@ -87,7 +88,7 @@ UpGradeWindowMng& UpGradeWindowMng::build(Node& parent, stage1& st1) {
     addFooter(window);
 
     window.TabuObjs = {CharaTabObj::build(bodies, window).node(), TankTabObj::build(bodies, window, st1).node(),
-                       BigTankTab::build(bodies, window).node(), bodies.addChild("SouvenirsTab")};
+                       BigTankTab::build(bodies, window).node(), OmiyageTabObj::build(bodies, window, st1).node()};
     window.classManageItem->gradeUpPop = GradeUpPop::build(parent);
     return window;
 }

@@ -76,13 +76,13 @@ TEST_F(AccessoriesTest, AFailedVideoGivesNothingAndAFinishedOneRefreshesTheBook)
     EXPECT_FALSE(the<AcceSubPop>().isOpen());
 
     tapThumbnail(3);
-    setAdMode(AdMode::Fail);
+    adMode = AdMode::Fail;
     tapOn("ADItem/ADButton");
     wait(8);
     tapAndSettle("ADFailPop/PopItems/CloseButton");
     EXPECT_EQ(status().GetAcceStat(4), ACCESSORY_UNLOCKED);
 
-    setAdMode(AdMode::Normal);
+    adMode = AdMode::Normal;
     tapOn("ADItem/ADButton");
     ASSERT_TRUE(waitUntil([this] { return the<AcceGetPop>().isOpen(); }, 60));
     wait(4);

@@ -51,7 +51,7 @@ AcceSubPop& AcceSubPop::build(Node& parent) {
 }
 
 AcceGetPop& AcceGetPop::build(Node& parent) {
-    auto& pop = ui::addPop<AcceGetPop>(parent, "AcceGetPop", palette::navy.withAlpha(0.94f));
+    auto& pop = ui::addPop<AcceGetPop>(parent, "AcceGetPop", palette::deepBlue);
     Node& body = *pop.PopItems;
     // Brings the accessory's resting place down from the top of the screen.
     body.setY(-70);
@@ -61,6 +61,7 @@ AcceGetPop& AcceGetPop::build(Node& parent) {
     Node& ribbon = ui::panel(*pop.ItemBase, "Ribbon", "celebration_ribbon", {0, 186}, {500, 96}).node();
     ui::label(ribbon, "Label", "Special delivery!", {0, 8}, {340, 56}, Font::outlined(36));
 
+    ui::picture(*pop.BG, "Spotlight", "ui_glow", {0, 0}, 3.0f).setColor(palette::teal.withAlpha(0.4f));
     // It waits at the right edge of the stage, so it fades in with the backdrop for the sake of wider windows.
     pop.Box = pop.BG->addChild("Parcel", body.position()).addChild("Box");
     pop.Box_Futa2 = ui::picture(*pop.Box, "Box_Futa2", "parcel_lid_open").node();

@@ -17,7 +17,7 @@ using testing::UnorderedElementsAre;
 
 class SouvenirsTest : public ManagementTest {
 protected:
-    // Every other souvenir is locked.
+    // No other souvenir is developed, and those whose animal is not owned are locked.
     void startWith(const std::map<int, int>& states) {
         start(SaveKind::Middle, [&](MyData& save) {
             for (int souvenir = 1; souvenir <= Pro::BONUS_ITEM_NUM; ++souvenir)
@@ -96,11 +96,11 @@ TEST_F(SouvenirsTest, ACardFollowsAnUnlockingWhetherItIsInViewOrNot) {
     EXPECT_FALSE(findCard(4)->LockObj->isShown());
     EXPECT_EQ(findCard(4)->view.CharaImage->color(), Color::white());
 
+    EXPECT_TRUE(findCard(5)->LockObj->isShown());
     closeWindow();
     status().SetBonusItemStat(5, SOUVENIR_UNLOCKED);
     openTab();
     EXPECT_FALSE(findCard(5)->LockObj->isShown());
-    EXPECT_TRUE(findCard(6)->LockObj->isShown());
 }
 
 TEST_F(SouvenirsTest, TheRackAlwaysShowsTheFavouritesAndAFifthReplacesTheLowest) {

@@ -44,7 +44,7 @@ struct BonusItemData {
     double GetRelCost() const { return relCost; }
 
     int index;
-    std::string name1;
+    std::string name1; // ends with a blank if there is a second part, since sharing joins the two as they are
     std::string name2; // the title's second line, or empty
     int fishIndex;     // the animal that pictures it, or 0 when it has a picture of its own
     int relFishIndex;  // the animal whose first catch unlocks it; main-tank animals count from 1001

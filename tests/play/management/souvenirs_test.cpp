@@ -73,14 +73,14 @@ TEST_F(SouvenirsTest, DevelopingTakesThePriceOnceStocksTheRackAndIsSaved) {
     tap(confirm);
     tap(confirm);
     EXPECT_EQ(status().money(), data.relCost * 2);
-    EXPECT_EQ(card->TitleText->text(), "Yellow Tang\nMagnet");
+    EXPECT_EQ(card->TitleText->text(), "Yellow Tang \nMagnet");
     EXPECT_THAT(shelves(), UnorderedElementsAre(pictureOf(2), "", "", ""));
 
     wait(3.5);
     EXPECT_TRUE(shows("aquarium's total sales by 10%."));
     tapAndSettle("OmiyageGetPop/PopItems/ShareButton");
     tapAndSettle("OmiyageSharePop/PopItems/ShareButton");
-    EXPECT_TRUE(shareSheet().last().value().text.ends_with("I Produce Yellow TangMagnet!\r#kelpwick"));
+    EXPECT_TRUE(shareSheet().last().value().text.ends_with("I Produce Yellow Tang Magnet!\r#kelpwick"));
 
     crash();
     launch();

@@ -1,6 +1,5 @@
 #include "main_tank/redecoration_pop.h"
 
-#include "management/accessory_chooser.h"
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "frame/sound_manager.h"
@@ -9,6 +8,7 @@
 #include "main_tank/owned_animals.h"
 #include "main_tank/show/curtain.h"
 #include "main_tank/theme_selector.h"
+#include "management/accessory_chooser.h"
 #include "management/animal_pictures.h"
 #include "ui/widgets.h"
 

@@ -49,7 +49,9 @@ void showLargeAccessory(int accessory, Image& picture, Text& name) {
 }
 
 Color accessoryColor(int state) {
-    return state == ACCESSORY_OBTAINED ? Color::white() : state == ACCESSORY_UNLOCKED ? Color::grey(0.5f) : Color::black();
+    return state == ACCESSORY_OBTAINED   ? Color::white()
+           : state == ACCESSORY_UNLOCKED ? Color::grey(0.5f)
+                                         : Color::black();
 }
 
 } // namespace kelp

@@ -1,6 +1,5 @@
 #include "management/management_window.h"
 
-#include "management/souvenir_tab.h"
 #include "data/status_manager.h"
 #include "floor/attention_marks.h"
 #include "floor/money_display.h"
@@ -11,6 +10,7 @@
 #include "management/fish_tab.h"
 #include "management/main_tank_tab.h"
 #include "management/rank_items.h"
+#include "management/souvenir_tab.h"
 #include "management/tanks_tab.h"
 #include "ui/amounts.h"
 #include "ui/lists.h"

@@ -51,7 +51,8 @@ BTChangePop& BTChangePop::build(Node& parent, BigTankManager& tank) {
 
     pop.themeSelector = TankThemeSelector::build(body);
     pop.acceSelectPop = AcceSelectPop::build(parent);
-    pop.acceSelectors = {addAccessorySlot(pop, 1, "Left"), addAccessorySlot(pop, 2, "Middle"), addAccessorySlot(pop, 3, "Right")};
+    pop.acceSelectors = {addAccessorySlot(pop, 1, "Left"), addAccessorySlot(pop, 2, "Middle"),
+                         addAccessorySlot(pop, 3, "Right")};
     pop.pickers = {addPicker(body, "MainChara", "Favourite", -columnX),
                    addPicker(body, "SubChara", "Runner-up", columnX)};
     pop.SubCharaMini1 = addCompanionSlot(pop, 0, -columnX);

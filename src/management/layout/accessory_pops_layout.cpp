@@ -83,8 +83,8 @@ AcceGetPop& AcceGetPop::build(Node& parent) {
     pop.DayText->node().setRotation(8);
 
     pop.UIs = body.addChild("UIs");
-    pop.ToBTButton =
-        ui::iconButton(*pop.UIs, "ToBTButton", "hud_coral", "Put it in the tank", {0, -172}, {400, 80}, ButtonColor::Yellow);
+    pop.ToBTButton = ui::iconButton(*pop.UIs, "ToBTButton", "hud_coral", "Put it in the tank", {0, -172}, {400, 80},
+                                    ButtonColor::Yellow);
     pop.ShareButton = ui::iconButton(*pop.UIs, "ShareButton", "icon_share", "Share", {-104, -266}, {192, 70});
     pop.CloseButton = ui::button(*pop.UIs, "CloseButton", "Close", {104, -266}, {192, 70}, ButtonColor::Cream);
     return pop;

@@ -1,12 +1,12 @@
 #include "management/management_window.h"
 
-#include "management/souvenir_tab.h"
 #include "floor/attention_marks.h"
 #include "management/fish_tab.h"
 #include "management/layout/management_widgets.h"
 #include "management/layout/window_metrics.h"
 #include "management/main_tank_tab.h"
 #include "management/rank_items.h"
+#include "management/souvenir_tab.h"
 #include "management/tanks_tab.h"
 #include "management/training_pop.h"
 

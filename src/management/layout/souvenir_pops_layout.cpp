@@ -75,7 +75,8 @@ OmiyageRelPop& OmiyageRelPop::build(Node& parent) {
     pop.CostText = line("Cost", -134, "Cost");
 
     pop.CloseButton = ui::button(body, "CloseButton", "Not now", {-140, -236}, {220, 74}, ButtonColor::Cream);
-    pop.DevButton = ui::iconButton(body, "DevButton", "icon_coin", "Develop", {120, -236}, {260, 74}, ButtonColor::Yellow);
+    pop.DevButton =
+        ui::iconButton(body, "DevButton", "icon_coin", "Develop", {120, -236}, {260, 74}, ButtonColor::Yellow);
     Node& cover = ui::panel(*pop.DevButton, "DisImage", "ui_button_grey", {}, {260, 74}).node();
     cover.setAlpha(0.75f);
     pop.DevButton_DisImage = cover;

@@ -39,8 +39,7 @@ OmiyageItem& OmiyageItem::build(Node& parent, Vec2 at, Handle<stage1> st1) {
     item.DevButton = button.add<PriceTag>(ui::label(button, "DevCostText", "", {16, -8}, {116, 30}, Font(23)));
 
     item.RelObj = card.addChild("RelObj");
-    item.ExpText =
-        ui::label(*item.RelObj, "ExpText", "", {0, -99}, {172, 72}, Font(16, palette::slate).wrapped());
+    item.ExpText = ui::label(*item.RelObj, "ExpText", "", {0, -99}, {172, 72}, Font(16, palette::slate).wrapped());
     item.FavButton = ui::pictureButton(*item.RelObj, "FavButton", "souvenir_favourite_off", {69, 63});
     item.FabButton_OnImg = ui::picture(*item.FavButton, "On", "souvenir_favourite_on").node();
     return item;

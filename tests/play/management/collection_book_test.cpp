@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(CollectionBook, OpensOnlyWhatIsOwnedEvenIfItWasWonSince) {
-    start(SaveKind::PastOpening);
+    start(SaveKind::PastOpening, [](MyData& save) { save.acceTutFlg = 1; });
     openBook();
     EXPECT_TRUE(shows("？ ？ ？ ？ ？"));
     tapAndSettle("Card2/TouchArea");

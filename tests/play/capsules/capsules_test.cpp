@@ -250,7 +250,8 @@ TEST_F(CapsuleTest, EachThemeIsWonOnce) {
     EXPECT_FALSE(window().DX_CompMark1->isShown() || window().DX_CompMark2->isShown());
 
     std::multiset<std::string> won;
-    for (int play = 0; play < 12; ++play) {
+    // Themes come by chance, so it plays on until both have come.
+    for (int play = 0; play < 12 || (won.size() < 2 && play < 90); ++play) {
         tapOn("PlayButton_DX");
         wait(5.5);
         if (const GachaGetPop& prize = the<GachaGetPop>(); prize.Acces->isVisible())

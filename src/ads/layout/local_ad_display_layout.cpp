@@ -29,7 +29,7 @@ Node& addBanner(Node& parent) {
 Node& addRectangle(Node& parent) {
     Node& box = parent.addChild("Rectangle", {}, {300, 250});
     box.add<Clip>();
-    ui::picture(box, "Sea", "completion_sea", {0, 140}, 0.42f);
+    ui::picture(box, "Sea", "completion_sea", {0, 156}, 0.42f);
     ui::picture(box, "Logo", "logo", {0, 76}, 0.36f);
     ui::picture(box, "Turtle", "オサガメa", {-28, -4}, 0.45f);
     ui::picture(box, "Baby", "オサガメ子a", {68, 0}, 0.45f);

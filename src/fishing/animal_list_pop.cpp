@@ -3,6 +3,7 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
+#include "fishing/catch_booking.h"
 #include "frame/recycled_list.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void FoundFishItem::SetFishType(int fishType, bool isNow) const {
 }
 
 void LivingFishItem::SetFishType(int type) const {
-    showAnimal(type, StatusManager::Instance().getCharStock(type) > 0);
+    showAnimal(type, isOwned(type));
 }
 
 void FishListPop::SetStageNo(int stageNo) const {

@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelp {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int expPerCast = 10;
 // Only so many animals of a cast earn the stage's bonus.
-constexpr int bonusCatches = 4;
+constexpr std::size_t bonusCatches = 4;
 // The bonus shrinks for a player more than EXP_DEC_DIFF levels above the stage, up to EXP_DEC_DIFF_MAX.
 constexpr int EXP_DEC_DIFF = 4;
 constexpr int EXP_DEC_DIFF_MAX = 7;
@@ -26,32 +27,42 @@ int expBonus(int stageNo, int levelsAbove) {
 
 } // namespace
 
-BookedCatch bookCast(int stageNo, const std::vector<int>& hits, int levelsAbove) {
+bool isOwned(int animal) {
+    return StatusManager::Instance().getCharStock(animal) > 0;
+}
+
+void CastBooking::book(int stageNo, const std::vector<int>& hits, int levelsAbove) {
+    int exp = 0;
+    if (!std::exchange(isCastCounted, true)) {
+        ++Pro::Instance().FishingPlayCount;
+        exp += expPerCast;
+    }
+    for (std::size_t k = sizes.size(); k < hits.size(); ++k) {
+        bookAnimal(stageNo, hits[k]);
+        if (k < bonusCatches)
+            exp += expBonus(stageNo, levelsAbove);
+    }
+    StatusManager& sm = StatusManager::Instance();
+    sm.SetFishingExp(sm.FishingExp() + exp);
+}
+
+void CastBooking::bookAnimal(int stageNo, int animal) {
     StatusManager& sm = StatusManager::Instance();
     Pro& pro = Pro::Instance();
-    const int lastAnimal = pro.GetGettableFishList(stageNo).back();
+    const bool isNew = !isOwned(animal);
+    sm.setCharStock(animal, sm.getCharStock(animal) + 1);
+    sizes.push_back(pro.GetRandomFishSize(animal));
+    sm.SetFishSize(animal, sizes.back());
+    ++pro.FishingFishCount;
+    if (!isNew)
+        return;
 
-    BookedCatch booked;
-    for (const int animal : hits) {
-        const int stock = sm.getCharStock(animal);
-        if (stock == 0) {
-            booked.newAnimals.push_back(animal);
-            if (animal == lastAnimal && sm.GetFishingStageStat(stageNo + 1) == Pro::FSTAGE_STAT::LOCKED)
-                sm.SetFishingStageStat(stageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
-        }
-        sm.setCharStock(animal, stock + 1);
-        booked.sizes.push_back(pro.GetRandomFishSize(animal));
-        sm.SetFishSize(animal, booked.sizes.back());
-    }
+    newList.push_back(animal);
     // Together with the stock, so that no save can hold an animal without a tank.
-    sm.AddNewGetList(booked.newAnimals);
-
-    const int count = static_cast<int>(hits.size());
-    pro.FishingFishCount += count;
-    pro.FishingPlayCount += 1;
-    const int bonus = expBonus(stageNo, levelsAbove);
-    sm.SetFishingExp(sm.FishingExp() + expPerCast + bonus * std::min(count, bonusCatches));
-    return booked;
+    sm.AddNewGetList({animal});
+    if (animal == pro.GetGettableFishList(stageNo).back() &&
+        sm.GetFishingStageStat(stageNo + 1) == Pro::FSTAGE_STAT::LOCKED)
+        sm.SetFishingStageStat(stageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
 }
 
 } // namespace kelp

@@ -92,6 +92,7 @@ void FishF::SetMoveStaX(float staX) {
 }
 
 void FishF::SetAppearAnimation(bool toAppear, FISH_F_STATE endState) {
+    logDebug("SetAppearAnimation{}", static_cast<int>(endState));
     const bool usesLeftSide = moveStaX < 0.0f;
     const float outside = usesLeftSide ? -offFieldX : offFieldX;
     isAppear = toAppear;

@@ -1,11 +1,13 @@
 #include "fishing/fishing_field.h"
 
 #include "data/pro.h"
-#include "data/status_manager.h"
 #include "engine/common.h"
+#include "fishing/catch_booking.h"
 #include "fishing/fishing_rod.h"
 #include "fishing/golden_boot.h"
 #include "ui/layers.h"
+
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <numeric>
@@ -27,10 +29,6 @@ constexpr float laneHeight = 100.0f;
 
 float laneY(int slot) {
     return TOP_Y - laneHeight * static_cast<float>(slot % lanes) - (slot < lanes ? 0.0f : laneHeight / 2);
-}
-
-bool isOwned(int animal) {
-    return StatusManager::Instance().getCharStock(animal) > 0;
 }
 
 // The rarer a stage's animal, the deeper it swims: each lane draws from its own band of the weights.
@@ -83,6 +81,7 @@ int FishingFieldManager::activeSlots(int levelDiff) {
 }
 
 const FishingFieldManager::AnimalList& FishingFieldManager::CreateFishList(int stageNo, bool remake, int levelDiff) {
+    logDebug("CreateFishList {}", stageNo);
     if (!fishLists.contains(stageNo))
         return fishLists[stageNo] = drawAnimals(stageNo, levelDiff);
 
@@ -104,6 +103,7 @@ void FishingFieldManager::SetFish(int stageNo, int stageLevel, int fishingLevel,
     if (std::exchange(preStageNo, stageNo) != stageNo)
         ReleaseFishes();
 
+    logDebug("fishList {}", fmt::join(list, ","));
     fishes.resize(FISH_NUM_MAX);
     for (int slot = 0; Handle<FishF> & fish : fishes) {
         // A caught animal stays in the bucket.
@@ -139,6 +139,7 @@ void FishingFieldManager::rate(FishF& fish, int stageNo, int stageLevel, int fis
     const int diff =
         std::clamp(fishingLevel - RANK_LEVELS.at(rank), Pro::FISHING_LEVEL_DIFF_MIN, Pro::FISHING_LEVEL_DIFF_MAX2);
     fish.SetLevelDiff(diff, stageNo == 1, isWary(animal, stageNo, fishingLevel - stageLevel, curPlayCnt));
+    logDebug("fishType {} nohit {}", animal, fish.IsNonHit());
 }
 
 void FishingFieldManager::SetLevelDiff(int stageNo, int stageLevel, int fishingLevel, int curPlayCnt,
@@ -154,6 +155,7 @@ void FishingFieldManager::SetLevelDiff(int stageNo, int stageLevel, int fishingL
 }
 
 std::vector<int> FishingFieldManager::GetActiveFishList(int stageNo, int stageLevel, int fishingLevel) {
+    logDebug("GetActiveFishList {}", stageNo);
     const AnimalList& list = CreateFishList(stageNo, false, fishingLevel - stageLevel);
     return {list.begin(), list.begin() + activeSlots(fishingLevel - stageLevel)};
 }

@@ -4,6 +4,7 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "engine/input/box_trigger.h"
+#include "fishing/catch_booking.h"
 #include "fishing/field_effects.h"
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_rod.h"
@@ -55,10 +56,10 @@ BucketPlace bucketPlace(int count) {
 }
 
 // The fewest and the most animals that a real cast brings up.
-std::pair<int, int> usualCatch(int levelsAbove) {
+std::pair<int, int> usualCatch(int levelDiff) {
     constexpr std::array<std::pair<int, int>, Pro::FISHING_LEVEL_DIFF_MAX2 + 1> ranges{
         {{2, 3}, {2, 3}, {3, 4}, {3, 4}, {3, 4}, {3, 5}, {3, 5}, {4, 6}, {4, 6}, {5, 7}, {5, 7}}};
-    return ranges[static_cast<std::size_t>(std::clamp(levelsAbove, 0, Pro::FISHING_LEVEL_DIFF_MAX2))];
+    return ranges.at(static_cast<std::size_t>(levelDiff));
 }
 
 } // namespace
@@ -189,7 +190,9 @@ void FishingFieldManager::dropIntoBucket(Sequence& sequence, FishF& fish, int in
 
 void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishingLevel) {
     fishNum = activeSlots(fishingLevel - stageLevel);
-    const auto [fewest, most] = usualCatch(fishingLevel - stageLevel);
+    const int levelDiff = std::clamp(fishingLevel - stageLevel, Pro::FISHING_LEVEL_DIFF_MIN, Pro::FISHING_LEVEL_DIFF_MAX2);
+    const auto [fewest, most] = usualCatch(levelDiff);
+    logDebug("countMax {} {} {}", most, fewest, levelDiff);
     const int wanted = randomInt(fewest, most);
 
     std::vector<FishF*> candidates;
@@ -202,7 +205,7 @@ void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishi
     bool hasNewAnimal = false;
     while (!candidates.empty() && std::ssize(hitFishTypes) < wanted) {
         FishF* const fish = randomEntry(candidates);
-        const bool isAimedAt = !hasNewAnimal && StatusManager::Instance().getCharStock(fish->GetFishType()) == 0;
+        const bool isAimedAt = !hasNewAnimal && !isOwned(fish->GetFishType());
         if (!takesAll && !isAimedAt && randomBelow(Pro::FISHING_LEVEL_DIFF_MAX2 + 1) > fish->LevelDiff())
             continue;
         hasNewAnimal |= isAimedAt;
@@ -210,7 +213,7 @@ void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishi
         fish->SetState(FishF::FISH_F_STATE::STOP);
         std::erase(candidates, fish);
     }
-    logDebug("TestFishing {} of {} to {}", hitFishTypes.size(), fewest, most);
+    logDebug("TestFishing {} {}", levelDiff * 0.65 / 10 + 0.35, hitFishTypes.size());
 }
 
 } // namespace kelp

@@ -5,6 +5,7 @@
 namespace kelp {
 
 void FishingRod::SetType(bool isGoldIn) {
+    logDebug("SetType");
     if (isGold == isGoldIn)
         return;
     isGold = isGoldIn;
@@ -21,6 +22,11 @@ void FishingRod::SetType(bool isGoldIn) {
                    .append(rotateTo(hookSet, 30.0f, 0.16f))
                    .append(rotateTo(hookSet, -15.0f, 0.16f))
                    .append(rotateTo(hookSet, 0.0f, 0.1f));
+}
+
+Node& FishingRod::GetActiveHookSet() const {
+    logDebug("ActiveType {}", ActiveType().name());
+    return ActiveType().at("HookSet");
 }
 
 void HookLight::onFirstFrame() {

@@ -12,7 +12,7 @@ public:
     // Swaps the set with a flourish.
     void SetType(bool isGoldIn);
     Node& ActiveType() const { return *(isGold ? Gold : Normal); }
-    Node& GetActiveHookSet() const { return ActiveType().at("HookSet"); }
+    Node& GetActiveHookSet() const;
 
     // Turns about the angler's hands.
     Handle<Node> RodSet;

@@ -15,6 +15,7 @@
 #include "fishing/tutorial_pop.h"
 #include "floor/bus_pop.h"
 #include "frame/click_bindings.h"
+#include "frame/click_manager.h"
 #include "frame/sound_manager.h"
 
 namespace kelp {
@@ -64,6 +65,7 @@ void FishingScene::bindHold(const Handle<Node>& control, std::function<void()> d
 
 void FishingScene::onFirstFrame() {
     SoundManager::Instance().loadAllPacks();
+    MyClickManager::setDisableMeido(BackButton, 0.6f);
     setUpRods();
     fishingLevelItem->SetType(false);
     FishingLevel = StatusManager::Instance().FishingLevel();

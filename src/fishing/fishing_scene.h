@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
+#include "fishing/catch_booking.h"
 #include "fishing/rod_views.h"
 #include "frame/stage_controller.h"
 
@@ -47,6 +48,7 @@ public:
     static constexpr int STAGE_NUM_PER_PAGE = 4;
 
     void StageSetup() override;
+    void beforeSuspend() override { bookWhatIsOnTheHook(); }
     FISHING_STAT Stat() const { return stat; }
 
     // ---- For the pops
@@ -177,9 +179,11 @@ private:
     void endReelUp();
     void stepApplyExp();
     void bookCatch();
+    void bookWhatIsOnTheHook();
     void countStagePlay();
     void finishCast();
     void ResetFF();
+    void enableBackButton(bool isEnabled) const;
     void showStartSign();
     void ObjeGetPopClosed();
     void FishingTutorialStartClosing();
@@ -223,7 +227,7 @@ private:
     // The cast.
     FISHING_STAT stat = FISHING_STAT::PRE_START;
     bool isApplyExpAnimeNow = false;
-    std::vector<int> newList;
+    CastBooking booking;
 
     // The views.
     int curStagePageNo = 1;

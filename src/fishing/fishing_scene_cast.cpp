@@ -4,7 +4,6 @@
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "engine/input/button.h"
-#include "fishing/catch_booking.h"
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_scene.h"
 #include "fishing/found_object_pop.h"
@@ -13,18 +12,12 @@
 #include "fishing/new_catch_pop.h"
 #include "fishing/tutorial_pop.h"
 
-#include <algorithm>
-
 namespace kelp {
 
 namespace {
 
 using enum FishingScene::FISHING_STAT;
-
-// Values of StatusManager::FishingTutorialFlg.
-constexpr int firstCatchMade = 2;
-constexpr int levelExplained = 3;
-constexpr int tutorialDone = 4;
+using namespace fishing_tutorial;
 
 } // namespace
 
@@ -40,6 +33,7 @@ void FishingScene::OnMainButtonDown() {
         play(fade(RodSelector, 0.0f, 0.5f)).onComplete([this] { RodSelector->hide(); });
         fm->StartFishing();
         stat = SET_POSITION;
+        enableBackButton(false);
         PlayUI_TapArea->show();
         PlayUI_ExpImg1->show();
     }
@@ -57,6 +51,7 @@ void FishingScene::OnTapAreaDown() {
 }
 
 void FishingScene::OnMainButtonUp() {
+    logDebug("OnMainButtonUp");
     if (!tapType && stat == REELING_DOWN)
         UpReal();
 }
@@ -142,19 +137,25 @@ void FishingScene::ObjeGetPopClosed() {
 
 void FishingScene::bookCatch() {
     const std::vector<int>& hits = fm->GetHitFishTypes();
-    const BookedCatch booked = bookCast(selectedStageNo, hits, FishingLevel - targetStageFLevel);
-    newList = booked.newAnimals;
-    newListTotal.insert(newListTotal.end(), newList.begin(), newList.end());
+    booking.book(selectedStageNo, hits, FishingLevel - targetStageFLevel);
+    newListTotal.insert(newListTotal.end(), booking.newList.begin(), booking.newList.end());
     hitList.insert(hitList.end(), hits.begin(), hits.end());
-    sizeList.insert(sizeList.end(), booked.sizes.begin(), booked.sizes.end());
+    sizeList.insert(sizeList.end(), booking.sizes.begin(), booking.sizes.end());
 }
 
-// The rod is already spent, so whatever hangs on the hook is the player's.
+// For a cast that may never end. Its rod is already spent, so whatever has bitten is the player's.
+void FishingScene::bookWhatIsOnTheHook() {
+    const std::vector<int>& hits = fm->GetHitFishTypes();
+    // A miss in the tutorial earns nothing.
+    const bool isTutorialMiss = hits.empty() && StatusManager::Instance().FishingTutorialFlg() < firstCatchMade;
+    if (fm->IsStarted() && !isTutorialMiss)
+        booking.book(selectedStageNo, hits, FishingLevel - targetStageFLevel);
+}
+
 void FishingScene::onQuit() {
-    const bool isUnbooked = stat == REELING_UP || stat == TUTORIAL2 || (stat == APPLY_EXP && !isApplyExpAnimeNow);
-    if (!isUnbooked || !fm->IsStarted())
+    if (!fm->IsStarted())
         return;
-    bookCatch();
+    bookWhatIsOnTheHook();
     StatusManager::Instance()._save("fishing end");
 }
 
@@ -173,17 +174,19 @@ void FishingScene::finishCast() {
     if (!isGold)
         ++curPlayCnt;
 
-    if (newList.empty()) {
+    if (booking.newList.empty()) {
         EndNewGetPop();
         return;
     }
     stat = POST_FINISH;
-    newGetPop->SetTypes(newList);
+    newGetPop->SetTypes(booking.newList);
     newGetPop->ShowWindow();
 }
 
 void FishingScene::EndNewGetPop() {
-    if (StatusManager::Instance().FishingTutorialFlg() < tutorialDone) {
+    const int tutorialStep = StatusManager::Instance().FishingTutorialFlg();
+    logDebug("sm.FishingTutorialFlg{}", tutorialStep);
+    if (tutorialStep < tutorialDone) {
         stat = TUTORIAL4;
         fishingTutorialPop->SetTextIndexLastExp();
         fishingTutorialPop->ShowWindow();
@@ -198,11 +201,17 @@ void FishingScene::ResetFF() {
     stat = PRE_START;
     FishingLevel = StatusManager::Instance().FishingLevel();
     showStartSign();
+    booking = {};
     fm->ResetStat();
     fm->SetFish(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, true);
     restoreRodSelector();
-    BackButton->get<Button>().isInteractable = true;
+    enableBackButton(true);
     BackButton_EndImage->show();
+}
+
+// It is dimmed from the first press until the cast has counted, which a shallow one has not.
+void FishingScene::enableBackButton(bool isEnabled) const {
+    BackButton->get<Button>().isInteractable = isEnabled;
 }
 
 void FishingScene::showStartSign() {

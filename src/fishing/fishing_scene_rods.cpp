@@ -6,6 +6,7 @@
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_scene.h"
 #include "fishing/rod_pops.h"
+#include "fishing/tutorial_pop.h"
 #include "frame/click_manager.h"
 #include "frame/util.h"
 
@@ -81,7 +82,7 @@ void FishingScene::restoreRodSelector() const {
     showRodCounts();
     showRodInUse();
     // The tutorial's first catch is made with the golden rod.
-    if (StatusManager::Instance().FishingTutorialFlg() > 1) {
+    if (StatusManager::Instance().FishingTutorialFlg() >= fishing_tutorial::firstCatchMade) {
         RodSel_LButton->show();
         RodSel_RButton->show();
     }

@@ -19,7 +19,6 @@ void FishingScene::OnTestButton(int index) {
         sm.GetFishingStageStat(stageNo) != Pro::FSTAGE_STAT::RELEASED)
         return;
 
-    const auto isOwned = [&](int animal) { return sm.getCharStock(animal) > 0; };
     std::vector<int> missing = pro.GetGettableFishList(stageNo);
     std::erase_if(missing, isOwned);
     TestFishing(stageNo);
@@ -42,6 +41,7 @@ void FishingScene::TestFishing(int stageNo) {
         bookCatch();
         FishingLevelItem::ApplyExp();
         countStagePlay();
+        booking = {};
         fm->ResetStat();
         showRodCounts();
         curPlayCnt = curPlayCnt >= 5 ? 1 : curPlayCnt + 1;

@@ -4,7 +4,6 @@
 #include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
-#include "engine/input/button.h"
 #include "fishing/animal_list_pop.h"
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_scene.h"
@@ -14,6 +13,7 @@
 #include "fishing/stage_card.h"
 #include "fishing/tutorial_pop.h"
 #include "floor/bus_pop.h"
+#include "frame/launchers.h"
 #include "frame/util.h"
 
 #include <algorithm>
@@ -33,9 +33,7 @@ int highestReleasedStage() {
 }
 
 bool isBootWaiting(int stageNo) {
-    const StatusManager& sm = StatusManager::Instance();
-    const auto isOwned = [&](int animal) { return sm.getCharStock(animal) > 0; };
-    return std::ranges::all_of(Pro::Instance().GetGettableFishList(stageNo), isOwned) && sm.GetObjeAvail(stageNo) == 0;
+    return std::ranges::all_of(Pro::Instance().GetGettableFishList(stageNo), isOwned) && StatusManager::Instance().GetObjeAvail(stageNo) == 0;
 }
 
 } // namespace
@@ -44,7 +42,7 @@ bool isBootWaiting(int stageNo) {
 
 void FishingScene::openFirstPage() {
     const int lastPage = Pro::Instance().LastFStagePage;
-    logDebug("LastFStagePage{}", lastPage);
+    logDebug("LastFStagePage{}{}", lastPage == -1 ? " " : "", lastPage);
     curStagePageNo = lastPage != -1 ? lastPage : (highestReleasedStage() - 1) / STAGE_NUM_PER_PAGE + 1;
     SetStageStat();
 }
@@ -55,8 +53,11 @@ void FishingScene::turnPage(int by) {
 }
 
 void FishingScene::SetStageStat() {
-    for (int index = 0; const Handle<FStageItem>& card : StageItemList)
-        card->SetStageNo(stageOfCard(index++));
+    for (int index = 0; const Handle<FStageItem>& card : StageItemList) {
+        const int stageNo = stageOfCard(index++);
+        logDebug("SetStageStat{}", stageNo);
+        card->SetStageNo(stageNo);
+    }
     LeftButton->setShown(curStagePageNo != 1);
     RightButton->setShown(curStagePageNo != maxPageNo);
     PageText->setText(fmt::format("{} / {}", curStagePageNo, maxPageNo));
@@ -79,6 +80,20 @@ void FishingScene::OnStageItemClick(int index) {
     }
 }
 
+void FishingScene::ReleaseStage(int stageNo) {
+    StatusManager& sm = StatusManager::Instance();
+    sm.SetFishingStageStat(stageNo, Pro::FSTAGE_STAT::RELEASED);
+    MyUtil::SendEventUnique("StageReleased", stageNo, 3);
+    StageItemList.at(curStageIndex)->StartReleaseAnimation();
+
+    if (stageNo < Pro::FISHING_STAGE_NUM) {
+        sm.SetFishingStageStat(stageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
+        if (curStageIndex < STAGE_NUM_PER_PAGE - 1)
+            StageItemList.at(curStageIndex + 1)->RefleshStat();
+    }
+    sm._save("stage released");
+}
+
 void FishingScene::enterStage(int stageNo) {
     changeViewBehindBlack();
 
@@ -94,13 +109,13 @@ void FishingScene::enterStage(int stageNo) {
     RodSel_NameText->setColor(isDark ? Pro::TEXT_COLER_WHITE : Pro::TEXT_COLER_DEF);
     fm->SetIsNight(isNight);
 
-    if (StatusManager::Instance().FishingTutorialFlg() == 0)
+    if (StatusManager::Instance().FishingTutorialFlg() == fishing_tutorial::notStarted)
         SetTutorialStart();
 }
 
 void FishingScene::SetTutorialStart() {
     UICover->show();
-    BackButton->get<Button>().isInteractable = false;
+    enableBackButton(false);
     fishingTutorialPop->ShowWindow();
     SetRodType(true);
     RodSel_LButton->hide();
@@ -122,17 +137,20 @@ void FishingScene::changeViewBehindBlack() {
 
 void FishingScene::ChangeSceneType() {
     isStageSelect = !isStageSelect;
-    if (isStageSelect)
+    if (isStageSelect) {
         AdManager::Instance().ShowFooter();
-    else
+        // A miss in the tutorial may have spent the last rod.
+        setUpRods();
+    } else {
         AdManager::Instance().CloseFooter();
+    }
 
     for (const Handle<Node>& part : {Select, LowerUI_Select, StageItems, MoneyDisplay, BusButton})
         part->setShown(isStageSelect);
     for (const Handle<Node>& part : {LowerUI, RodCounters, field, FoundFishButton})
         part->setShown(!isStageSelect);
     // A newcomer gets the controls once the guide has explained them.
-    PlayUI->setShown(!isStageSelect && StatusManager::Instance().FishingTutorialFlg() != 0);
+    PlayUI->setShown(!isStageSelect && StatusManager::Instance().FishingTutorialFlg() != fishing_tutorial::notStarted);
     fishingLevelItem->SetType(!isStageSelect);
 }
 

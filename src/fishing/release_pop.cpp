@@ -6,7 +6,6 @@
 #include "fishing/fishing_scene.h"
 #include "fishing/stage_card.h"
 #include "floor/money_display.h"
-#include "frame/launchers.h"
 #include "ui/amounts.h"
 
 namespace kelp {
@@ -42,20 +41,6 @@ void ReleasePop::OnReleaseButton() {
     sm.setMoney(sm.money() - relCost);
     fs->ReleaseStage(stageNo);
     CloseWindow();
-}
-
-void FishingScene::ReleaseStage(int stageNo) {
-    StatusManager& status = StatusManager::Instance();
-    status.SetFishingStageStat(stageNo, Pro::FSTAGE_STAT::RELEASED);
-    MyUtil::SendEventUnique("StageReleased", stageNo, 3);
-    StageItemList.at(curStageIndex)->StartReleaseAnimation();
-
-    if (stageNo < Pro::FISHING_STAGE_NUM) {
-        status.SetFishingStageStat(stageNo + 1, Pro::FSTAGE_STAT::UNRELEASED);
-        if (curStageIndex < STAGE_NUM_PER_PAGE - 1)
-            StageItemList.at(curStageIndex + 1)->RefleshStat();
-    }
-    status._save("stage released");
 }
 
 } // namespace kelp

@@ -2,6 +2,7 @@
 
 #include "data/pro.h"
 #include "data/status_manager.h"
+#include "fishing/catch_booking.h"
 #include "fishing/fishing_scene.h"
 #include "frame/click_bindings.h"
 #include "frame/sound_manager.h"
@@ -41,13 +42,12 @@ void FStageItem::showAnimals() {
     std::size_t pictured = 0;
     std::size_t owned = 0;
     for (const int animal : animals) {
-        const bool isOwned = StatusManager::Instance().getCharStock(animal) > 0;
-        if (isOwned)
+        if (isOwned(animal))
             ++owned;
         if (pictured < FishImages.size() && suitsCard(animal)) {
             Image& image = *FishImages[pictured++];
             SetFishImage(image, animal);
-            image.setColor(Color::grey(isOwned ? 1.0f : 0.5f));
+            image.setColor(Color::grey(isOwned(animal) ? 1.0f : 0.5f));
         }
     }
     CompMark->setShown(owned == animals.size());

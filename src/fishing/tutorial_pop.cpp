@@ -12,8 +12,9 @@ namespace kelp {
 
 namespace {
 
+using namespace fishing_tutorial;
+
 constexpr float pictureFade = 0.25f;
-constexpr int tutorialDone = 4;
 
 constexpr auto lines = std::to_array<std::string_view>({
     "Director, this is your first time fishing, right?",
@@ -47,7 +48,7 @@ struct BlockEnd {
     int line;
     std::optional<int> step;
 };
-constexpr std::array<BlockEnd, 5> blockEnds{{{11, 1}, {13, std::nullopt}, {14, 2}, {18, 3}, {20, tutorialDone}}};
+constexpr std::array<BlockEnd, 5> blockEnds{{{11, introductionSeen}, {13, std::nullopt}, {14, firstCatchMade}, {18, levelExplained}, {20, tutorialDone}}};
 
 constexpr std::array captions{
     "",

@@ -4,6 +4,15 @@
 
 namespace kelp {
 
+// The values of StatusManager::FishingTutorialFlg().
+namespace fishing_tutorial {
+inline constexpr int notStarted = 0;
+inline constexpr int introductionSeen = 1;
+inline constexpr int firstCatchMade = 2;
+inline constexpr int levelExplained = 3;
+inline constexpr int tutorialDone = 4;
+} // namespace fishing_tutorial
+
 // A frame that fades in beside the guide's words and shows one of its pictures.
 struct TutorialPictures {
     Handle<Node> ImageBase;

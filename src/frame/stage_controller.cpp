@@ -61,6 +61,8 @@ void StageController::_active() {
 }
 
 void StageController::_deactive() {
+    if (auto* scene = Stage ? Stage->findComponent<IStage>() : nullptr)
+        scene->beforeSuspend();
     main->statusManager->_save("_deactive");
 }
 

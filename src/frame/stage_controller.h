@@ -12,6 +12,8 @@ public:
 
     // The scene has started; never in the same frame as StageController::_start().
     virtual void StageSetup() = 0;
+    // The game is going to the background, and is about to be saved for what may be the last time.
+    virtual void beforeSuspend() {}
 
     // Only the floor has these windows.
     virtual void OpenUpGradeWindow() {}

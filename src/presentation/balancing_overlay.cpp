@@ -167,7 +167,7 @@ void TestUI::simulateCasts(int stageNo) {
         const int effectiveLevel = level + (stageNo == 1 && plays < 2 ? 5 : 0);
         field->SetFish(stageNo, stageLevel, effectiveLevel, playCount, cast > 0);
         field->TestFishing(stageNo, stageLevel, effectiveLevel);
-        bookCast(stageNo, field->GetHitFishTypes(), level - stageLevel);
+        CastBooking().book(stageNo, field->GetHitFishTypes(), level - stageLevel);
         field->ResetStat();
         sm.SetFishingStagePlayCnt(stageNo, plays + 1);
 

@@ -45,7 +45,6 @@ void addTopBar(FishingScene& fs, Node& canvas) {
 
     constexpr Vec2 backSize{112.0f, 68.0f};
     fs.BackButton = ui::button(bar, "BackButton", "Back", {-254.0f, 514.0f}, backSize, ButtonColor::Cream);
-    fs.BackButton->get<Button>().disabledTint = Color::grey(0.6f);
     Node& finish = ui::panel(*fs.BackButton, "EndImage", "ui_button_coral", {}, backSize).node();
     ui::label(finish, "Label", "Finish", {0.0f, ui::buttonFaceY}, {90.0f, 50.0f}, Font::outlined(24));
     finish.hide();
@@ -188,6 +187,7 @@ void addPops(FishingScene& fs, Node& pops) {
     fs.releasePop = ReleasePop::build(pops);
     fs.releasePop->fs = fs.releasePop->stageItem->parentScene = fs;
     fs.foundFishPop = FoundFishPop::build(pops);
+    FishListPop::build(pops);
     fs.objeGetPop = ObjeGetPop::build(pops);
     fs.newGetPop = NewGetPop::build(pops);
     fs.newGetPop->fs = fs;

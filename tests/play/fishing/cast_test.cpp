@@ -78,8 +78,10 @@ TEST_F(CastTest, AShallowCastIsFreeAndAnEmptyOneStillCounts) {
     EXPECT_EQ(fishing().Stat(), Stat::SET_POSITION);
     EXPECT_EQ(status().GetRodCnt(), 5);
 
+    EXPECT_NE(fishing().BackButton->tint(), Color::white());
+
     castFor({});
-    tapOn("BackButton");
+    tap(fishing().BackButton->worldPosition());
     finishCast();
     EXPECT_EQ(status().GetRodCnt(), 4);
     EXPECT_EQ(experience() - before, 10);
@@ -144,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(, EarningTest,
                          testing::Values(Earning{4, {0, 1, 2, 3, 4, 5}, 10 + 4 * 33}, Earning{6, {0, 1}, 10 + 2 * 18},
                                          Earning{30, {0}, 10 + 10}));
 
-// The parameter says whether the catch has been booked, or still hangs on the hook.
-class QuitTest : public CastTest, public testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Bool());
+enum class Ending { OnTheHook, AfterBooking, WhileMinimised, BackAtTheTitle };
+
+class QuitTest : public CastTest, public testing::WithParamInterface<Ending> {};
+INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Values(Ending::OnTheHook, Ending::AfterBooking, Ending::WhileMinimised, Ending::BackAtTheTitle));
 
 TEST_P(QuitTest, AQuitInMidCastKeepsTheNewAnimalItsTankAndTheNextStage) {
     constexpr int lastOfStage8 = 50;
@@ -158,8 +161,14 @@ TEST_P(QuitTest, AQuitInMidCastKeepsTheNewAnimalItsTankAndTheNextStage) {
     field().fishes[0]->SetType(lastOfStage8, true);
     field().fishes[1]->SetType(lastOfStage8, true);
     castFor({0, 1});
-    if (GetParam())
+    if (GetParam() == Ending::AfterBooking) {
         waitUntilBooked();
+    } else if (GetParam() == Ending::WhileMinimised) {
+        host().engine().notifyPause(true);
+    } else if (GetParam() == Ending::BackAtTheTitle) {
+        away(20 * 60);
+        ASSERT_TRUE(waitForScene("Title"));
+    }
 
     relaunch();
     wait(1);
@@ -167,6 +176,21 @@ TEST_P(QuitTest, AQuitInMidCastKeepsTheNewAnimalItsTankAndTheNextStage) {
     EXPECT_EQ(status().GetFishSetTank(lastOfStage8), Pro::Instance().GetDefaultFishSetTankID(lastOfStage8));
     EXPECT_EQ(status().record().newGetList, std::vector{lastOfStage8});
     EXPECT_EQ(status().GetFishingStageStat(9), Pro::FSTAGE_STAT::UNRELEASED);
+}
+
+TEST_F(CastTest, ACastThatGoesOnAfterAnAbsenceIsBookedOnce) {
+    startFishing(SaveKind::Middle, [](MyData& save) { save.fishingLevel = 21; });
+    enterStage(5);
+    const int before = experience();
+    const int animal = field().fishes[0]->GetFishType();
+    const int stock = status().getCharStock(animal);
+    castFor({0});
+    away(5);
+    field().SetHit(1, animal);
+    finishCast();
+    EXPECT_EQ(status().getCharStock(animal), stock + 2);
+    EXPECT_EQ(experience() - before, 10 + 2 * 33);
+    EXPECT_EQ(Pro::Instance().FishingPlayCount, 1);
 }
 
 TEST_F(CastTest, FinishingSavesTheVisit) {

@@ -69,6 +69,7 @@ TEST_F(FirstVisitTest, LeadsFromTheGuidesFirstWordsToANewAnimalOnTheFloor) {
 
 TEST_F(FirstVisitTest, AMissIsOnTheHouse) {
     startAtStep(1);
+    status().SetRodCnt(1);
     status().SetSpRodCnt(1);
     field().FishField->hide();
     cast();
@@ -77,6 +78,28 @@ TEST_F(FirstVisitTest, AMissIsOnTheHouse) {
     EXPECT_EQ(status().GetSpRodCnt(), 3);
     EXPECT_EQ(status().FishingExp(), 0);
     EXPECT_EQ(fishing().Stat(), Stat::PRE_START);
+
+    tapWhenReady("BackButton");
+    EXPECT_TRUE(waitForText("New rods in")) << "it was the last regular rod";
+}
+
+TEST_F(FirstVisitTest, ThePicturesCanBeLeafedThroughToACloseButton) {
+    startAtStep(1);
+    FishingTutorialPop& pop = *fishing().fishingTutorialPop;
+    pop.ShowWindow();
+    pop.castPictures.ShowImage();
+    pop.SetPage(1);
+    wait(4);
+    for (const char* page : {"1/4", "2/4", "3/4"}) {
+        EXPECT_TRUE(shows(page));
+        shot(std::string("/tmp/audit-fishing/page") + page[0] + ".png");
+        tapOn("FishingTutorialPop/PopItems/RightButton");
+    }
+    shot("/tmp/audit-fishing/page4.png");
+    EXPECT_FALSE(canTap("FishingTutorialPop/PopItems/RightButton"));
+    tapOn("FishingTutorialPop/PopItems/CloseButton");
+    wait(0.6);
+    EXPECT_FALSE(pop.isOpen());
 }
 
 TEST_F(FirstVisitTest, ABlockAskedForDuringTheLastOnesFadeOpensAfterIt) {

@@ -7,6 +7,7 @@
 #include "fishing/new_catch_pop.h"
 #include "fishing/result_pop.h"
 #include "fishing/stage_card.h"
+#include "frame/guage_controller.h"
 #include "platform/share_sheet.h"
 #include "support/fishing_test.h"
 
@@ -83,6 +84,28 @@ TEST_F(FishingPopsTest, TheAnimalListKeepsSecretsAndMarksSwimmersOnlyAtSea) {
     tapOn("FoundFishButton");
     wait(0.5);
     EXPECT_EQ(countOf("Here now"), std::ssize(field().GetCurrentFishTypes()));
+}
+
+TEST_F(FishingPopsTest, ThePlainListHasARowForEachAnimalOfTheStage) {
+    startFishing(SaveKind::PastOpening);
+    FishListPop& pop = the<FishListPop>();
+    pop.SetStageNo(1);
+    pop.ShowWindow();
+    wait(0.5);
+    shot("/tmp/audit-fishing/plain.png");
+    EXPECT_TRUE(shows(Pro::Instance().GetCharaName(1)));
+    EXPECT_EQ(countOf("? ? ? ? ? ? ?"), std::ssize(Pro::Instance().GetGettableFishList(1)) - 1);
+    tapOn("CloseButton");
+    wait(0.6);
+    EXPECT_FALSE(pop.isOpen());
+}
+
+TEST_F(FishingPopsTest, TheGaugeDemoEmptiesEveryTwoSeconds) {
+    startFishing(SaveKind::Middle);
+    const Handle<GuageController> gauge = fishing().fishingLevelItem->StageSelectItem.GC;
+    gauge->node().add<FishingLevelDisplay>().LevelGuage = gauge;
+    wait(2.5);
+    EXPECT_NEAR(gauge->GuageImage->fill, 0.75f, 0.03f);
 }
 
 TEST_F(FishingPopsTest, LevelsAreCelebratedOneByOneUpToTheHighest) {

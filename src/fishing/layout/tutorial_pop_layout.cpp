@@ -62,7 +62,7 @@ void addPageMode(FishingTutorialPop& pop, Node& body) {
     pop.PageObj = ui::plate(body, "PageObj", {0, 310}, {110, 44}, palette::navy).node();
     pop.PageNumText = ui::label(*pop.PageObj, "PageNumText", "", {}, {96, 36}, Font(24, palette::white));
     pop.Line = ui::rectangle(body, "Line", {}, {440, 3}, palette::sky).node();
-    pop.ExpText = ui::label(body, "ExpText", "", {0, -136}, {560, 62}, Font::outlined(22));
+    pop.ExpText = ui::label(body, "ExpText", "", {0, -376}, {560, 62}, Font::outlined(22));
     pop.SubTexts.resize(pop.castPictures.Images.size());
     for (const Handle<Node>& part : {pop.LeftButton, pop.RightButton, pop.CloseButton, pop.PageObj, pop.Line})
         part->hide();
@@ -78,7 +78,8 @@ FishingTutorialPop& FishingTutorialPop::build(Node& parent) {
     pop.castPictures = addFrame(body, "ImageBase");
     addCastPictures(pop.castPictures);
     ui::addMessageBox(pop, {0, -236});
-    addPageMode(pop, body);
+    // In front of the message's tap area, which covers the screen.
+    addPageMode(pop, pop.Pop->addChild("PageMode"));
     return pop;
 }
 

@@ -92,12 +92,10 @@ TEST_F(FirstVisitTest, ThePicturesCanBeLeafedThroughToACloseButton) {
     wait(4);
     for (const char* page : {"1/4", "2/4", "3/4"}) {
         EXPECT_TRUE(shows(page));
-        shot(std::string("/tmp/audit-fishing/page") + page[0] + ".png");
-        tapOn("FishingTutorialPop/PopItems/RightButton");
+        tapOn("PageMode/RightButton");
     }
-    shot("/tmp/audit-fishing/page4.png");
-    EXPECT_FALSE(canTap("FishingTutorialPop/PopItems/RightButton"));
-    tapOn("FishingTutorialPop/PopItems/CloseButton");
+    EXPECT_FALSE(canTap("PageMode/RightButton"));
+    tapOn("PageMode/CloseButton");
     wait(0.6);
     EXPECT_FALSE(pop.isOpen());
 }

@@ -92,7 +92,6 @@ TEST_F(FishingPopsTest, ThePlainListHasARowForEachAnimalOfTheStage) {
     pop.SetStageNo(1);
     pop.ShowWindow();
     wait(0.5);
-    shot("/tmp/audit-fishing/plain.png");
     EXPECT_TRUE(shows(Pro::Instance().GetCharaName(1)));
     EXPECT_EQ(countOf("? ? ? ? ? ? ?"), std::ssize(Pro::Instance().GetGettableFishList(1)) - 1);
     tapOn("CloseButton");

@@ -183,6 +183,7 @@ private:
     void countStagePlay();
     void finishCast();
     void ResetFF();
+    void showFinishButton() const;
     void enableBackButton(bool isEnabled) const;
     void showStartSign();
     void ObjeGetPopClosed();

@@ -170,7 +170,7 @@ void FishingScene::finishCast() {
     sm.AddAchievementValue(1, Pro::ACHIEVEMENT_TYPE::DAILY_FISHING);
     sm.AddAchievementValue(1, Pro::ACHIEVEMENT_TYPE::FISHING);
     countStagePlay();
-    BackButton_EndImage->show();
+    showFinishButton();
     if (!isGold)
         ++curPlayCnt;
 
@@ -205,11 +205,15 @@ void FishingScene::ResetFF() {
     fm->ResetStat();
     fm->SetFish(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, true);
     restoreRodSelector();
+    showFinishButton();
+}
+
+void FishingScene::showFinishButton() const {
     enableBackButton(true);
     BackButton_EndImage->show();
 }
 
-// It is dimmed from the first press until the cast has counted, which a shallow one has not.
+// It is dimmed from the first press until the cast is over; a shallow cast is not over, but waits for another press.
 void FishingScene::enableBackButton(bool isEnabled) const {
     BackButton->get<Button>().isInteractable = isEnabled;
 }

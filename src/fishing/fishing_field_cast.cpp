@@ -190,7 +190,8 @@ void FishingFieldManager::dropIntoBucket(Sequence& sequence, FishF& fish, int in
 
 void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishingLevel) {
     fishNum = activeSlots(fishingLevel - stageLevel);
-    const int levelDiff = std::clamp(fishingLevel - stageLevel, Pro::FISHING_LEVEL_DIFF_MIN, Pro::FISHING_LEVEL_DIFF_MAX2);
+    const int levelDiff =
+        std::clamp(fishingLevel - stageLevel, Pro::FISHING_LEVEL_DIFF_MIN, Pro::FISHING_LEVEL_DIFF_MAX2);
     const auto [fewest, most] = usualCatch(levelDiff);
     logDebug("countMax {} {} {}", most, fewest, levelDiff);
     const int wanted = randomInt(fewest, most);

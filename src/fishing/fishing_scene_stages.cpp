@@ -33,7 +33,8 @@ int highestReleasedStage() {
 }
 
 bool isBootWaiting(int stageNo) {
-    return std::ranges::all_of(Pro::Instance().GetGettableFishList(stageNo), isOwned) && StatusManager::Instance().GetObjeAvail(stageNo) == 0;
+    return std::ranges::all_of(Pro::Instance().GetGettableFishList(stageNo), isOwned) &&
+           StatusManager::Instance().GetObjeAvail(stageNo) == 0;
 }
 
 } // namespace

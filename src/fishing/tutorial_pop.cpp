@@ -48,7 +48,8 @@ struct BlockEnd {
     int line;
     std::optional<int> step;
 };
-constexpr std::array<BlockEnd, 5> blockEnds{{{11, introductionSeen}, {13, std::nullopt}, {14, firstCatchMade}, {18, levelExplained}, {20, tutorialDone}}};
+constexpr std::array<BlockEnd, 5> blockEnds{
+    {{11, introductionSeen}, {13, std::nullopt}, {14, firstCatchMade}, {18, levelExplained}, {20, tutorialDone}}};
 
 constexpr std::array captions{
     "",

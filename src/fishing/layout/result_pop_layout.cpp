@@ -26,8 +26,13 @@ void addSea(ResultPop& pop, FishingScene& fs) {
     Node& sea = pop.PopItems->addChild("Nami", {0, -1200});
     pop.Nami = sea;
     addAcross(sea, "result_sea", -120);
-    ui::keepBobbing(ui::picture(sea, "Bucket", "result_bucket", {0, 100}).node(), {0, 8}, 3.0f);
-    fs.resultPopAD = sea.addChild("resultPopAD", {0, 110}, {360, 300});
+
+    // The frame sets the ad off from the sea. While there is no ad, it holds a picture of the bucket.
+    constexpr Vec2 adSize{360, 300};
+    Node& frame = ui::card(sea, "Frame", {0, 102}, adSize + Vec2{24, 24}).node();
+    ui::showcase(frame, "Water", {}, adSize);
+    ui::keepBobbing(ui::picture(frame, "Bucket", "result_bucket", {0, -6}).node(), {0, 8}, 3.0f);
+    fs.resultPopAD = frame.addChild("resultPopAD", {}, adSize);
 
     constexpr Vec2 small{240, 66};
     constexpr Vec2 large{290, 92};

@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(, EarningTest,
 enum class Ending { OnTheHook, AfterBooking, WhileMinimised, BackAtTheTitle };
 
 class QuitTest : public CastTest, public testing::WithParamInterface<Ending> {};
-INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Values(Ending::OnTheHook, Ending::AfterBooking, Ending::WhileMinimised, Ending::BackAtTheTitle));
+INSTANTIATE_TEST_SUITE_P(, QuitTest,
+                         testing::Values(Ending::OnTheHook, Ending::AfterBooking, Ending::WhileMinimised,
+                                         Ending::BackAtTheTitle));
 
 TEST_P(QuitTest, AQuitInMidCastKeepsTheNewAnimalItsTankAndTheNextStage) {
     constexpr int lastOfStage8 = 50;

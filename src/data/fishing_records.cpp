@@ -14,6 +14,8 @@ FStageData::FStageData(const TableRow& elem)
 }
 
 FishingPerData::FishingPerData(const TableRows& dat) {
+    for (int profile = 0; profile < PROFILE_NUM; ++profile)
+        countThres[profile] = COUNT_THRE * (profile + 1);
     for (int position = 0; position < FStageData::INDEX_CNT_MAX; ++position) {
         for (int profile = 0; profile < PROFILE_NUM; ++profile)
             percentList[profile].push_back(static_cast<float>(dat.at(position).integer(profile)) / 100.0f);
@@ -29,7 +31,7 @@ int FishingPerData::GetPerStage(int fishingCount, int maxFishIndex, int stageNo)
     else if (stageNo > 4)
         castsPerProfile = 9;
 
-    const int last = maxFishIndex == 6 ? PROFILE_NUM - 2 : PROFILE_NUM - 1;
+    const int last = static_cast<int>(countThres.size()) - (maxFishIndex == 6 ? 2 : 1);
     int profile = 0;
     while (profile < last && castsPerProfile * (profile + 1) < fishingCount)
         ++profile;

@@ -35,6 +35,7 @@ struct FStageData {
 class FishingPerData {
 public:
     static constexpr int PROFILE_NUM = 10;
+    static constexpr int COUNT_THRE = 6;
 
     FishingPerData() = default;
     explicit FishingPerData(const TableRows& dat);
@@ -46,6 +47,7 @@ public:
 
 private:
     std::array<std::vector<float>, PROFILE_NUM> percentList;
+    std::array<int, PROFILE_NUM> countThres{}; // only their number matters
 };
 
 // What the golden boot of a stage holds: a row of "ObjeData".

@@ -54,6 +54,8 @@ struct GameConstants {
     static constexpr int TOTAL_ACHIEVEMENT_TYPE_NUM = 6;
     static constexpr int OBJE_NUM = 32;
     static constexpr int ACCE_NUM = 102;
+    // The tunes that the player can choose from, counted from 0.
+    static constexpr int TUNE_NUM = 3;
 
     static constexpr int FISH_LEVEL_MAX = 100;
     static constexpr int TANK_RANK_MAX = 10;

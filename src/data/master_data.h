@@ -32,6 +32,8 @@ public:
     static bool GetIsBig(int fishIdx) { return fishIdx > FISH_NUM; }
 
     // Income.
+    // A souvenir's or main-tank animal's percent as a factor, in single precision, which the balancing has always used.
+    static double bonusFactor(int percent) { return static_cast<float>(percent) / 100.0f + 1.0f; }
     double GetTankAbi(int tankLevel) const { return tankLevel < 1 ? 1.0 : tankAbiList[tankLevel]; }
     double GetGradeAbi(int rank, int grade) const { return gradeAbiList[rank].GetEffect(grade); }
     // The money a second that `stock` animals of one kind earn at level `step`.

@@ -51,6 +51,13 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
         refuse(table, "fishSetTankIDs");
     if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
         refuse(table, "tankLevels");
+    // The floor shows each of these arriving in its tank.
+    const auto hasTank = [&](int kind) {
+        return kind >= 1 && kind <= Pro::FISH_NUM && kind < std::ssize(record.fishSetTankIDs) &&
+               record.fishSetTankIDs[kind] >= 1;
+    };
+    if (!std::ranges::all_of(record.newGetList, hasTank))
+        refuse(table, "newGetList");
 }
 
 } // namespace

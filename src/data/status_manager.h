@@ -58,6 +58,8 @@ public:
     // The record as it is now, but for money, heart coins and levels, which are copied in at each save.
     const MyData& record() const { return myData; }
 
+    // The stored save stands, and the next _save() tries everything again.
+    Event<> SaveFailed;
     bool isAwaken = false; // the save is loaded and the time away applied
 
     // ---- The clock
@@ -425,7 +427,7 @@ public:
     void SetTotalSkillLv(int value) { _totalSkillLv = value; }
     int getCHARCOMPLETE_PERCENT() const { return _CHAR_COMPLETE_PERCENT; }
     double getTOTALNUM() const { return _TOTAL_CHAR_NUM; }
-    bool willReviewYudo() const { return _TOTAL_AREA_LV > 4; }
+    bool willReviewYudo() const;
 
     // Prices and targets that the master tables have replaced.
     float GetTankLevelUpCost(int tankID) const;
@@ -513,6 +515,14 @@ private:
     int _TOTAL_AREA_LV = 0;
     int _CHAR_COMPLETE_PERCENT = 0;
     double _TOTAL_CHAR_NUM = 0;
+    // Marks that are kept up to date, though nothing asks for them any more.
+    std::int64_t before = 0; // when time was last applied
+    bool updateFlg = false;
+    bool reloadFlg = false;
+    bool savedFlg = false;
+    bool skillupdateFlg = false;
+    bool loadedAreaCostFlg = false;
+    bool loadedOvlmCostFlg = false;
 };
 
 } // namespace kelp

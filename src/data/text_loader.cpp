@@ -7,31 +7,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 namespace kelp {
 namespace {
-
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    constexpr std::string_view blanks = " \t\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // Takes the next line off the front of `text`. It ends in LF, CR or CR LF, or with the text.
 std::string_view takeLine(std::string_view& text) {
@@ -42,6 +23,30 @@ std::string_view takeLine(std::string_view& text) {
     if (text.starts_with('\n'))
         text.remove_prefix(1);
     return line;
+}
+
+TableRows cutIntoRows(const std::string& name, std::string_view text, std::string_view delim) {
+    TableRows rows;
+    while (!text.empty()) {
+        const std::vector<std::string_view> fields = splitText(takeLine(text), delim);
+        rows.push_back({name, static_cast<int>(rows.size()) + 1, {fields.begin(), fields.end()}});
+    }
+    return rows;
+}
+
+// Its .tsv files by name. A folder that cannot be listed is reported by the first table that is asked for.
+std::map<std::string, std::string> readFolder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> texts;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (entry.path().extension() != ".tsv" || !file)
+            continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        texts[entry.path().stem().string()] = std::move(text).str();
+    }
+    return texts;
 }
 
 } // namespace
@@ -62,15 +67,16 @@ std::string TableRow::paragraph(int column) const {
 }
 
 int TableRow::integer(int column) const {
-    const auto value = parseNumber<int>(text(column));
+    const auto value = valueFromText<int>(text(column));
     if (!value)
         fail(column, fmt::format("\"{}\" is not a whole number", text(column)));
     return *value;
 }
 
 double TableRow::real(int column) const {
-    const auto value = parseNumber<double>(text(column));
-    if (!value || !std::isfinite(*value))
+    const auto value = valueFromText<double>(text(column));
+    // A decimal comma would be read as a group separator.
+    if (!value || !std::isfinite(*value) || text(column).find(',') != std::string::npos)
         fail(column, fmt::format("\"{}\" is not a number", text(column)));
     return *value;
 }
@@ -79,18 +85,14 @@ void TableRow::fail(int column, std::string_view problem) const {
     throw FatalError(fmt::format("CSV/{}.tsv, row {}, column {}: {}.", table_, number_, column + 1, problem));
 }
 
-TextLoader::TextLoader(const std::filesystem::path& assets) {
-    // A folder that cannot be listed is reported by the first table that is asked for.
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "CSV", ignored)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        if (entry.path().extension() != ".tsv" || !file)
-            continue;
-        std::ostringstream text;
-        text << file.rdbuf();
-        const std::string name = entry.path().stem().string();
-        csvSource[name] = std::move(text).str();
+TextLoader::TextLoader(const std::filesystem::path& assets) : csvSource(readFolder(assets / "CSV")) {
+    for (const auto& [name, text] : csvSource) {
+        csvDic[name] = cutIntoRows(name, text, ",");
         logDebug("/CVS/{}をロード", name);
+    }
+    for (const auto& [name, text] : readFolder(assets / "TEXT")) {
+        textDic[name] = cutIntoRows(name, text, "\t");
+        logDebug("/TEXT/{}をロード", name);
     }
 }
 
@@ -99,11 +101,7 @@ TableRows TextLoader::loadCSVData(const std::string& fileName, std::string_view 
     if (source == csvSource.end())
         throw FatalError(fmt::format("CSV/{}.tsv is missing or cannot be read.", fileName));
 
-    TableRows rows;
-    for (std::string_view text = source->second; !text.empty();) {
-        const std::vector<std::string_view> fields = splitText(takeLine(text), delim);
-        rows.push_back({fileName, static_cast<int>(rows.size()) + 1, {fields.begin(), fields.end()}});
-    }
+    TableRows rows = cutIntoRows(fileName, source->second, delim);
     if (std::ssize(rows) < minRows)
         throw FatalError(fmt::format("CSV/{}.tsv, row {}: the row is missing; the table needs {} rows.", fileName,
                                      rows.size() + 1, minRows));

@@ -40,6 +40,10 @@ public:
     // Stops the game when the table is missing or has fewer than `minRows` rows.
     TableRows loadCSVData(const std::string& fileName, std::string_view delim, int minRows = 0) const;
 
+    // Every file of CSV/ cut at commas, and of TEXT/ at tabs. The master tables do not come this way.
+    std::map<std::string, TableRows> csvDic;
+    std::map<std::string, TableRows> textDic;
+
 private:
     std::map<std::string, std::string> csvSource;
 };

@@ -5,12 +5,14 @@
 #include "ads/reporting.h"
 #include "data/pro.h"
 #include "data/save/save_database.h"
+#include "data/save/save_table.h"
 #include "data/save/sqlite_manager.h"
 #include "data/status_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "frame/notice.h"
 #include "frame/scene_controller.h"
 #include "frame/scene_template.h"
 #include "frame/sound_manager.h"
@@ -51,6 +53,9 @@ void MainEngine::onFirstFrame() {
     if (!so)
         throw FatalError("The save file save.db could not be opened, because the first scene has no database holder.");
     statusManager = StatusManager::Instance();
+    statusManager->SaveFailed.subscribe(this, [this] {
+        Notice::Instance().show("The game could not be saved to", so->manager.file().string());
+    });
 
     SoundManager::Instance();
     MyAnalytics::Instance();

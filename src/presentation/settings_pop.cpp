@@ -1,5 +1,6 @@
 #include "presentation/settings_pop.h"
 
+#include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "frame/launchers.h"
@@ -42,7 +43,8 @@ void SettingPop::OnUnitButton() {
 }
 
 void SettingPop::changeTune(int steps) {
-    constexpr int tunes = std::ssize(bgmNames);
+    constexpr int tunes = Pro::TUNE_NUM;
+    static_assert(std::ssize(bgmNames) == tunes);
     StatusManager& sm = StatusManager::Instance();
     sm.SetBGMType((sm.BGMType() + steps + tunes) % tunes);
     SoundManager::Instance().playBGM(fmt::format("BGM_{}", sm.BGMType()));

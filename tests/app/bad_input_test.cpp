@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 #include "support/temporary_home.h"
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -43,6 +44,18 @@ TEST_F(BadInputTest, ASecondCopy) {
 TEST_F(BadInputTest, MalformedSettings) {
     writeFile(configFolder() / "settings.toml", "[links");
     expectRefusal("", (configFolder() / "settings.toml").string());
+}
+
+TEST_F(BadInputTest, ADamagedOrBusySave) {
+    const auto save = dataFolder() / "save.db";
+    writeFile(save, std::string(5000, 'x'));
+    expectRefusal("", save.string() + " cannot be used (file is not a database); to start afresh");
+
+    // Nothing is wrong with this one, so the player is not told to give it up.
+    fs::remove(save);
+    SQLite::Database otherProgram(save.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    otherProgram.exec("BEGIN EXCLUSIVE");
+    expectRefusal("", "no other program has it open");
 }
 
 TEST_F(BadInputTest, AMissingOrDamagedPack) {

@@ -188,6 +188,7 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {change("objesAvail", "value = '0.5' || char(10), type = 'VN'"), "\"objesAvail\""},
         {change("tankLevels", "value = '0' || char(10) || '11' || char(10)"), "\"tankLevels\""},
         {change("fishSetTankIDs", "value = '0' || char(10) || '500' || char(10)"), "\"fishSetTankIDs\""},
+        {change("newGetList", "value = '150' || char(10)"), "\"newGetList\""},
         {"DELETE FROM $T WHERE key = 'ini';", "\"ini\""},
         {change("ini", "value = 'one'"), "\"ini\""},
         {change("ini", "type = 'ZZ'"), "\"ini\""},
@@ -229,6 +230,13 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         EXPECT_GT(launch().GetHaveCharaCnt(), 1);
         EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << "reported, and only once";
     }
+}
+
+TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {
+    writeSave(SaveKind::Middle);
+    sql(change("fishingLevel", "value = '-5'") + change("bgmType", "value = '99'"));
+    const StatusManager& status = launch();
+    EXPECT_EQ(std::pair(status.FishingLevel(), status.BGMType()), std::pair(1, 0));
 }
 
 TEST_F(Save, ExtremeTimesAreSurvived) {

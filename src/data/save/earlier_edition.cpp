@@ -49,7 +49,7 @@ bool mayReplace(const amf::Container& parent, const amf::Value& value) {
 
 } // namespace
 
-fs::path EarlierEdition::folderBeside(const fs::path& dataFolder) {
+fs::path EarlierEdition::getDirectoryInfoByPlatform(const fs::path& dataFolder) {
     fs::path folder =
         fs::absolute(dataFolder).parent_path() / ("jp.tessark." + std::string(APP_PREFIX)) / "Local Store";
     logDebug("dir === {}", dataFolder.string());

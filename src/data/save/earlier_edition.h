@@ -25,7 +25,7 @@ public:
     explicit EarlierEdition(std::filesystem::path folder) : location(std::move(folder)) {}
 
     // Its folder lies beside ours.
-    static std::filesystem::path folderBeside(const std::filesystem::path& dataFolder);
+    static std::filesystem::path getDirectoryInfoByPlatform(const std::filesystem::path& dataFolder);
     // The files of `folder` that may hold a record.
     static std::vector<std::filesystem::path> recordFiles(const std::filesystem::path& folder);
     // The save set that a record file is named after, if it is named after one.

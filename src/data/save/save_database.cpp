@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace kelp {
 namespace {
@@ -13,10 +14,16 @@ namespace {
 // Long enough to outwait someone who is looking at the file, short enough not to freeze the game.
 constexpr int BUSY_TIMEOUT_MS = 200;
 
+// A full disk or another program's lock says nothing against the file itself.
+bool isPassing(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_BUSY || code == SQLITE_READONLY;
+}
+
 } // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
-    : path(std::move(file)), earlier(EarlierEdition::folderBeside(path.parent_path())) {
+    : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
     try {
         database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
@@ -35,6 +42,10 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         try {
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
         } catch (const SQLite::Exception& error) {
+            if (isPassing(error))
+                throw FatalError(fmt::format("The save {} cannot be reached ({}); see that the disk has room, that the "
+                                             "file can be written and that no other program has it open.",
+                                             path.string(), error.what()));
             refuse(fmt::format("cannot be used ({})", error.what()));
         }
     }
@@ -64,8 +75,11 @@ std::filesystem::path SaveDatabase::keepCopy() const {
     std::filesystem::path copy = path.string() + ".damaged";
     for (int n = 2; std::filesystem::exists(copy, error); ++n)
         copy = fmt::format("{}.damaged-{}", path.string(), n);
-    if (!std::filesystem::copy_file(path, copy, error))
-        refuse(fmt::format("is damaged and no copy of it can be kept ({})", error.message()));
+    if (!std::filesystem::copy_file(path, copy, error)) {
+        const std::string cause = error.message();
+        std::filesystem::remove(copy, error); // half a copy would pass for a whole one
+        refuse(fmt::format("is damaged and no copy of it can be kept ({})", cause));
+    }
     return copy;
 }
 

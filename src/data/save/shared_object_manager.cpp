@@ -11,10 +11,6 @@ namespace {
 
 using Kind = amf::Container::Kind;
 
-amf::Value share(amf::Container container) {
-    return std::make_shared<const amf::Container>(std::move(container));
-}
-
 bool holds(const amf::Value& value, Kind kind) {
     const amf::Container* container = amf::asContainer(value);
     return container && container->kind == kind;
@@ -29,7 +25,7 @@ void SharedObjectManager::onWake() {
     }
     node().keepAcrossScenes();
     try {
-        ReadFileStream(EarlierEdition::folderBeside(dataFolder()));
+        ReadFileStream(EarlierEdition::getDirectoryInfoByPlatform(dataFolder()));
     } catch (const std::runtime_error& error) {
         logError("★Reading the earlier edition's records failed: {}", error.what());
     }
@@ -59,9 +55,9 @@ amf::Container SharedObjectManager::convertAmfObject(const amf::Container& objec
             throw amf::Error("an array holds bytes");
 
         if (holds(value, Kind::Table))
-            table.entries.emplace_back(key, share(checkHashTable(*amf::asContainer(value))));
+            table.entries.emplace_back(key, amf::share(checkHashTable(*amf::asContainer(value))));
         else if (holds(value, Kind::Array))
-            table.entries.emplace_back(key, share({Kind::Table, amf::asContainer(value)->entries}));
+            table.entries.emplace_back(key, amf::share({Kind::Table, amf::asContainer(value)->entries}));
         else
             table.entries.emplace_back(key, value);
     }
@@ -72,9 +68,9 @@ amf::Container SharedObjectManager::checkHashTable(const amf::Container& table) 
     amf::Container copy = table;
     for (auto& [key, value] : copy.entries) {
         if (holds(value, Kind::Table))
-            value = share(checkHashTable(*amf::asContainer(value)));
+            value = amf::share(checkHashTable(*amf::asContainer(value)));
         else if (holds(value, Kind::Object))
-            value = share(convertAmfObject(*amf::asContainer(value)));
+            value = amf::share(convertAmfObject(*amf::asContainer(value)));
     }
     return copy;
 }

@@ -15,8 +15,10 @@ namespace kelp {
 void StatusManager::onStep() {
     if (!isAwaken || chudanFlg)
         return;
-    if (_statusHenkaFlg)
+    if (_statusHenkaFlg) {
         calcTotalSpec();
+        reloadFlg = true;
+    }
 
     deltaSum += frameSeconds;
     if (deltaSum >= 1.0f || henkaFlg)
@@ -31,13 +33,15 @@ void StatusManager::onStep() {
     if (_statusHenkaFlg)
         checkAreaNotice();
     calcGachaStock();
-    _statusHenkaFlg = false;
+    _statusHenkaFlg = skillupdateFlg = false;
 }
 
 void StatusManager::stepOneSecond() {
     myUpdate();
     setForwardTime(static_cast<std::int64_t>(std::ceil(deltaSum * 1000.0f)));
+    before = now;
     henkaFlg = false;
+    updateFlg = true;
     stampTime(MyUtil::GetMsec());
     deltaSum = 0;
 }
@@ -80,6 +84,7 @@ void StatusManager::applyHouchiTime() {
     logDebug("しょー{}", myData.showCoolTime);
     logDebug("放置合計放置時間 , {} , 加算値 , {}秒", houchi_sec(), sec);
 
+    before = now;
     _statusHenkaFlg = true;
     stampTime(now);
 }

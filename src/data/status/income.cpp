@@ -7,24 +7,16 @@
 #include "engine/core/log.h"
 
 namespace kelp {
-namespace {
-
-// In single precision, which the balancing has always used.
-double bonusFactor(int percent) {
-    return static_cast<float>(percent) / 100.0f + 1.0f;
-}
-
-} // namespace
 
 void StatusManager::calcTotalSpec() {
     const Pro& pro = Pro::Instance();
     _NOW_BONUS = 1.0;
     for (int item = 1; item <= Pro::BONUS_ITEM_NUM; ++item)
         if (GetBonusItemStat(item) > 0)
-            _NOW_BONUS *= bonusFactor(pro.bonusItems[item].bonusPer);
+            _NOW_BONUS *= Pro::bonusFactor(pro.bonusItems[item].bonusPer);
     for (int animal = 1; animal <= Pro::BFISH_NUM; ++animal)
         if (getBCharStock(animal) > 0)
-            _NOW_BONUS *= bonusFactor(pro.bCharaDatas[animal].bonusPer);
+            _NOW_BONUS *= Pro::bonusFactor(pro.bCharaDatas[animal].bonusPer);
 
     _PERSEC_MONEY = 0;
     _PERSEC_MONEY_BONUS = 0;

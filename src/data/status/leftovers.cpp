@@ -2,6 +2,7 @@
 
 #include "data/status_manager.h"
 
+#include "ads/ad_manager.h"
 #include "data/pro.h"
 #include "data/status/numbers.h"
 #include "frame/util.h"
@@ -123,16 +124,22 @@ void StatusManager::checkAreaNotice() {
 
 void StatusManager::setAreaLv(int areaNo, int lv) {
     myData.objectLvs.at(areaNo) = lv;
+    loadedAreaCostFlg = false;
     _statusHenkaFlg = true;
 }
 
 void StatusManager::setOverLimitLv(int rank, int lv) {
     myData.overLimitLvs.at(rank) = lv;
+    loadedOvlmCostFlg = false;
     _statusHenkaFlg = true;
 }
 
 int StatusManager::getAreaHumNum(int focus) const {
     return std::min(_AREAS_HUMNUM.at(focus), 999'999);
+}
+
+bool StatusManager::willReviewYudo() const {
+    return _TOTAL_AREA_LV > 4 && AdManager::Instance().sinsaCheck();
 }
 
 // ---- Prices, marks and counters

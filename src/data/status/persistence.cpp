@@ -96,6 +96,11 @@ void StatusManager::load() {
         myData.tankThemesAvail.resize(themes);
     }
 
+    // These two select a row of the experience table and a tune.
+    myData.fishingLevel = std::max(myData.fishingLevel, 1);
+    if (myData.bgmType < 0 || myData.bgmType >= Pro::TUNE_NUM)
+        myData.bgmType = 0;
+
     moneyRp.set(myData.money);
     smoneyRp.set(myData.smoney);
     charstepsRp.assign(myData.charsteps);
@@ -155,7 +160,10 @@ void StatusManager::_save(std::string_view reason) {
     myData.charsteps = charstepsRp.items();
     write();
     logDebug("{}", valueToText(myData.money));
-    so->flush();
+    if (so->flush())
+        savedFlg = true;
+    else
+        SaveFailed.raise();
 }
 
 void StatusManager::write() {

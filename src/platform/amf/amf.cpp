@@ -54,10 +54,6 @@ enum class Amf3 : std::uint8_t {
     Dictionary = 0x11,
 };
 
-Value share(Container container) {
-    return std::make_shared<const Container>(std::move(container));
-}
-
 // Nothing is reserved from a declared length: every element must be paid for with input, so a false length runs into
 // the end of the file.
 class Reader {
@@ -366,6 +362,10 @@ std::optional<Container> readObjectFile(const std::filesystem::path& file) {
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
         throw Error("the file cannot be read");
     return readObject(bytes);
+}
+
+Value share(Container container) {
+    return std::make_shared<const Container>(std::move(container));
 }
 
 const Container* asContainer(const Value& value) {

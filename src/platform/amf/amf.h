@@ -48,5 +48,7 @@ std::optional<Container> readObjectFile(const std::filesystem::path& file);
 
 // The container that `value` holds, or null.
 const Container* asContainer(const Value& value);
+// The other way round.
+Value share(Container container);
 
 } // namespace kelp::amf

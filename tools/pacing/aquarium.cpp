@@ -18,9 +18,10 @@ constexpr int maxStock = 999;
 constexpr int balancingVersion = 2;
 constexpr int goldenRodLevels = 5;
 
-float percentFactor(int percent) {
-    return static_cast<float>(percent) / 100.0f + 1.0f;
-}
+// Measured in the fishing scene, with a player who rows over one animal and makes a full cast without timing it.
+constexpr double chanceOfAimedBite = 0.33;
+constexpr double chanceOfOtherBite = 0.24;
+constexpr double chanceOfOtherBiteBelowLevel = 0.16;
 
 bool isDaily(MasterData::ACHIEVEMENT_TYPE type) {
     return type <= MasterData::ACHIEVEMENT_TYPE::DAILY_ALL;
@@ -75,6 +76,10 @@ double Aquarium::stagePrice() const {
     return data_.fStageDataList.contains(next) ? data_.fStageDataList[next].releaseCost : unavailable;
 }
 
+bool Aquarium::isNextStageOnSale() const {
+    return owns(data_.fStageDataList[stagesReleased_].fishIndexes.back());
+}
+
 double Aquarium::trainingPrice(int rank) const {
     if (grade_[rank] >= RankGradeUpCostData::RANK_GRADE_MAX)
         return unavailable;
@@ -89,7 +94,7 @@ void Aquarium::levelUp(int animal) {
 void Aquarium::developSouvenir(int souvenir) {
     money_ -= souvenirPrice(souvenir);
     isDeveloped_[souvenir] = true;
-    bonus_ *= percentFactor(data_.bonusItems[souvenir].bonusPer);
+    bonus_ *= MasterData::bonusFactor(data_.bonusItems[souvenir].bonusPer);
 }
 
 void Aquarium::releaseStage() {
@@ -123,44 +128,66 @@ int Aquarium::drawListPosition(const std::vector<float>& chances, int slot) {
     return position;
 }
 
-std::vector<int> Aquarium::hookableAnimals(int stage, int levelDiff, int castNo) {
-    const std::vector<int>& list = data_.fStageDataList[stage].fishIndexes;
+int Aquarium::drawAnimal(int slot, int levelDiff) {
+    const std::vector<int>& list = data_.fStageDataList[trip_.stage].fishIndexes;
     const int listSize = static_cast<int>(list.size());
-    const std::vector<float> chances = data_.fPerData.GetPerList(castNo, listSize, stage, levelDiff);
-    const auto firstMissing = std::ranges::find_if(list, [&](int animal) { return !owns(animal); });
     // The first stage introduces its first three animals one at a time.
-    const bool isIntroduction = stage == 1 && firstMissing - list.begin() < 3;
-
-    std::vector<int> animals;
-    for (int slot = 0; slot < 8 + std::clamp(levelDiff, 0, 4); ++slot) {
-        const int position = std::min(drawListPosition(chances, slot), listSize - 1);
-        const bool isWary = castNo <= 4 && position >= 4 && levelDiff < (position == 4 ? 2 : 3);
-        if (isIntroduction)
-            animals.push_back(*firstMissing);
-        else if (!isWary)
-            animals.push_back(list[position]);
-    }
-    return animals;
+    const auto firstMissing = std::ranges::find_if(list, [&](int animal) { return !owns(animal); });
+    if (trip_.stage == 1 && firstMissing - list.begin() < 3)
+        return *firstMissing;
+    const std::vector<float> chances = data_.fPerData.GetPerList(0, listSize, trip_.stage, levelDiff);
+    return list[std::min(drawListPosition(chances, slot), listSize - 1)];
 }
 
-void Aquarium::cast(int stage, bool isGolden, int castNo) {
-    // The smallest usual catch by level difference; a cast brings that many or one more.
-    constexpr std::array usualCatch{2, 2, 3, 3, 3, 3, 3, 4, 4, 5, 5};
-    constexpr double chanceToHookNewcomer = 0.6;
+int Aquarium::levelsAboveStage(bool isGolden) const {
+    return fishingLevel_ + (isGolden ? goldenRodLevels : 0) - data_.GetFStageReqLevel(trip_.stage);
+}
 
-    goldenRods_ -= isGolden ? 1 : 0;
-    const int levelDiff = fishingLevel_ + (isGolden ? goldenRodLevels : 0) - data_.GetFStageReqLevel(stage);
-    std::vector<int> field = hookableAnimals(stage, levelDiff, castNo);
-    const int catches = std::min(usualCatch[std::clamp(levelDiff, 0, MasterData::FISHING_LEVEL_DIFF_MAX2)] + roll(2),
-                                 static_cast<int>(field.size()));
-    for (int i = 0; i < catches; ++i) {
-        auto hooked = std::ranges::find_if(field, [&](int animal) { return !owns(animal); });
-        if (i > 0 || hooked == field.end() || fraction() > chanceToHookNewcomer)
-            hooked = field.begin() + roll(static_cast<int>(field.size()));
-        stock_[*hooked] = std::min(stock_[*hooked] + 1, maxStock);
-        field.erase(hooked);
+// The field is stocked before a rod is chosen.
+void Aquarium::beginTrip(int stage) {
+    trip_ = {.stage = stage};
+    for (int slot = 0; int& animal : trip_.field)
+        animal = drawAnimal(slot++, levelsAboveStage(false));
+}
+
+std::vector<int> Aquarium::hookableSlots(int levelDiff) const {
+    const std::vector<int>& list = data_.fStageDataList[trip_.stage].fishIndexes;
+    std::vector<int> slots;
+    for (int slot = 0; slot < 8 + std::clamp(levelDiff, 0, 4); ++slot) {
+        const auto position = std::ranges::find(list, trip_.field[slot]) - list.begin();
+        const bool isWary = trip_.regularCasts < 4 && position >= 4 && levelDiff < (position == 4 ? 2 : 3);
+        if (!isWary)
+            slots.push_back(slot);
     }
-    gainExperience(stage, catches);
+    return slots;
+}
+
+void Aquarium::cast(bool isGolden) {
+    const int levelDiff = levelsAboveStage(isGolden);
+    const std::vector<int> slots = hookableSlots(levelDiff);
+    // The player aims for the rarest animal that is still missing.
+    const int aim = std::ranges::max(slots, {}, [&](int slot) {
+        const int animal = trip_.field[slot];
+        return std::pair(!owns(animal), animal);
+    });
+    const double otherChance = levelDiff < 0 ? chanceOfOtherBiteBelowLevel : chanceOfOtherBite;
+
+    std::vector<int> caught;
+    for (const int slot : slots) {
+        if (fraction() < (slot == aim ? chanceOfAimedBite : otherChance)) {
+            stock_[trip_.field[slot]] = std::min(stock_[trip_.field[slot]] + 1, maxStock);
+            caught.push_back(slot);
+        }
+    }
+    gainExperience(trip_.stage, static_cast<int>(caught.size()));
+    // The others stay for the whole trip.
+    for (const int slot : caught)
+        trip_.field[slot] = drawAnimal(slot, levelsAboveStage(isGolden));
+
+    if (isGolden)
+        --goldenRods_;
+    else
+        ++trip_.regularCasts;
     count(Achievement::DAILY_FISHING, Achievement::FISHING);
     achievements_[Achievement::FISH_COUNT].count = kindsOwned();
 }
@@ -219,7 +246,7 @@ void Aquarium::playDxCapsule() {
         earn(15 * 60);
     } else {
         ownsMain_[animal] = true;
-        bonus_ *= percentFactor(data_.bCharaDatas[animal].bonusPer);
+        bonus_ *= MasterData::bonusFactor(data_.bCharaDatas[animal].bonusPer);
         ++achievements_[Achievement::BIG_FISH_COUNT].count;
     }
 }

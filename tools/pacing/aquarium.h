@@ -34,7 +34,9 @@ public:
     // A price is infinite when the thing cannot be bought now.
     double levelPrice(int animal) const;
     double souvenirPrice(int souvenir) const;
+    // Known beforehand, but the stage goes on sale only when the last animal of the one before has been caught.
     double stagePrice() const;
+    bool isNextStageOnSale() const;
     double trainingPrice(int rank) const;
     bool canPayTraining(int rank) const { return trainingPrice(rank) <= hearts_; }
     void levelUp(int animal);
@@ -42,8 +44,10 @@ public:
     void releaseStage();
     void train(int rank);
 
-    // `castNo` counts the regular casts of this trip from 1.
-    void cast(int stage, bool isGolden, int castNo);
+    // A trip is one stay in the fishing scene, on one stage.
+    void beginTrip(int stage);
+    void cast(bool isGolden);
+    void takeVideoRods() { goldenRods_ += 2; }
     void playMiniCapsule();
     void playDxCapsule();
     void holdShow(double scoreFraction);
@@ -62,11 +66,18 @@ private:
         int count = 0;
         int claimed = 0;
     };
+    struct Trip {
+        int stage = 1;
+        int regularCasts = 0;
+        std::array<int, 12> field{}; // the animal in each slot
+    };
 
     int roll(int count);
     double fraction();
     int drawListPosition(const std::vector<float>& chances, int slot);
-    std::vector<int> hookableAnimals(int stage, int levelDiff, int castNo);
+    int drawAnimal(int slot, int levelDiff);
+    int levelsAboveStage(bool isGolden) const;
+    std::vector<int> hookableSlots(int levelDiff) const;
     void gainExperience(int stage, int catches);
     int drawMainAnimal();
     void count(Achievement daily, Achievement total);
@@ -76,6 +87,7 @@ private:
 
     const MasterData& data_;
     Random random_;
+    Trip trip_;
     double money_ = 0.0;
     double bonus_ = 1.0;
     int hearts_ = 0;

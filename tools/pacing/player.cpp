@@ -15,7 +15,8 @@ constexpr int idleSeconds = 2 * 60 * 60;
 // How long things take, in seconds, with their animations.
 constexpr double visitSeconds = 600;
 constexpr double openingSeconds = 90;
-constexpr double castSeconds = 20;
+constexpr double tripSeconds = 20; // there and back, with the result
+constexpr double castSeconds = 15; // nine of them from the press to the next start, the rest for rowing and pops
 constexpr double videoSeconds = 10;
 constexpr double miniCapsuleSeconds = 4;
 constexpr double dxCapsuleSeconds = 12;
@@ -40,7 +41,7 @@ private:
     bool watchVideo() { return habits_.watchesVideos && spend(videoSeconds); }
     void collectIdleTime();
     void goFishing();
-    int chooseStage(bool isGolden) const;
+    int chooseStage() const;
     void playMiniCapsules();
     void playDxCapsules();
     void train();
@@ -112,14 +113,14 @@ void Player::collectIdleTime() {
     aquarium_.collectHeartCoins(std::min(idleSeconds / 60, aquarium_.floorCoinLimit()));
 }
 
-// Golden rods go back for whatever is still missing. Regular rods do so only once the newest stage is complete.
-int Player::chooseStage(bool isGolden) const {
+// The newest stage until it is complete, then back for whatever is still missing.
+int Player::chooseStage() const {
     const auto isComplete = [&](int stage) {
         return std::ranges::all_of(data_.fStageDataList[stage].fishIndexes,
                                    [&](int animal) { return aquarium_.owns(animal); });
     };
     const int newest = aquarium_.stagesReleased();
-    int stage = isGolden || isComplete(newest) ? 1 : newest;
+    int stage = isComplete(newest) ? 1 : newest;
     while (stage < newest && isComplete(stage))
         ++stage;
     return stage;
@@ -127,16 +128,20 @@ int Player::chooseStage(bool isGolden) const {
 
 void Player::goFishing() {
     constexpr int goldenCastsATrip = 3;
-    int castNo = 1;
-    const auto useAllRods = [&] {
+    const auto useRegularRods = [&] {
         for (int rod = 0; rod < MasterData::ROD_MAX_CNT && spend(castSeconds); ++rod)
-            aquarium_.cast(chooseStage(false), false, castNo++);
+            aquarium_.cast(false);
     };
+    if (!spend(tripSeconds))
+        return;
+    aquarium_.beginTrip(chooseStage());
+    if (aquarium_.goldenRods() == 0 && watchVideo())
+        aquarium_.takeVideoRods();
     for (int rod = 0; rod < goldenCastsATrip && aquarium_.goldenRods() > 0 && spend(castSeconds); ++rod)
-        aquarium_.cast(chooseStage(true), true, castNo);
-    useAllRods();
+        aquarium_.cast(true);
+    useRegularRods();
     if (watchVideo())
-        useAllRods();
+        useRegularRods();
 }
 
 void Player::playMiniCapsules() {
@@ -179,16 +184,17 @@ void Player::shop() {
 }
 
 // Takes the next stage as soon as it can be paid for. Otherwise takes what pays for itself soonest, provided that it
-// does so before the stage could be had by saving.
+// does so before the stage could be had by saving. A stage that is not on sale yet is at least a visit away.
 bool Player::buySomething() {
     const double money = aquarium_.money();
-    if (aquarium_.stagePrice() <= money) {
+    if (aquarium_.isNextStageOnSale() && aquarium_.stagePrice() <= money) {
         aquarium_.releaseStage();
         return true;
     }
 
     const double income = aquarium_.income();
-    double bestPayback = (aquarium_.stagePrice() - money) / income;
+    double bestPayback =
+        std::max((aquarium_.stagePrice() - money) / income, aquarium_.isNextStageOnSale() ? 0.0 : idleSeconds);
     double seconds = 0.0;
     std::function<void()> buy;
     const auto consider = [&](double price, double gain, double secondsToBuy, auto purchase) {

@@ -53,9 +53,8 @@ void MainEngine::onFirstFrame() {
     if (!so)
         throw FatalError("The save file save.db could not be opened, because the first scene has no database holder.");
     statusManager = StatusManager::Instance();
-    statusManager->SaveFailed.subscribe(this, [this] {
-        Notice::Instance().show("The game could not be saved to", so->manager.file().string());
-    });
+    statusManager->SaveFailed.subscribe(
+        this, [this] { Notice::Instance().show("The game could not be saved to", so->manager.file().string()); });
 
     SoundManager::Instance();
     MyAnalytics::Instance();

@@ -236,7 +236,7 @@ TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {
     writeSave(SaveKind::Middle);
     sql(change("fishingLevel", "value = '-5'") + change("bgmType", "value = '99'"));
     const StatusManager& status = launch();
-    EXPECT_EQ(std::pair(status.FishingLevel(), status.BGMType()), std::pair(1, 0));
+    EXPECT_EQ(std::pair(status.FishingLevel(), status.BGMType()), std::pair(0, 0));
 }
 
 TEST_F(Save, ExtremeTimesAreSurvived) {

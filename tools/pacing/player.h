@@ -23,7 +23,8 @@ struct Visit {
 };
 
 struct Habits {
-    // One video of each kind a visit: doubled idle earnings, the present, the bus, five rods, two golden ones, and once a day tickets.
+    // One video of each kind a visit: doubled idle earnings, the present, the bus, five rods, two golden ones, and once
+    // a day tickets.
     bool watchesVideos = true;
     std::uint64_t seed = 1;
 };

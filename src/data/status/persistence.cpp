@@ -97,7 +97,7 @@ void StatusManager::load() {
     }
 
     // These two select a row of the experience table and a tune.
-    myData.fishingLevel = std::max(myData.fishingLevel, 1);
+    myData.fishingLevel = notNegative(myData.fishingLevel);
     if (myData.bgmType < 0 || myData.bgmType >= Pro::TUNE_NUM)
         myData.bgmType = 0;
 

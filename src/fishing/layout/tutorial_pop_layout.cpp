@@ -36,6 +36,23 @@ void addRodPictures(TutorialPictures& frame) {
     ui::keepBobbing(ui::picture(start, "Hand", "tapping_hand", {74, -80}, 1.2f).node(), {-10, 14}, 0.9f);
 }
 
+// The field's own boat at half its size, with the rod's tip over the line in the lesson's picture.
+void addBoat(Node& picture) {
+    Node& boat = picture.addChild("Boat", {-55, 84});
+    boat.setScale(Vec2{-0.5f, 0.5f});
+    ui::picture(boat, "Angler", "fishing_angler", {-62, 24});
+    ui::picture(boat, "Hull", "fishing_boat");
+    ui::picture(boat, "Rod", "fishing_rod_golden", {-32, 46});
+    ui::picture(boat, "Hands", "fishing_hands", {-32, 46});
+}
+
+void addFish(Node& picture, bool isHooked) {
+    ui::picture(picture, "Tang", "キイロハギa", {-164, 10}).flipX = true;
+    Image& bite = ui::picture(picture, "Clownfish", "カクレクマノミa", isHooked ? Vec2{-84, -34} : Vec2{-136, -66});
+    bite.flipX = true;
+    bite.node().setRotation(isHooked ? 84.0f : 0.0f);
+}
+
 // A cast in four steps: the boat waits, the hook sinks, it reaches the fish, and it comes up with one.
 void addCastPictures(TutorialPictures& frame) {
     struct Step {
@@ -49,6 +66,8 @@ void addCastPictures(TutorialPictures& frame) {
                                          {"lesson_d", "Let go", false}}};
     for (const auto& [sprite, caption, isPressed] : steps) {
         Node& picture = ui::picture(addPicture(frame), "Sea", sprite).node();
+        addBoat(picture);
+        addFish(picture, sprite == steps.back().sprite);
         addCastButton(picture, {140, -56}, 0.8f).setTint(Color::grey(isPressed ? 0.85f : 1.0f));
         ui::picture(picture, "Hand", "tapping_hand", isPressed ? Vec2{164, -108} : Vec2{184, -130}, 0.75f);
         ui::label(picture, "Caption", caption, {140, 26}, {140, 44}, Font::outlined(32));

@@ -56,7 +56,13 @@ void addTabs(UpGradeWindowMng& window) {
 Node& addSheet(Node& parent) {
     constexpr float height = 2000.0f;
     Node& sheet = parent.addChild("InnerBG");
-    ui::rectangle(sheet, "Paper", {0, bodyTop + 10 - height / 2}, {sheetWidth - 4, height}, palette::cream);
+    constexpr float shallowsTop = bodyBottom + 360;
+    const auto addPaper = [&](const char* name, float top, float bottom, Color color) {
+        ui::rectangle(sheet, name, {0, (top + bottom) / 2}, {sheetWidth - 4, top - bottom}, color);
+    };
+    addPaper("Paper", bodyTop + 10, shallowsTop - 2, palette::cream);
+    addPaper("Sand", bodyBottom + 2, -height, Color::hex(0xCDEDF5));
+    ui::picture(sheet, "Shallows", "manage_shallows", {0, bodyBottom});
     ui::panel(sheet, "Band", "manage_band", {0, bandY + 1}, {sheetWidth, 84});
     return sheet;
 }

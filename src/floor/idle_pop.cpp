@@ -31,7 +31,7 @@ void HouchiPop::SetInfo(double mBonusIn, std::int64_t houchiSec) {
     for (int kind = 1; kind <= Pro::FISH_NUM; ++kind)
         if (sm.getCharStock(kind) > 0)
             owned.push_back(kind);
-    ui::fitPicture(*FavImg, animalSprite(randomEntry(owned)), {130.0f, 90.0f});
+    ui::fitPicture(*FavImg, animalSprite(randomEntry(owned)), {140.0f, 96.0f}, 2.0f);
 
     const double cost = nextStageCost().value_or(0);
     RelCostItem->setShown(cost != 0);

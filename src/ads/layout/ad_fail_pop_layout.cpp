@@ -12,7 +12,7 @@ ADFailPop& ADFailPop::build(Node& parent) {
     ui::picture(body, "Icon", "icon_video", {0, 92}, 2.0f).material = Material::Grey;
     ui::label(body, "Message", "The video could not be played.\nPlease try again in a moment.", {0, 0}, {440, 80},
               ui::Font(25));
-    pop.CloseButton = ui::button(body, "CloseButton", "Close", {0, -116});
+    pop.CloseButton = ui::button(body, "CloseButton", "OK", {0, -116});
     return pop;
 }
 

@@ -19,8 +19,8 @@ ChicketADPop& ChicketADPop::build(Node& parent) {
     const auto message = [&](const char* name, std::string text) -> Node& {
         return ui::label(body, name, std::move(text), {0, -94}, {536, 70}, ui::Font(26).wrapped()).node();
     };
-    pop.PreAD = message("PreAD", fmt::format("Watch a short video to get\n{} DX capsule tickets!", ticketsPerVideo));
-    pop.PostAD = message("PostAD", fmt::format("You got {} DX capsule tickets!", ticketsPerVideo));
+    pop.PreAD = message("PreAD", fmt::format("Watch a short video to get\n{} Capsule Tickets!", ticketsPerVideo));
+    pop.PostAD = message("PostAD", fmt::format("You got {} Capsule Tickets!", ticketsPerVideo));
 
     pop.ADButton = ui::videoButton(body, "ADButton", "Watch video", {-118, -197.73f}, {300, 74});
     pop.CloseButton = ui::button(body, "CloseButton", "Cancel", {}, {214, 74}, ui::ButtonColor::Cream);

@@ -45,7 +45,7 @@ void addDetails(NewGetPop& pop, Node& body) {
     pop.EngNameText = ui::label(details, "EngNameText", "", {62, 88}, {412, 32}, Font(22, palette::slate));
     pop.DetailText = ui::label(details, "DetailText", "", {0, -12}, {540, 120}, Font(25).wrapped());
     Node& income = ui::plate(details, "Income", {0, -124}, {528, 66}, palette::foam).node();
-    ui::label(income, "Caption", "Earns", {-164, 0}, {150, 40}, Font(26, palette::slate).left());
+    ui::label(income, "Caption", "Sales", {-164, 0}, {150, 40}, Font(26, palette::slate).left());
     ui::picture(income, "Coin", "icon_coin", {10, 0});
     pop.Details_PerSText = ui::label(income, "PerSText", "", {140, 0}, {204, 46}, Font(34).right());
 }

@@ -64,7 +64,7 @@ void addBusButton(FishingScene& fs, Node& parent) {
     constexpr Vec2 size{124.0f, 112.0f};
     Node& bus = ui::button(parent, "BusButton", "", {246.0f, -436.0f}, size, ButtonColor::Cream);
     ui::fitPicture(ui::picture(bus, "Icon", "", {0.0f, 18.0f}), Sprite::named("hud_bus"), {90.0f, 56.0f}, 1.4f);
-    ui::label(bus, "Label", "Tour bus", {0.0f, -26.0f}, {104.0f, 26.0f}, Font(19));
+    ui::label(bus, "Label", "Tour Bus", {0.0f, -26.0f}, {104.0f, 26.0f}, Font(19));
     fs.BusButton = bus;
     fs.BusAMark = ui::badge(bus, "BusAMark", {52.0f, 48.0f});
 

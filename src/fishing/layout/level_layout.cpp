@@ -16,7 +16,7 @@ constexpr Vec2 displaySize{300, 64};
 FishingLevelItem::Display addDisplay(Node& item) {
     Node& buoy = ui::picture(item, "Buoy", "level_buoy", {-116, 0}).node();
     ui::label(item, "Text1", "Level", {-50, 14}, {56, 24}, Font(18).left());
-    ui::label(item, "NextText", "Next", {18, 13}, {44, 24}, Font(16).right());
+    ui::label(item, "NextText", "up in", {-2, 14}, {52, 24}, Font(18).left());
     Image& bar = ui::gauge(item, "Gauge", {30, -12}, {216, 20}, palette::yellow);
     auto& gauge = bar.node().add<GuageController>();
     gauge.GuageImage = bar;

@@ -88,7 +88,7 @@ void addOffer(CleanPop& pop) {
     Node& burst = ui::picture(offer, "Bonus", "idle_burst", {-186, 222}, 1.2f).node();
     ui::label(burst, "Label", "+50%", {0, 1}, {76, 40}, Font::outlined(26));
     ui::keepPulsing(burst, 1.08f, 1.0f);
-    ui::label(offer, "Offer", "Watch an ad to gather every Heart Coin and get half as many again!", {0, -46}, {510, 70},
+    ui::label(offer, "Offer", "Watch a short video to gather every Heart Coin, plus 50% more!", {0, -46}, {510, 70},
               Font(23).wrapped());
     pop.SmoneyText1 = addCoinLine(offer, "OnTheFloor", "On the floor", -136, palette::foam);
     pop.ADButton = ui::videoButton(offer, "ADButton", "Collect all", {-108, -252}, {304, 82});

@@ -143,10 +143,10 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
         bigButton(lower, "FishingButton", "hud_fishing", "Fishing", {-233, lowerRowY}, ui::ButtonColor::Teal);
     hud.FishingButton_Amark = hiddenBadge(fishing, "FishingButton_Amark", {-60, 38});
     st1.FishingButton = fishing;
-    hud.FB_Info = ui::card(lower, "FB_Info", {-156, -384}, {158, 32}, palette::cream).node();
-    ui::picture(*hud.FB_Info, "Tail", "hud_tail", {-46, -19});
-    ui::label(*hud.FB_Info, "Caption", "Next", {-46, 0}, {44, 24}, Font(16, palette::slate));
-    hud.FB_Info_MoneyText = ui::label(*hud.FB_Info, "MoneyText", "", {24, 0}, {90, 26}, Font(19));
+    hud.FB_Info = ui::card(lower, "FB_Info", {-134, -384}, {202, 32}, palette::cream).node();
+    ui::picture(*hud.FB_Info, "Tail", "hud_tail", {-68, -19});
+    ui::label(*hud.FB_Info, "Caption", "Next spot", {-50, 0}, {82, 24}, Font(16, palette::slate));
+    hud.FB_Info_MoneyText = ui::label(*hud.FB_Info, "MoneyText", "", {46, 0}, {90, 26}, Font(19));
 
     hud.StripPlace = lower.addChild("StripPlace", {0, lowerRowY}, {296, 96});
     hud.upGradeUI = UpGradeUI::build(*hud.StripPlace);

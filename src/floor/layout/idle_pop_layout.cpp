@@ -33,7 +33,7 @@ void addReport(HouchiPop& pop, Node& parent) {
     ui::picture(favourite, "Crown", "idle_crown", {0, 74});
     pop.FavImg = ui::picture(favourite, "FavImg", "", {0, -2});
     ui::keepBobbing(pop.FavImg->node(), {0, 6}, 2.4f);
-    ui::label(favourite, "Caption", "Crowd favourite", {0, -82}, {164, 30}, Font::outlined(18));
+    ui::label(favourite, "Caption", "Most popular", {0, -82}, {164, 30}, Font::outlined(18));
 }
 
 void addNextStage(HouchiPop& pop, Node& parent) {
@@ -94,7 +94,7 @@ HouchiPop& HouchiPop::build(Node& parent, stage1& st1) {
     pop.TwiceMark = ui::picture(body, "TwiceMark", "idle_burst", {166, 202}).node();
     ui::label(*pop.TwiceMark, "Label", "×2", {0, 1}, {70, 50}, Font::outlined(38));
     ui::keepPulsing(*pop.TwiceMark, 1.1f, 1.0f);
-    pop.CloseButton = ui::button(body, "CloseButton", "Collect", {}, {196, 82}, ui::ButtonColor::Teal);
+    pop.CloseButton = ui::button(body, "CloseButton", "Collect", {}, {196, 82}, ui::ButtonColor::Cream);
     return pop;
 }
 

@@ -70,7 +70,7 @@ TankUnreleasedPop& TankUnreleasedPop::build(Node& parent) {
 
     Node& cost = ui::plate(body, "RelCostItem", {0, -82}, {304, 48}, palette::foam).node();
     pop.RelCostItem = cost;
-    ui::label(cost, "Caption", "Stage costs", {-76, 0}, {124, 30}, ui::Font(20, palette::slate).left());
+    ui::label(cost, "Caption", "Unlock for", {-76, 0}, {124, 30}, ui::Font(20, palette::slate).left());
     ui::picture(cost, "Coin", "icon_coin", {10, 0}, 0.6f);
     pop.RelCostText = ui::label(cost, "RelCostText", "", {86, 0}, {108, 32}, ui::Font(22).left());
     return pop;

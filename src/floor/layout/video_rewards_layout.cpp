@@ -58,7 +58,7 @@ BusPop& BusPop::build(Node& parent) {
 
     pop.PreAD = body.addChild("PreAD");
     addStreet(*pop.PreAD, 40);
-    addMessage(*pop.PreAD, "Watch an ad to call a bus of visitors?");
+    addMessage(*pop.PreAD, "A short video brings a bus of visitors!");
     pop.MMonyeText = addPrize(*pop.PreAD, "icon_coin");
     pop.ADButton = addVideoButton(*pop.PreAD, "Call the bus");
 

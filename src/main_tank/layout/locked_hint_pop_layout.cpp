@@ -20,7 +20,7 @@ BTUnrelPop& BTUnrelPop::build(Node& parent) {
     pop.CntText = ui::label(balloon, "CntText", "", {0, -16}, {120, 100}, ui::Font(80, palette::pink));
     pop.Fukidashi = balloon;
 
-    ui::label(body, "Message", "Catch a new kind of animal to open the main tank and the DX capsule machine!",
+    ui::label(body, "Message", "Catch a new kind of animal to open the main tank and the DX Capsule machine!",
               {0, -108}, {490, 80}, ui::Font(23).wrapped());
     pop.FishingButton =
         ui::iconButton(body, "FishingButton", "icon_rod", "Go fishing", {0, -206}, {280, 78}, ui::ButtonColor::Yellow);

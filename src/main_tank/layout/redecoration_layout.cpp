@@ -46,15 +46,15 @@ SubCharaMini& addCompanionSlot(BTChangePop& pop, int index, float x) {
 BTChangePop& BTChangePop::build(Node& parent, BigTankManager& tank) {
     auto& pop = ui::addPop<BTChangePop>(parent, "BTChangePop");
     pop.bigTankManager = tank;
-    Node& body = ui::addWindow(pop, "Redecorate", {600, 984}, {0, 2});
+    Node& body = ui::addWindow(pop, "Decorate tank", {600, 984}, {0, 2});
     ui::addCornerClose(pop);
 
     pop.themeSelector = TankThemeSelector::build(body);
     pop.acceSelectPop = AcceSelectPop::build(parent);
     pop.acceSelectors = {addAccessorySlot(pop, 1, "Left"), addAccessorySlot(pop, 2, "Middle"),
                          addAccessorySlot(pop, 3, "Right")};
-    pop.pickers = {addPicker(body, "MainChara", "Favourite", -columnX),
-                   addPicker(body, "SubChara", "Runner-up", columnX)};
+    pop.pickers = {addPicker(body, "MainChara", "Star animal", -columnX),
+                   addPicker(body, "SubChara", "Co-star", columnX)};
     pop.SubCharaMini1 = addCompanionSlot(pop, 0, -columnX);
     pop.SubCharaMini2 = addCompanionSlot(pop, 1, columnX);
     pop.DecideButton = ui::button(body, "DecideButton", "OK", {0, -428}, {260, 74});

@@ -43,10 +43,8 @@ TankThemeSelector& TankThemeSelector::build(Node& parent) {
     selector.themeSelectItems = {addThumbnail(root, "Previous", {-138, 8}, false),
                                  addThumbnail(root, "Current", {0, 8}, true),
                                  addThumbnail(root, "Next", {138, 8}, false)};
-    selector.LeftButton =
-        ui::iconButton(root, "LeftButton", "icon_left", "", {-234, -4}, {60, 96}, ui::ButtonColor::Teal);
-    selector.RightButton =
-        ui::iconButton(root, "RightButton", "icon_right", "", {234, -4}, {60, 96}, ui::ButtonColor::Teal);
+    selector.LeftButton = ui::iconButton(root, "LeftButton", "icon_left", "", {-234, -4}, {60, 96});
+    selector.RightButton = ui::iconButton(root, "RightButton", "icon_right", "", {234, -4}, {60, 96});
     return selector;
 }
 

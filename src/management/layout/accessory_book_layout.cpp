@@ -45,7 +45,7 @@ AccePop& AccePop::build(Node& parent) {
     ui::label(body, "Hint", "Catch more kinds of animals to fill the shelves.", {0, -206}, {580, 32},
               Font(21, palette::slate));
     ui::addPager(pop, {0, -272});
-    pop.CloseButton = ui::button(body, "CloseButton", "Close", {-176, -372}, {220, 74}, ButtonColor::Coral);
+    pop.CloseButton = ui::button(body, "CloseButton", "Close", {-176, -372}, {220, 74}, ButtonColor::Cream);
     pop.ToBTButton =
         ui::iconButton(body, "ToBTButton", "hud_coral", "Decorate tank", {122, -372}, {328, 74}, ButtonColor::Yellow);
 

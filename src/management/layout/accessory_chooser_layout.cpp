@@ -28,7 +28,7 @@ AcceSelThumbnail& AcceSelThumbnail::build(Node& parent, std::string name, Vec2 a
 
 AcceSelectPop& AcceSelectPop::build(Node& parent) {
     auto& pop = ui::addPop<AcceSelectPop>(parent, "AcceSelectPop");
-    Node& body = ui::addWindow(pop, "Accessories", {612, 950}, {0, 0});
+    Node& body = ui::addWindow(pop, "Choose decor", {612, 950}, {0, 0});
     ui::addCornerClose(pop);
     ui::plate(body, "Tray", {0, 82}, {580, 684}, palette::foam);
     for (const float y : {334.0f, 166.0f, -2.0f, -170.0f})

@@ -30,7 +30,7 @@ void addOffer(AcceSubPop& pop, Node& body) {
     ui::keepBobbing(animal, {0, 5}, 2.0f);
     Node& bubble = ui::picture(plate, "Bubble", "accessory_speech", {-96, 0}).node();
     pop.SerifText = ui::label(bubble, "SerifText", "", {}, {200, 60}, Font(30));
-    pop.CloseButton = ui::button(*pop.ADItem, "CloseButton", "Later", {-164, -274}, {172, 74}, ButtonColor::Cream);
+    pop.CloseButton = ui::button(*pop.ADItem, "CloseButton", "Not now", {-164, -274}, {172, 74}, ButtonColor::Cream);
     pop.ADButton = ui::videoButton(*pop.ADItem, "ADButton", "Watch to get it", {94, -274}, {312, 74});
 }
 

@@ -83,7 +83,7 @@ CollectionPop& CollectionPop::build(Node& parent, Node& shareLayer) {
     auto& pop = ui::addPop<CollectionPop>(parent, "CollectionPop");
     Node& page = *pop.PopItems;
     ui::picture(page, "Book", "collection_book");
-    ui::titlePill(page, "Collection", {columns[1], 488});
+    ui::titlePill(page, "Collection Book", {columns[1], 488});
     pop.CloseButton = ui::closeButton(page, {282, 490});
     ui::addPager(pop, {columns[1], -444});
 

@@ -70,7 +70,7 @@ void addTodayPage(LogBoPop& pop) {
         pop.Items.emplace_back(addDayCell(offer, day));
     ui::label(offer, "Offer", "Watch a short video to get it twice!", {0, -205}, {540, 34},
               ui::Font(23, palette::slate));
-    pop.ADButton = ui::videoButton(offer, "ADButton", "Double it", {-116, -276}, {308, 74});
+    pop.ADButton = ui::videoButton(offer, "ADButton", "Double it!", {-116, -276}, {308, 74});
 
     pop.TwiceItem = page.addChild("TwiceItem");
     addFrame(*pop.TwiceItem, "Doubled!", 244, -184);
@@ -82,7 +82,7 @@ void addTodayPage(LogBoPop& pop) {
     pop.TwiceMark = ui::picture(prize, "TwiceMark", "login_burst", {-62, -66}).node();
     ui::label(*pop.TwiceMark, "Label", "×2", {}, {64, 44}, ui::Font::outlined(32));
     ui::keepPulsing(*pop.TwiceMark, 1.1f, 0.9f);
-    pop.CloseButton = ui::button(page, "CloseButton", "OK", {}, {214, 74}, ui::ButtonColor::Cream);
+    pop.CloseButton = ui::button(page, "CloseButton", "Close", {}, {214, 74}, ui::ButtonColor::Cream);
 }
 
 void addPreviewPage(LogBoPop& pop) {
@@ -91,7 +91,7 @@ void addPreviewPage(LogBoPop& pop) {
     addFrame(page, "See you tomorrow!", 270, -230);
     pop.NextdayItem = addPrize(page, "NextdayItem", 24, "Next");
     pop.NextdayItem.DayText = ui::label(page, "DayText", "", {0, 182}, {500, 44}, ui::Font(30));
-    pop.CloseButton2 = ui::button(page, "CloseButton2", "Close", {0, -162}, {240, 74});
+    pop.CloseButton2 = ui::button(page, "CloseButton2", "OK", {0, -162}, {240, 74});
 }
 
 } // namespace

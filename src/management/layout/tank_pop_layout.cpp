@@ -37,8 +37,8 @@ void addTankTab(TankManagePop& pop) {
     pop.TankAbiText = ui::label(income, "TankAbiText", "", {0, -8}, {136, 34}, ui::Font(26));
     ui::label(income, "Unit", "per second", {0, -38}, {136, 24}, ui::Font(17, palette::slate));
 
-    pop.DefP_TankTab_DUBtn = ui::iconButton(tab, "DefP_TankTab_DUBtn", "hud_coral", "Change theme", {0, -110},
-                                            {300, 72}, ui::ButtonColor::Yellow);
+    pop.DefP_TankTab_DUBtn = ui::iconButton(tab, "DefP_TankTab_DUBtn", "hud_coral", "Background", {0, -110}, {300, 72},
+                                            ui::ButtonColor::Yellow);
 }
 
 void addFishTab(TankManagePop& pop) {
@@ -63,7 +63,7 @@ void addFishTab(TankManagePop& pop) {
     tab.LevelText = ui::label(page, "LevelText", "", {-86, -45}, {64, 34}, ui::Font(26).left());
     tab.MoneyText = ui::incomeLine(page, "MoneyText", {154, -45}, 180, 24);
 
-    tab.ChangeButton = ui::button(page, "ChangeButton", "Change", {-94, -110}, {128, 80}, ui::ButtonColor::Teal);
+    tab.ChangeButton = ui::button(page, "ChangeButton", "Swap", {-94, -110}, {128, 80}, ui::ButtonColor::Teal);
     ui::addLevelUpButton(tab, page, {68, -110}, {180, 80}, eagerHold);
 }
 

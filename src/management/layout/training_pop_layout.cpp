@@ -40,7 +40,7 @@ void addOffer(GradeUpPop& pop) {
     pop.PreGradeText = ui::amountLine(grade, "PreGradeText", "icon_star", {-92, 0}, 90, Font(28).left());
     pop.PostGradeText =
         ui::amountLine(grade, "PostGradeText", "icon_star", {122, 0}, 90, Font(28, palette::pink).left());
-    Node& income = addChangeRow(face, "Income", -68);
+    Node& income = addChangeRow(face, "Sales", -68);
     pop.CurAbi = ui::incomeLine(income, "CurAbi", {28, 0}, 172, 23);
     pop.NextAbi = ui::incomeLine(income, "NextAbi", {246, 0}, 172, 23);
 

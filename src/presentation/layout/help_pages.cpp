@@ -17,7 +17,7 @@ struct PlayStep {
 constexpr std::array<PlayStep, 5> playSteps{{
     {"help_fishing", "Go fishing", "Every new animal gets a tank and earns money for you."},
     {"help_levels", "Level up", "Spend money on your animals, and they earn even more."},
-    {"help_hearts", "Collect heart coins", "Happy visitors drop them. Use them to train whole ranks."},
+    {"help_hearts", "Collect Heart Coins", "Happy visitors drop them. Use them to train whole ranks."},
     {"help_show", "Put on a show", "Win big animals from capsules for the main tank."},
     {"help_rest", "Take a break", "Sales go on for up to two hours while you are away."},
 }};
@@ -57,7 +57,9 @@ void ui::addPlaySteps(Node& parent, Vec2 top, int count) {
 
 HowToPop& HowToPop::build(Node& parent) {
     auto& pop = ui::addPop<HowToPop>(parent, "HowToPop");
-    ui::addPlaySteps(ui::addWindow(pop, "How to play", {590, 750}), {0, 252}, std::ssize(playSteps));
+    Node& body = ui::addWindow(pop, "How to play", {590, 800});
+    ui::addPlaySteps(body, {0, 277}, std::ssize(playSteps));
+    ui::label(body, "Hint", "Drag up and down to look around the aquarium.", {0, -348}, {540, 32}, ui::Font(21));
     ui::addCornerClose(pop);
     return pop;
 }

@@ -46,7 +46,7 @@ ReviewPop& ReviewPop::build(Node& parent) {
     pop.Pop2_OKButton = ui::button(*pop.Pop2, "Pop2_OKButton", "Sure!", {132, -194}, {240, 80});
 
     pop.Pop3 = addPanel(body, "Pop3", "guide_wave", "Thank you for your time.\nThe animals are waiting for you!");
-    pop.Pop3_CloseButton = ui::button(*pop.Pop3, "Pop3_CloseButton", "Close", {0, -194}, {240, 80});
+    pop.Pop3_CloseButton = ui::button(*pop.Pop3, "Pop3_CloseButton", "OK", {0, -194}, {240, 80});
     return pop;
 }
 

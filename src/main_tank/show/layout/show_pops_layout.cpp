@@ -90,7 +90,7 @@ ShowResultPop& ShowResultPop::build(Node& parent) {
 
     pop.AdButton = ui::videoButton(body, "AdButton", "Double it!", {0, -233.2f}, {300, 78});
     pop.ShareButton = ui::iconButton(body, "ShareButton", "icon_share", "", {218, -233.2f}, {84, 78});
-    pop.CloseButton = ui::button(body, "CloseButton", "Close", {}, {230, 74}, ButtonColor::Teal);
+    pop.CloseButton = ui::button(body, "CloseButton", "Close", {}, {230, 74}, ButtonColor::Cream);
     pop.sharePop = ui::addSharePop<ShowSharePop>(parent, "ShowSharePop", {520, 320});
     return pop;
 }

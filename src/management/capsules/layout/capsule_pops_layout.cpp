@@ -24,7 +24,7 @@ Node& addFace(Node& body, std::string name, std::string title, float top, float 
 }
 
 void addThemeFace(GachaGetPop& pop) {
-    Node& face = addFace(*pop.PopItems, "Acces", "New scenery!", 366, -208, 560);
+    Node& face = addFace(*pop.PopItems, "Acces", "New background!", 366, -208, 560);
     pop.Acces = face;
     Node& water = ui::showcase(face, "Prize", {0, 168}, {504, 290});
     pop.TankTheme = TankTheme::build(water);
@@ -79,7 +79,7 @@ GachaGetPop& GachaGetPop::build(Node& parent) {
     auto& pop = ui::addPop<GachaGetPop>(parent, "GachaGetPop");
     addThemeFace(pop);
     addDuplicateFace(pop);
-    pop.CloseButton = ui::button(*pop.PopItems, "CloseButton", "Close", {}, {260, 76});
+    pop.CloseButton = ui::button(*pop.PopItems, "CloseButton", "Close", {}, {260, 76}, ui::ButtonColor::Cream);
     pop.CloseButton_Text = ui::captionOf(*pop.CloseButton);
     return pop;
 }
@@ -96,7 +96,7 @@ GachaDetailPop& GachaDetailPop::build(Node& parent) {
 
     Node& water = ui::showcase(head, "Machine", {-146, -186}, {224, 264});
     ui::runningAnimation(water, "Machine", "capsule_dx:idle", {0, -116}).setScale(0.5f);
-    ui::label(head, "Hint", "Catch more kinds of animal to add to the stock!", {-146, -366}, {224, 80},
+    ui::label(head, "Hint", "Catch more kinds of animals to add to the stock!", {-146, -366}, {224, 80},
               Font(19, palette::slate).wrapped());
     pop.BFishNameListText = ui::label(head, "Names", "", {122, -492}, {260, 876}, Font(26).left().top());
     return pop;

@@ -60,7 +60,7 @@ void addCoolDown(GachaPop& pop, Node& items, Vec2 at) {
 void addTabs(GachaPop& pop, Node& body) {
     constexpr Vec2 statusAt{34, -17};
     pop.MiniGacha_Click = ui::touchArea(body, "MiniGacha_Click", {-130, tabY}, tabSize);
-    Node& mini = addTab(*pop.MiniGacha_Click, "Mini Capsule", "capsule_mini:idle", pop.MiniOnOffImg);
+    Node& mini = addTab(*pop.MiniGacha_Click, "Pellin Capsule", "capsule_mini:idle", pop.MiniOnOffImg);
     pop.MiniItems = mini;
     pop.MiniGacha_CountText = ui::label(mini, "Count", "", statusAt, {150, 32}, Font(24, palette::slate));
     pop.MiniGacha_ExpText =
@@ -88,7 +88,7 @@ void addMiniPrizes(GachaPop& pop, Node& room) {
     ui::label(card, "Title", "Free to play! What's inside?", {0, 56}, {500, 32}, Font(23));
     float x = -174;
     for (const auto& [sprite, name] :
-         {std::pair{"heart", "Heart coins"}, {"gatya_金つり", "Golden rod"}, {"gatyaticket", "DX ticket"}}) {
+         {std::pair{"heart", "Heart Coins"}, {"gatya_金つり", "Golden Rod"}, {"gatyaticket", "Capsule Ticket"}}) {
         Node& tile = ui::plate(card, "Prize", {x, -17}, {164, 104}, palette::foam).node();
         ui::picture(tile, "Icon", sprite, {0, 14}, 0.52f);
         ui::label(tile, "Name", name, {0, -35}, {150, 26}, Font(19, palette::slate));
@@ -159,8 +159,8 @@ void addDxMachine(GachaPop& pop, Node& body) {
     Node& offer = pop.DX_ExpImg->addChild("DX_ExpImg_Def");
     pop.DX_ExpImg_Def = offer;
     addNextAnimal(pop, offer);
-    pop.DX_CompMark1 = addThemeCard(offer, "Main tank\nscenery", bigTankThemeSample(THEME_TYPE::SP1), -216);
-    pop.DX_CompMark2 = addThemeCard(offer, "Small tank\nscenery", Sprite::named("gatya_水槽模様替え"), 216);
+    pop.DX_CompMark1 = addThemeCard(offer, "Main tank\nbackground", bigTankThemeSample(THEME_TYPE::SP1), -216);
+    pop.DX_CompMark2 = addThemeCard(offer, "Small tank\nbackground", Sprite::named("gatya_水槽模様替え"), 216);
     pop.DX_ExpImg_Unrel = ui::card(*pop.DX_ExpImg, "DX_ExpImg_Unrel", cardAt, cardSize, palette::cream).node();
     ui::label(*pop.DX_ExpImg_Unrel, "Label", "Opens with the main tank", {}, {500, 40}, Font(26));
 
@@ -203,7 +203,7 @@ void addButtons(GachaPop& pop, Node& body) {
     pop.UnlockCountText = addCounter(*pop.UnlockCount, "Left to win");
     ui::picture(*pop.UnlockCount, "Icon", "capsule_gold", {-32, -13}, 0.66f);
     pop.ChicketCounter = ui::plate(body, "ChicketCounter", {216, buttonRowY}, {140, 80}, palette::foam).node();
-    pop.ChicketCount_CountText = addCounter(*pop.ChicketCounter, "DX tickets");
+    pop.ChicketCount_CountText = addCounter(*pop.ChicketCounter, "Tickets");
     ui::picture(*pop.ChicketCounter, "Icon", "icon_ticket", {-34, -13}, 0.9f);
 }
 

@@ -66,6 +66,8 @@ public:
     Handle<Node> SettingButton;
     Handle<Node> FishingButton;
     Handle<Node> ListButton;
+    // Stands in for it during a show.
+    Handle<Node> ShowListButton;
     Handle<Node> JishaButton;
     Handle<Node> CollectionButton;
     Handle<Node> CleanButton;

@@ -34,6 +34,7 @@ void stage1::onWake() {
     bindClick(this, BusButton, &stage1::OnBusButton);
     bindClick(this, FishingButton, &stage1::ToFishing);
     bindClick(this, ListButton, &stage1::OnListButton);
+    bindClick(this, ShowListButton, [this] { stageController->OpenUpGradeWindow(); });
     bindClick(this, JishaButton, [this] { stageController->callJishaWall(); });
 }
 

@@ -57,7 +57,9 @@ struct AnimationFile {
 
     std::vector<Part> parts; // in drawing order
     std::vector<Animation> animations;
-    std::map<std::string, std::vector<std::string>, std::less<>> cellMaps;
+    // By name: the sprite of each cell.
+    using CellMap = std::map<std::string, std::string, std::less<>>;
+    std::map<std::string, CellMap, std::less<>> cellMaps;
 
     // Throws std::runtime_error, naming `fileName` and the line, at the first mistake.
     static AnimationFile parse(std::string_view text, std::string_view fileName);

@@ -163,8 +163,11 @@ private:
     // A long map may be continued on further lines with the same name.
     void readCellMap() {
         auto& cells = file.cellMaps[word()];
-        cells.insert(cells.end(), next, end);
-        next = end;
+        while (next != end) {
+            const std::string& cell = word();
+            const auto equals = cell.find('=');
+            cells[cell.substr(0, equals)] = equals == cell.npos ? cell : cell.substr(equals + 1);
+        }
     }
 
     void readAnimation() {

@@ -151,8 +151,9 @@ Sprite AnimationPlayer::cell(std::string_view cellMap, std::string_view name) co
     if (!state_->playback)
         return {};
     const auto& maps = state_->playback->file().cellMaps;
-    if (const auto map = maps.find(cellMap); map != maps.end() && std::ranges::count(map->second, name) > 0)
-        return Sprite::named(name);
+    if (const auto map = maps.find(cellMap); map != maps.end())
+        if (const auto found = map->second.find(name); found != map->second.end())
+            return Sprite::named(found->second);
     reportFailure(fmt::format("The animation {} has no cell {} in a map {}.", state_->name, name, cellMap));
     return {};
 }

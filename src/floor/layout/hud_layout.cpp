@@ -94,9 +94,11 @@ void addUpperButtons(BaseUIManager& hud, stage1& st1) {
     hud.AcceButton->hide();
 }
 
-void addShowLayer(BaseUIManager& hud) {
+void addShowLayer(BaseUIManager& hud, stage1& st1) {
     hud.ShowOnObj = hud.UpperUI->addChild("ShowOnObj");
     hud.ShowOnObj->hide();
+    // Below the tank, where no heart comes.
+    st1.ShowListButton = roundButton(*hud.ShowOnObj, "ManageInShow", "hud_clipboard", "Manage", {aisleX, -504});
     Node& root = hud.ShowOnObj->addChild("FiverAnime", {240, upperRowY - 8});
     root.hide();
     auto& fever = root.add<FiverAnime>();
@@ -182,7 +184,7 @@ BaseUIManager& BaseUIManager::build(Node& parent, stage1& st1) {
     st1.LowerUI = hud.LowerUI = root.addChild("LowerUI");
     addUpperButtons(hud, st1);
     addMoneyPanel(hud, st1);
-    addShowLayer(hud);
+    addShowLayer(hud, st1);
     addLowerBand(hud, st1);
     hud.TouchCover = ui::touchArea(root, "ShowTouchCover");
     hud.TouchCover->hide();

@@ -18,6 +18,9 @@ constexpr float baseY = 1000.5f;
 // The foreground of a theme hides the animals at the back, but not those that walk on the sand.
 constexpr int foregroundOrder = 10;
 
+// The wider gap is for the present box and the show's sign.
+constexpr float accessoryXs[] = {-228.0f, -66.0f, 216.0f};
+
 Node& addSnowfall(Node& parent) {
     Node& snow = parent.addChild("item1_1");
     // In the water and above it.
@@ -72,11 +75,8 @@ void addInside(BigTankManager& tank) {
 
     tank.AcceArea = inside.addChild("AcceArea", {0, 30});
     tank.AcceArea->setSorting(layer::BigTankFish2, foregroundOrder + 1);
-    float x = -200.0f;
-    for (Handle<Image>& slot : tank.Acces) {
-        slot = ui::picture(*tank.AcceArea, "Acce", "", {x, 0});
-        x += 200.0f;
-    }
+    for (std::size_t slot = 0; slot < tank.Acces.size(); ++slot)
+        tank.Acces[slot] = ui::picture(*tank.AcceArea, "Acce", "", {accessoryXs[slot], 0});
 
     tank.FishField1 = inside.addChild("FishField1");
     tank.fc1 = tank.FishField1->add<BFishContainer>();

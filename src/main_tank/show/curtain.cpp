@@ -21,6 +21,9 @@ void CurtainAnime::StartAnimation(bool isStartIn, bool openWaitFlg) {
 }
 
 void CurtainAnime::SetClosed() {
+    // Also when a window cuts the closing short, or the show's theme and music would never end.
+    if (state == State::Closing)
+        changeTheme();
     state = State::HeldClosed;
     CloseAnime->node().hide();
     OpenAnime->node().show();
@@ -40,7 +43,6 @@ void CurtainAnime::onStep() {
         if (waitTime > 0.0f)
             return;
         SetClosed();
-        changeTheme();
         StartOpenAnime();
     } else if (state == State::Opening && !OpenAnime->isPlaying()) {
         OpenAnime->node().hide();

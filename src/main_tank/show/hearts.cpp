@@ -92,8 +92,8 @@ ShowBubble& ShowBubbleController::launch(bool isRainbow, Vec2 from, Vec2 to, flo
 void ShowBubbleController::AddNewBubble() {
     ShowBubble& heart = ShowBubble::build(node());
     heart.Touched.subscribe(this, &ShowBubbleController::AddPoint);
-    heart.Ended.subscribe(this, [this, &heart] { freeList.emplace_back(heart); });
-    freeList.emplace_back(heart);
+    heart.Ended.subscribe(this, [this, &heart] { ReleaseBubble(heart); });
+    ReleaseBubble(heart);
 }
 
 ShowBubble& ShowBubbleController::GetBubble() {

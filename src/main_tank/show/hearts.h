@@ -41,6 +41,7 @@ private:
 
     void AddNewBubble();
     ShowBubble& GetBubble();
+    void ReleaseBubble(ShowBubble& heart) { freeList.emplace_back(heart); }
     void AddPoint(ShowBubble::Kind bubbleType);
 
     std::vector<Handle<ShowBubble>> freeList;

@@ -25,7 +25,7 @@ public:
 
     std::array<Handle<AnimationPlayer>, 2> ssRootBGs;
     std::array<Scene, 3> ssRootAnimes;
-    // The parade's three rows of fish.
+    // The parade's three rows of fish. Its file also holds the fish sheets.
     Handle<AnimationPlayer> ssRootAnime1_Sub1;
     Handle<AnimationPlayer> ssRootKujira;
     Handle<ShowItemBubble> Bubble;
@@ -45,6 +45,7 @@ protected:
 
 private:
     void dressCast();
+    void paint(AnimationPlayer& player, std::string_view slot, int animal) const;
     void playAct(std::size_t index);
     void callbackUserData_MiniFish(const std::string& userData);
 

@@ -57,11 +57,8 @@ void ShowResultPop::SetShowData(int bubbleNum1, int bubbleNum2, int pointIn, dou
 }
 
 void ShowResultPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     PopItems->setY(-257.0f);
     ResultImage->setAlpha(0.0f);
     TotalMoneyText->setColor(Pro::TEXT_COLER_WHITE);

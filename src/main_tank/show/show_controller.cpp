@@ -185,13 +185,19 @@ void ShowController::showResult() {
 
 void ShowController::EndShow() {
     SetState(SHOW_STATE::EFFECTIVE);
-    curtainAnime->StartAnimation(false, false);
+    start(bringBackTank());
     bHitoContainer->SetShowFinished();
     SoundManager::Instance().stopFadeBGM(0.5f);
     btm->SetShowComplete();
     uiMng->SetShowMode(false);
     Pro::Instance().ShowNow = false;
     AdManager::Instance().ShowFooter();
+}
+
+// A window that was opened during the show may still be using the curtain.
+Task ShowController::bringBackTank() {
+    co_await until([this] { return curtainAnime->isIdle(); });
+    curtainAnime->StartAnimation(false, false);
 }
 
 } // namespace kelp

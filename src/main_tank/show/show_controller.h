@@ -55,6 +55,7 @@ private:
     void PointApply(int point);
     void showResult();
     void EndShow();
+    Task bringBackTank();
 
     SHOW_STATE state = SHOW_STATE::WAIT_NON_AD;
     bool isInit = false;

@@ -26,27 +26,18 @@ void addChange(Sequence& sequence, const Handle<Node>& part, std::function<void(
 } // namespace
 
 void ShowTutorialPop::setUp() {
+    // The curtain closes meanwhile.
+    openingDelay = 2.0f;
     bindButton(LeftButton, [this] { SetPage(curPageNo - 1); });
     bindButton(RightButton, [this] { SetPage(curPageNo + 1); });
 }
 
-void ShowTutorialPop::ShowWindow() {
-    if (isPopAnimationNow)
-        return;
+void ShowTutorialPop::onOpening() {
     curPageNo = 1;
     showPageControls();
     SetChangeImage();
     showMessage();
-
-    // Unseen, but it stops touches already.
-    isPopAnimationNow = true;
-    Pop->setAlpha(0.0f);
-    Pop->show();
-    Sequence(*Pop).wait(2.0f).onComplete([this] {
-        isPopAnimationNow = false;
-        PopWindow::ShowWindow();
-        callAfter(*this, 0.05f, [] { playSE("NoticeSE"); });
-    });
+    callAfter(*this, openingDelay + 0.05f, [] { playSE("NoticeSE"); });
 }
 
 void ShowTutorialPop::OnCloseButton() {

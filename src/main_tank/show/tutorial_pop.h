@@ -25,12 +25,11 @@ public:
     Handle<Node> PageItem;
     Handle<Text> PageNoText;
 
-    // It appears two seconds later, when the curtain has closed.
-    void ShowWindow() override;
     void OnCloseButton() override;
 
 protected:
     void setUp() override;
+    void onOpening() override;
 
 private:
     void SetPage(int page);

@@ -74,11 +74,27 @@ protected:
         wait(1);
     }
 
+    static void allowTwoThemes(MyData& save) {
+        save.bigTankTheme = 0;
+        save.bigTankThemesAvail[1] = 1;
+    }
+
+    // Chooses the next theme, and leaves the management window open.
+    void redecorate() {
+        tapOn("ManageInShow");
+        wait(1);
+        tap(the<UpGradeWindowMng>().SubTabs[1]->worldPosition());
+        for (const char* button : {"DressButton", "ThemeSelector/RightButton", "BTChangePop/PopItems/DecideButton"}) {
+            tapWhenReady(button);
+            wait(1);
+        }
+    }
+
     // How many of a small-tank animal swim in the parade.
     auto inParade(int animal) const {
         const std::string stem = Pro::Instance().charDatas.getData(animal).name;
         return std::ranges::count_if(the<ShowAnimeController>().ssRootAnime1_Sub1->shownSprites(),
-                                     [&](const std::string& name) { return name.starts_with(stem); });
+                                     [&](const std::string& name) { return name == stem + 'a'; });
     }
 };
 
@@ -246,12 +262,10 @@ TEST_F(Show, TheFirstOneWaitsBehindTheCurtainForItsTutorial) {
 }
 
 TEST_F(Show, StoppingEndsThePerformanceButNotTheMultiplier) {
-    startShow([](MyData& save) { save.bigTankTheme = 0; });
+    startShow(allowTwoThemes);
     wait(4);
     for (const bool isYes : {false, true}) {
-        the<UpGradeWindowMng>().ShowWindow();
-        status().setBigTankTheme(1);
-        wait(1);
+        redecorate();
         tap(the<UpGradeWindowMng>().CloseButton->worldPosition());
         wait(1);
         tapOn(isYes ? "ShowStopPop/PopItems/YesButton" : "ShowStopPop/PopItems/NoButton");
@@ -262,6 +276,20 @@ TEST_F(Show, StoppingEndsThePerformanceButNotTheMultiplier) {
     EXPECT_TRUE(the<CurtainAnime>().isIdle());
     EXPECT_TRUE(status().isShowNow);
     waitForGrade();
+}
+
+TEST_F(Show, TheTankComesBackEvenIfAWindowHoldsTheCurtainAtTheEnd) {
+    startShow();
+    waitForGrade();
+    the<CurtainAnime>().SetClosed();
+    watchVideo("ShowResultPop/PopItems/AdButton");
+    tapOn("ShowResultPop/PopItems/CloseButton");
+    wait(1);
+    the<CurtainAnime>().StartOpenAnime();
+    wait(1.5);
+    // And again while it closes.
+    the<CurtainAnime>().SetClosed();
+    EXPECT_FALSE(isPerforming());
 }
 
 TEST_F(Show, LosingTheSceneEndsTheMultiplier) {
@@ -289,15 +317,19 @@ TEST_F(Show, EveryAnimalButTheWhaleCanLeadAndRowsComeBackInEitherSize) {
     }
     EXPECT_EQ(leads.size(), 34u) << "the dolphin stands in for the whale";
 
-    // Animal 8 is never cast. A row is five small fish or two medium ones.
-    for (const auto& [animal, count] : {std::pair{4, 6}, {2, 15}, {7, 6}}) {
+    // Animal 8 is never cast. A row is six small fish or two medium ones.
+    for (int animal = 1; animal <= 200; ++animal) {
         for (int each = 1; each <= 200; ++each)
             status().setCharStock(each, each == animal || each == 8);
         performance.StartShow();
-        EXPECT_EQ(inParade(animal), count) << animal;
+        if (std::set{8, 48, 53, 64, 82, 87, 90, 95, 132, 176, 196}.contains(animal))
+            EXPECT_EQ(inParade(animal), 0) << animal;
+        else
+            EXPECT_EQ(inParade(animal), ShowCast::isMedium(animal) ? 6 : 18) << animal;
     }
 
     status().setCharStock(4, 1);
+    status().setCharStock(7, 1);
     const auto isMixed = [&] {
         performance.StartShow();
         return inParade(4) > 0 && inParade(7) > 0;

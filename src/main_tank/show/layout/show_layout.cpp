@@ -59,13 +59,13 @@ CurtainAnime& CurtainAnime::build(BigTankManager& tank) {
 }
 
 ShowItem& ShowItem::build(Node& tank, CurtainAnime& curtain) {
-    // Low enough to be in view when the floor is at rest.
-    Node& root = tank.addChild("ShowItem", {-150, 168});
+    // Above the present box, between two accessories, and low enough to be in view when the floor is at rest.
+    Node& root = tank.addChild("ShowItem", {72, 214});
     root.setSorting(layer::BigTankFront, 70);
     auto& sign = root.add<ShowItem>();
     sign.curtainAnime = curtain;
     curtain.ShowSign = sign.ShowSign = root.addChild("ShowSign");
-    ui::picture(*sign.ShowSign, "Stand", "show_sign_stand");
+    ui::picture(*sign.ShowSign, "Hanger", "show_sign_hanger");
     Node& board = ui::touchArea(*sign.ShowSign, "ShowButton", {}, {170, 110});
     sign.ShowButton = board;
     sign.ShowSignBase = board.addChild("ShowSignBase");

@@ -18,7 +18,7 @@ constexpr float baseY = 1000.5f;
 // The foreground of a theme hides the animals at the back, but not those that walk on the sand.
 constexpr int foregroundOrder = 10;
 
-// The wider gap is for the present box and the show's sign.
+// The wider gap is where the present box lands.
 constexpr float accessoryXs[] = {-228.0f, -66.0f, 216.0f};
 
 Node& addSnowfall(Node& parent) {

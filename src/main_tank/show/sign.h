@@ -9,7 +9,7 @@ namespace kelp {
 class CurtainAnime;
 class Text;
 
-// The sign on the main tank that starts a show, or counts down to the next one.
+// The sign before the main tank that starts a show, or counts down to the next one.
 class ShowItem : public Component {
 public:
     enum class Request { Recovery = 0, Show = 1 };

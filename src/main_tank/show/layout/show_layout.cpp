@@ -59,13 +59,13 @@ CurtainAnime& CurtainAnime::build(BigTankManager& tank) {
 }
 
 ShowItem& ShowItem::build(Node& tank, CurtainAnime& curtain) {
-    // Above the present box, between two accessories, and low enough to be in view when the floor is at rest.
-    Node& root = tank.addChild("ShowItem", {72, 214});
-    root.setSorting(layer::BigTankFront, 70);
+    // On the floor, in front of the tank's visitors, where it hides nothing that is in the water.
+    Node& root = tank.addChild("ShowItem", {0, -30});
+    root.setSorting(layer::CharacterLayer1);
     auto& sign = root.add<ShowItem>();
     sign.curtainAnime = curtain;
     curtain.ShowSign = sign.ShowSign = root.addChild("ShowSign");
-    ui::picture(*sign.ShowSign, "Hanger", "show_sign_hanger");
+    ui::picture(*sign.ShowSign, "Stand", "show_sign_stand");
     Node& board = ui::touchArea(*sign.ShowSign, "ShowButton", {}, {170, 110});
     sign.ShowButton = board;
     sign.ShowSignBase = board.addChild("ShowSignBase");

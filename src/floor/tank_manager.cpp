@@ -238,7 +238,8 @@ void TankManager::OnTapUp() {
         return;
     const bool wasTap = pushTime < longestTap && std::abs(node().worldPosition().y - startY) < longestTapTravel;
     endPress();
-    if (!st1 || !wasTap)
+    // During a show the floor could not be scrolled back.
+    if (!st1 || !wasTap || Pro::Instance().ShowNow)
         return;
 
     killTweens(MovableItems);

@@ -292,6 +292,17 @@ TEST_F(Show, TheTankComesBackEvenIfAWindowHoldsTheCurtainAtTheEnd) {
     EXPECT_FALSE(isPerforming());
 }
 
+TEST_F(Show, ASmallTankCannotPullTheViewAway) {
+    startShow();
+    wait(3);
+    // A tall window shows the first row of tanks.
+    Node& floor = *the<BigTankManager>().FloorObj;
+    floor.setY(-400);
+    tap({-140, -409});
+    wait(1);
+    EXPECT_EQ(floor.y(), -400);
+}
+
 TEST_F(Show, LosingTheSceneEndsTheMultiplier) {
     startShow();
     wait(5);

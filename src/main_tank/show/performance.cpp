@@ -184,7 +184,8 @@ void ShowAnimeController::StartBubbleAnime(int type) {
 void ShowAnimeController::callbackUserData_MiniFish(const std::string& userData) {
     const bool isFirst = userData.find("type1") != std::string::npos;
     if (isFirst || userData.find("type2") != std::string::npos)
-        ssRootAnime1_Sub1->setPartCell("show_fish1_mini", ssRootAnime1_Sub1->cell("fish_s", isFirst ? "fish_s_40a" : "fish_s_40b"));
+        ssRootAnime1_Sub1->setPartCell("show_fish1_mini",
+                                       ssRootAnime1_Sub1->cell("fish_s", isFirst ? "fish_s_40a" : "fish_s_40b"));
 }
 
 } // namespace kelp

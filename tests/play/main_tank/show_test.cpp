@@ -141,6 +141,7 @@ TEST_F(Show, APerfectShowFillsTheGaugeAndPaysDoubleOnce) {
 
     // The next one starts from nothing, and its hearts are all there again.
     status().setShowCoolTime(0);
+    the<BigTankManager>().FloorObj->setY(0);
     wait(1);
     tapWhenReady("ShowButton");
     EXPECT_EQ(the<ShowUI>().MaskRect->size().x, 0);

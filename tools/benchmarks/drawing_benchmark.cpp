@@ -1,3 +1,4 @@
+#include "benchmarks/scenario.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas_file.h"
 #include "engine/engine.h"
@@ -9,7 +10,6 @@
 #include "platform/folders.h"
 #include "platform/headless_graphics.h"
 
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 namespace kelp {
@@ -40,11 +40,9 @@ Sprite water() {
     return Sprite::fromPicture(std::move(picture));
 }
 
-// A frame of the game's own animals over a backdrop, under outlined labels. The budget at 1x is 16.7 ms.
-void drawFrame(benchmark::State& state) {
-    const auto zoom = float(state.range(0));
-    const auto changingLabels = int(state.range(1));
-    Engine game({.assetFolder = assetFolder(), .screenSize = Vec2{640, 1120} * zoom});
+// A frame of the game's own animals over a backdrop, under outlined labels.
+void drawFrames(const std::string& name, int changingLabels) {
+    Engine game({.assetFolder = assetFolder()});
     game.provide<GraphicsDevice>(std::make_shared<HeadlessGraphics>());
     assets().openPack("resources");
 
@@ -71,21 +69,19 @@ void drawFrame(benchmark::State& state) {
     };
     frame();
     const std::uint64_t layoutsBefore = TextLayout::count();
-    for ([[maybe_unused]] auto iteration : state)
-        frame();
-    state.counters["draw_calls"] = renderer.drawCalls();
-    state.counters["layouts"] = {double(TextLayout::count() - layoutsBefore), benchmark::Counter::kAvgIterations};
-    state.counters["texture_MB"] = double(renderer.textureBytes() >> 20);
+    constexpr int frames = 100;
+    const double cpuBefore = cpuMilliseconds();
+    const double mean = millisecondsEach(frames, frame);
+    report(name, budget::frame, mean,
+           fmt::format("CPU {:.1f} ms; {} calls", (cpuMilliseconds() - cpuBefore) / frames, renderer.drawCalls()));
+    if (changingLabels == 0)
+        report(name, budget::layouts, double(TextLayout::count() - layoutsBefore));
 }
 
-BENCHMARK(drawFrame)
-    ->ArgNames({"zoom", "changing_labels"})
-    ->Args({1, 0})
-    ->Args({1, labelCount})
-    ->Args({2, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+const Scenario scenarios[] = {
+    {"engine: 600 sprites, 40 labels", [](const std::string& name) { drawFrames(name, 0); }},
+    {"engine: the labels changing", [](const std::string& name) { drawFrames(name, labelCount); }},
+};
 
 } // namespace
 } // namespace kelp

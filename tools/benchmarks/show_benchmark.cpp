@@ -1,17 +1,15 @@
 #include "benchmarks/floor_game.h"
-#include "engine/core/time.h"
 #include "main_tank/show/hearts.h"
 
-#include <benchmark/benchmark.h>
+#include <algorithm>
 
 namespace kelp {
 namespace {
 
-// The height of the finale: a school of fish leads, with thirty hearts, fireworks, confetti and the rainbow. An
-// iteration is one step and its picture. Budget: 16.7 ms.
-void TheShowsFinale(benchmark::State& state) {
+// At its height: a school of fish leads, with thirty hearts, fireworks, confetti and the rainbow.
+const Scenario finale("show: the finale", [](const std::string& name) {
     constexpr int fusiliers = 30;
-    MyData save = preparedSave(SaveKind::Complete, LocalTime{});
+    MyData save = busiestSave();
     std::ranges::fill(save.bCharstocks, 0);
     save.bCharstocks[fusiliers] = 1;
     FloorGame floor(save);
@@ -19,13 +17,12 @@ void TheShowsFinale(benchmark::State& state) {
     floor.game.wait(31);
     floor.game.bench(stepsPerSecond / 2);
 
-    const auto hearts = sceneTree().root().findAllBelow<ShowBubble>();
-    for ([[maybe_unused]] auto frame : state)
-        floor.game.bench(1);
-    if (std::ranges::none_of(hearts, [](const ShowBubble* heart) { return heart->node().isVisible(); }))
-        state.SkipWithError("the finale was not on");
-}
-BENCHMARK(TheShowsFinale)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+    floor.meter.run(150);
+    require(std::ranges::any_of(sceneTree().root().findAllBelow<ShowBubble>(),
+                                [](const ShowBubble* heart) { return heart->node().isVisible(); }),
+            "the finale was not on");
+    floor.meter.reportMean(name);
+});
 
 } // namespace
 } // namespace kelp

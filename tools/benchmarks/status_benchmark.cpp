@@ -1,3 +1,4 @@
+#include "benchmarks/scenario.h"
 #include "benchmarks/scratch_folder.h"
 #include "data/save/sqlite_manager.h"
 #include "data/status_manager.h"
@@ -6,7 +7,6 @@
 #include "make_save/prepared_saves.h"
 #include "platform/folders.h"
 
-#include <benchmark/benchmark.h>
 
 namespace kelp {
 namespace {
@@ -21,8 +21,8 @@ struct CompleteGame {
     Engine engine{{.assetFolder = assetFolder()}};
 };
 
-// Budget: 20 ms. Every save finds a level changed and the longest row, the balancing log, rewritten.
-void SaveOfACompleteGame(benchmark::State& state) {
+// Every save finds a level changed and the longest row, the balancing log, rewritten.
+const Scenario saving("status: a complete game", [](const std::string& name) {
     constexpr int MILESTONES_OF_A_WHOLE_GAME = 370;
     const CompleteGame game;
     StatusManager& status = StatusManager::Instance();
@@ -30,25 +30,19 @@ void SaveOfACompleteGame(benchmark::State& state) {
         status.AddTestLog("milestone");
 
     int round = 0;
-    for (auto _ : state) {
+    const auto changeAndSave = [&] {
         status.setMoney(++round);
         status.setCharSteps(1, 1 + round % 2);
         status.AddTestLog("milestone");
         status._save("benchmark");
-    }
-}
-BENCHMARK(SaveOfACompleteGame)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+    };
+    report(name, budget::save, millisecondsEach(50, changeAndSave));
+});
 
-// Budget: 100 microseconds.
-void IncomeOf200Animals(benchmark::State& state) {
+const Scenario income("status: 200 animals", [](const std::string& name) {
     const CompleteGame game;
-    StatusManager& status = StatusManager::Instance();
-    for (auto _ : state) {
-        status.calcTotalSpec();
-        benchmark::DoNotOptimize(status._PERSEC_MONEY);
-    }
-}
-BENCHMARK(IncomeOf200Animals)->Unit(benchmark::kMicrosecond);
+    report(name, budget::income, millisecondsEach(5000, [] { StatusManager::Instance().calcTotalSpec(); }));
+});
 
 } // namespace
 } // namespace kelp

@@ -1,6 +1,8 @@
 #include "benchmarks/frame_meter.h"
 
+#include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -18,7 +20,7 @@ FrameMeter& FrameMeter::run(int frames) {
         stepSum_ += timing.stepMilliseconds;
         frameSum_ += timing.frameMilliseconds;
         cpuSum_ += cpu;
-        mostCpu_ = std::max(mostCpu_, cpu);
+        pixelSum_ += engine().service<Renderer>().texturedPixels();
         mostDrawCalls_ = std::max(mostDrawCalls_, timing.drawCalls);
         if (timing.frameMilliseconds > worst_.frameMilliseconds)
             worst_ = timing;
@@ -40,14 +42,18 @@ FrameMeter& FrameMeter::tap(Vec2 point, int frames) {
 
 void FrameMeter::reportMean(std::string_view subject) const {
     report(subject, budget::frame, frameSum_ / frames_,
-           fmt::format("CPU {:.1f} ms; worst frame {:.1f} ms; {} calls", cpuSum_ / frames_, worst_.frameMilliseconds,
-                       mostDrawCalls_));
+           fmt::format("worst {:.1f} ms; {}", worst_.frameMilliseconds, describeWork()));
 }
 
 void FrameMeter::reportWorst(std::string_view subject, const Budget& budget) const {
     report(subject, budget, worst_.frameMilliseconds,
-           fmt::format("its step {:.1f} ms; mean frame {:.1f} ms; CPU {:.1f} ms, at most {:.1f}; {} calls",
-                       worst_.stepMilliseconds, frameSum_ / frames_, cpuSum_ / frames_, mostCpu_, mostDrawCalls_));
+           fmt::format("its step {:.1f} ms; mean {:.1f} ms; {}", worst_.stepMilliseconds, frameSum_ / frames_,
+                       describeWork()));
+}
+
+std::string FrameMeter::describeWork() const {
+    return fmt::format("CPU {:.1f} ms, {:.2f} Mpx, {} calls", cpuSum_ / frames_, pixelSum_ / frames_ / 1e6,
+                       mostDrawCalls_);
 }
 
 } // namespace kelp

@@ -23,13 +23,14 @@ public:
     int mostDrawCalls() const { return mostDrawCalls_; }
 
 private:
+    std::string describeWork() const;
+
     Driver& game_;
     double charged_ = 0;
     int frames_ = 0;
-    double stepSum_ = 0, frameSum_ = 0, cpuSum_ = 0;
+    double stepSum_ = 0, frameSum_ = 0, cpuSum_ = 0, pixelSum_ = 0;
     int mostDrawCalls_ = 0;
     Driver::Timing worst_{};
-    double mostCpu_ = 0;
 };
 
 } // namespace kelp

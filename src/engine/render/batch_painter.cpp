@@ -8,8 +8,8 @@ namespace kelp {
 namespace {
 
 constexpr float faintestAlpha = 0.5f / 255;
-// Drawing without blending costs a call of its own, which pays from about this many pixels.
-constexpr float smallestUnblendedArea = 160 * 160;
+// Drawing without the texture may cost a call of its own, which pays from about this many pixels.
+constexpr float smallestPlainArea = 2500;
 // A glyph is kept at this many positions between one pixel and the next.
 constexpr int glyphPhases = 3;
 // Glyph sizes and outlines are kept to this fraction of a pixel. Larger glyphs than the largest are scaled up.
@@ -18,7 +18,7 @@ constexpr float glyphSizeSteps = 8, largestGlyph = 384;
 // Maps `from` onto `to`.
 Transform mapping(const Rect& from, const Rect& to) {
     const Vec2 scale{to.width / from.width, to.height / from.height};
-    return Transform::from(Vec2{to.x, to.y} - Vec2{from.x, from.y} * scale, 0, scale);
+    return {.xAxis = {scale.x, 0}, .yAxis = {0, scale.y}, .origin = Vec2{to.x, to.y} - Vec2{from.x, from.y} * scale};
 }
 
 Color toColor(std::uint32_t rgba) {
@@ -31,9 +31,9 @@ float areaOf(const Rect& rect) {
 
 } // namespace
 
-BatchPainter::BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view,
+BatchPainter::BatchPainter(ShapeStack& shapes, TextureCache& textures, const Rect& screen, const Rect& view,
                            bool mayOversample)
-    : batch_(batch), textures_(textures), screen_(screen), worldToPixels_(mapping(view, screen)),
+    : shapes_(shapes), textures_(textures), screen_(screen), worldToPixels_(mapping(view, screen)),
       sprite_{.mayOversample = mayOversample} {}
 
 void BatchPainter::paint(const PlacedVisual& placed) {
@@ -90,19 +90,20 @@ void BatchPainter::drawSprite(const Sprite& sprite, const Rect& area, const Tran
     else
         sprite_.pieces.assign(1, {.area = area, .isOpaque = true});
 
-    float opaqueArea = 0;
+    const gl::Batch::State state = stateFor(sprite ? sprite_.texture : 0);
+    const Transform fromPixels = toPixels.inverse();
+    const auto isPlain = [&](const SpritePieces::Piece& piece) {
+        return piece.plain && state.shading == gl::Shading::Textured &&
+               areaOf(piece.area) * std::abs(toPixels.determinant()) >= smallestPlainArea;
+    };
+    // One kind after the other, or each piece would have to wait for its neighbour's call.
     for (const SpritePieces::Piece& piece : sprite_.pieces)
-        opaqueArea += piece.isOpaque ? areaOf(piece.area) : 0;
-    const bool maySkipBlending = color.a >= 1 && !(brush_.isMasked && mask_.shape.texture) &&
-                                 opaqueArea * std::abs(toPixels.determinant()) >= smallestUnblendedArea;
-
-    gl::Batch::State state = stateFor(sprite ? sprite_.texture : 0);
-    for (const bool isOpaquePass : {true, false}) {
-        state.blends = !(isOpaquePass && maySkipBlending);
-        for (const SpritePieces::Piece& piece : sprite_.pieces)
-            if (piece.isOpaque == isOpaquePass)
-                emit(state, Polygon(piece.area, piece.uv, toPixels), color);
-    }
+        if (isPlain(piece))
+            emit(Polygon(piece.area, toPixels), {stateFor(0), color * *piece.plain}, piece.isOpaque);
+    for (const SpritePieces::Piece& piece : sprite_.pieces)
+        if (!isPlain(piece))
+            emit(Polygon(piece.area, toPixels), {state, color, mapping(piece.area, piece.uv) * fromPixels},
+                 piece.isOpaque);
 }
 
 void BatchPainter::drawTiled(const Sprite& sprite, const Rect& area, const Transform& local) {
@@ -180,7 +181,7 @@ void BatchPainter::drawGlyphs(const TextBlock& text, bool isOutline) {
             color = Color::grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b).withAlpha(color.a);
         const Rect area{float(texels.offsetX), float(-texels.offsetY - texels.height), float(texels.width),
                         float(texels.height)};
-        emit({.texture = texels.texture}, Polygon(area, uvOf(texels), glyphToPixels), color * brush_.tint);
+        emit(Polygon(area, glyphToPixels), {{.texture = texels.texture}, color * brush_.tint, mapping(area, uvOf(texels)) * glyphToPixels.inverse()});
     }
 }
 
@@ -211,19 +212,21 @@ gl::Batch::State BatchPainter::stateFor(unsigned texture) const {
     }
 }
 
-void BatchPainter::emit(gl::Batch::State state, Polygon polygon, Color color) {
+void BatchPainter::emit(Polygon polygon, gl::Batch::Paint paint, bool isOpaque) {
+    isOpaque = isOpaque && paint.color.a >= 1;
     polygon.cutTo(brush_.clip);
     if (brush_.crop)
         polygon.cutTo(*brush_.crop, brush_.toPixels.inverse());
     if (!brush_.isMasked) {
-        batch_.add(state, polygon, color);
+        shapes_.add(polygon, paint, isOpaque);
         return;
     }
-    state.maskTexture = mask_.shape.texture;
     for (const SpritePieces::Piece& piece : mask_.shape.pieces) {
         Polygon part = polygon;
         part.cutTo(piece.area, mask_.fromPixels);
-        batch_.add(state, part, color, mapping(piece.area, piece.uv) * mask_.fromPixels);
+        paint.state.maskTexture = piece.isOpaque ? 0 : mask_.shape.texture;
+        paint.toMaskUv = mapping(piece.area, piece.uv) * mask_.fromPixels;
+        shapes_.add(part, paint, isOpaque && !paint.state.maskTexture);
     }
 }
 

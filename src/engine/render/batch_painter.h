@@ -1,19 +1,19 @@
 #pragma once
 
-#include "engine/render/gl/batch.h"
 #include "engine/render/graphic.h"
 #include "engine/render/painter.h"
+#include "engine/render/shape_stack.h"
 #include "engine/render/sprite_pieces.h"
 #include "engine/text/text_layout.h"
 
 namespace kelp {
 
-// Turns what graphics draw into the polygons of a batch, for one picture.
+// Turns what graphics draw into the polygons of one picture.
 class BatchPainter final : public Painter {
 public:
     // `screen` is the target in pixels, and `view` the part of the world that fills it. Oversampling draws small
     // sprites more sharply, and on software GL takes about half as long again.
-    BatchPainter(gl::Batch& batch, TextureCache& textures, const Rect& screen, const Rect& view, bool mayOversample);
+    BatchPainter(ShapeStack& shapes, TextureCache& textures, const Rect& screen, const Rect& view, bool mayOversample);
 
     void paint(const PlacedVisual& placed);
     // What follows is drawn in screen pixels, in this colour.
@@ -48,9 +48,9 @@ private:
     const Texels& glyphTexels(const TextLayout::Glyph& glyph, const GlyphLook& look);
     gl::Batch::State stateFor(unsigned texture) const;
     bool isInView(const Rect& pixels) const { return pixels.overlaps(brush_.clip); }
-    void emit(gl::Batch::State state, Polygon polygon, Color color);
+    void emit(Polygon polygon, gl::Batch::Paint paint, bool isOpaque = false);
 
-    gl::Batch& batch_;
+    ShapeStack& shapes_;
     TextureCache& textures_;
     Rect screen_;
     Transform worldToPixels_;

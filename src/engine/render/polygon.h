@@ -7,29 +7,27 @@
 
 namespace kelp {
 
-// A textured quad on its way to the screen, which stays convex however it is cut. Cutting geometry is how clips, gauges
-// and the edges of masks are done: it breaks no batch and saves the pixels that it removes.
+// A quad on its way to the screen, which stays convex however it is cut. Cutting geometry is how clips, gauges and the
+// edges of masks are done: it breaks no batch and saves the pixels that it removes.
 class Polygon {
 public:
-    struct Corner {
-        Vec2 position;
-        Vec2 uv;
-    };
+    explicit Polygon(const Rect& area, const Transform& toPixels = {});
 
-    // `uv` may have a negative height.
-    Polygon(const Rect& area, const Rect& uv, const Transform& toPixels);
-
-    // Keeps what `toRect` maps into `rect`. Good for three cuts.
+    // Keeps what `toRect` maps into `rect`. Good for cuts in three different spaces.
     void cutTo(const Rect& rect, const Transform& toRect = {});
 
     bool isEmpty() const { return count_ < 3; }
-    std::span<const Corner> corners() const { return {corners_.data(), count_}; }
+    // Whether it is a rectangle along the axes.
+    bool isUpright() const;
+    Rect bounds() const;
+    float area() const;
+    std::span<const Vec2> corners() const { return {corners_.data(), count_}; }
 
 private:
-    // Keeps the side on which dot(normal, position) + offset is not negative.
+    // Keeps the side on which dot(normal, corner) + offset is not negative.
     void cut(Vec2 normal, float offset);
 
-    std::array<Corner, 16> corners_;
+    std::array<Vec2, 16> corners_;
     std::size_t count_ = 4;
 };
 

@@ -78,8 +78,7 @@ public:
             graphics, [&](const PlacedVisual& placed) { return shot.view.contains(placed.world.origin); });
         isCrowded = inView > (isCrowded ? crowdEnd : crowdStart);
 
-        batch.clear();
-        BatchPainter painter(batch, textures, {0, 0, float(shot.width), float(shot.height)}, shot.view, !isCrowded);
+        BatchPainter painter(shapes, textures, {0, 0, float(shot.width), float(shot.height)}, shot.view, !isCrowded);
         for (const PlacedVisual& placed : graphics) {
             try {
                 painter.paint(placed);
@@ -90,7 +89,9 @@ public:
         if (shot.hasOverlay)
             for (const Overlay::Item& item : engine().overlay().items())
                 drawOverlayItem(item, float(shot.height), painter);
-        batch.draw(shot.width, shot.height, shot.background);
+        batch.begin(shot.width, shot.height);
+        shapes.moveInto(batch);
+        batch.draw(shot.background);
         textures.endFrame();
     }
 
@@ -105,6 +106,7 @@ public:
 
     DrawOrder order;
     TextureCache textures;
+    ShapeStack shapes;
     gl::Batch batch;
     bool isCrowded = false;
 };
@@ -138,6 +140,10 @@ void Renderer::finish() {
 
 int Renderer::drawCalls() const {
     return backend_->batch.callCount();
+}
+
+int Renderer::texturedPixels() const {
+    return backend_->batch.texturedPixels();
 }
 
 std::size_t Renderer::textureBytes() const {

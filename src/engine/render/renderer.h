@@ -33,6 +33,8 @@ public:
     void finish();
     // Of the last picture.
     int drawCalls() const;
+    // Of the last picture, counting every layer. On software GL the time of a frame follows this.
+    int texturedPixels() const;
     // What the cached sprites and glyphs take.
     std::size_t textureBytes() const;
 

@@ -6,7 +6,7 @@ namespace kelp {
 namespace {
 
 // Below this many screen pixels, patches save less than their extra quads cost.
-constexpr float smallestPatchedArea = 128 * 128;
+constexpr float smallestPatchedArea = 64 * 64;
 // A sprite drawn between pixels goes soft unless its level is finer than the screen needs. That shows only where a unit
 // is about one pixel or less, and a backdrop cannot afford it.
 constexpr float largestOversampledArea = 256 * 256, finestOversampledDetail = 1.2f;
@@ -57,6 +57,13 @@ int levelOf(const SpriteData& sprite, const Rect& area, const Transform& toPixel
     return sprite.levelFor(needed * (oversamples ? 1.3f : 0.9f));
 }
 
+std::optional<Color> plainColorOf(const Patch& patch) {
+    if (!patch.plain)
+        return {};
+    const auto [r, g, b, a] = *patch.plain;
+    return Color{float(r) / float(a), float(g) / float(a), float(b) / float(a), float(a) / 255};
+}
+
 } // namespace
 
 Rect uvOf(const Texels& texels, const Patch& patch) {
@@ -94,7 +101,7 @@ void SpritePieces::arrange(const SpriteData& sprite, const Rect& area, const Tra
         across.inset(patch.left, patch.right, texels->width);
         down.inset(patch.top, patch.bottom, texels->height);
         if (!part.isEmpty())
-            pieces.push_back({part, uvOf(*texels, patch), patch.isOpaque});
+            pieces.push_back({part, uvOf(*texels, patch), patch.isOpaque, plainColorOf(patch)});
     }
 }
 

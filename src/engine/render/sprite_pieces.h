@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite_data.h"
+#include "engine/core/color.h"
 #include "engine/render/texture_cache.h"
 
 namespace kelp {
@@ -11,6 +12,8 @@ struct SpritePieces {
         Rect area;
         Rect uv;
         bool isOpaque = false;
+        // Its colour, if it has only one.
+        std::optional<Color> plain;
     };
 
     // Loads the sprite at the detail that it needs under `toPixels`.

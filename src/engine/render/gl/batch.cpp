@@ -3,10 +3,13 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kelp::gl {
 namespace {
+
+constexpr int gridSide = 128;
 
 constexpr const char* vertexShader = R"(
 attribute vec2 aPosition, aUv, aMaskUv;
@@ -47,40 +50,69 @@ std::array<std::uint8_t, 4> premultipliedBytes(Color color) {
 
 } // namespace
 
-void Batch::clear() {
-    vertices_.clear();
+void Batch::begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    lastCalls_.assign(std::size_t{gridSide} * gridSide, 0);
+    texturedPixels_ = 0;
+    triangles_.clear();
     calls_.clear();
 }
 
-void Batch::add(const State& state, const Polygon& polygon, Color color, const Transform& toMaskUv) {
+void Batch::add(const Polygon& polygon, const Paint& paint) {
     if (polygon.isEmpty())
         return;
-    if (calls_.empty() || calls_.back().state != state)
-        calls_.push_back({state});
-    const std::array<std::uint8_t, 4> bytes = premultipliedBytes(color);
-    const std::span<const Polygon::Corner> corners = polygon.corners();
+    if (paint.state.texture)
+        texturedPixels_ += polygon.area();
+    const std::size_t call = callFor(paint.state, polygon.bounds());
+    const std::array<std::uint8_t, 4> color = premultipliedBytes(paint.color);
+    const auto vertexAt = [&](Vec2 at) { return Vertex{at, paint.toUv.apply(at), paint.toMaskUv.apply(at), color}; };
+    const std::span<const Vec2> corners = polygon.corners();
     for (std::size_t i = 2; i < corners.size(); ++i) {
-        for (const Polygon::Corner& corner : {corners[0], corners[i - 1], corners[i]})
-            vertices_.push_back({corner.position, corner.uv, toMaskUv.apply(corner.position), bytes});
-        calls_.back().vertexCount += 3;
+        triangles_.push_back({call, {vertexAt(corners[0]), vertexAt(corners[i - 1]), vertexAt(corners[i])}});
+        calls_[call].vertexCount += 3;
     }
 }
 
-void Batch::draw(int width, int height, Color background) {
-    glViewport(0, 0, width, height);
+// The earliest call of that state that comes before nothing under the bounds; a new one if there is none.
+std::size_t Batch::callFor(const State& state, const Rect& bounds) {
+    const auto cellOf = [](float pixel, int length) {
+        return int(std::clamp(pixel * gridSide / float(length), 0.0f, gridSide - 1.0f));
+    };
+    const int left = cellOf(bounds.left(), width_), right = cellOf(bounds.right(), width_);
+    const int bottom = cellOf(bounds.bottom(), height_), top = cellOf(bounds.top(), height_);
+    const auto cellsOf = [&](int row) { return std::span(lastCalls_).subspan(row * gridSide + left, right - left + 1); };
+
+    std::uint32_t call = 0;
+    for (int row = bottom; row <= top; ++row)
+        for (const std::uint32_t last : cellsOf(row))
+            call = std::max(call, last);
+    while (call < calls_.size() && calls_[call].state != state)
+        ++call;
+    if (call == calls_.size())
+        calls_.push_back({state});
+    for (int row = bottom; row <= top; ++row)
+        std::ranges::fill(cellsOf(row), call);
+    return call;
+}
+
+void Batch::draw(Color background) {
+    glViewport(0, 0, width_, height_);
     glDisable(GL_DITHER);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     bindVertices();
 
     const Program* current = nullptr;
     int first = 0;
-    for (const auto& [state, vertexCount] : calls_) {
+    for (const Call& call : calls_) {
+        const State& state = call.state;
         if (const Program& program = programFor(state); &program != current) {
             current = &program;
             glUseProgram(program.object.name());
-            glUniform2f(program.pixelSize, 2.0f / float(width), 2.0f / float(height));
+            glUniform2f(program.pixelSize, 2.0f / float(width_), 2.0f / float(height_));
         }
         if (state.maskTexture) {
             glActiveTexture(GL_TEXTURE1);
@@ -89,13 +121,19 @@ void Batch::draw(int width, int height, Color background) {
         }
         if (state.texture)
             glBindTexture(GL_TEXTURE_2D, state.texture);
-        (state.blends ? glEnable : glDisable)(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, first, vertexCount);
-        first += vertexCount;
+        glDrawArrays(GL_TRIANGLES, first, call.vertexCount);
+        first += call.vertexCount;
     }
 }
 
 void Batch::bindVertices() {
+    for (int first = 0; Call& call : calls_)
+        call.next = std::exchange(first, first + call.vertexCount);
+    vertices_.resize(3 * triangles_.size());
+    for (const Triangle& triangle : triangles_)
+        for (const Vertex& vertex : triangle.vertices)
+            vertices_[calls_[triangle.call].next++] = vertex;
+
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     const auto describe = [](GLuint location, GLint size, GLenum type, std::size_t offset) {

@@ -16,7 +16,8 @@ namespace {
 
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

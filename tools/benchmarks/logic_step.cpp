@@ -3,7 +3,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/tween/sequence.h"
 
-
 namespace kelp {
 namespace {
 

@@ -44,7 +44,8 @@ double millisecondsEach(int calls, const std::function<void()>& call) {
 
 } // namespace kelp
 
-// kelpwick-bench [TEXT...] runs the scenarios whose names contain one of the texts, or all, and fails if a figure misses.
+// kelpwick-bench [TEXT...] runs the scenarios whose names contain one of the texts, or all, and fails if a figure
+// misses.
 int main(int argc, char** argv) {
     using namespace kelp;
     const std::vector<std::string> wanted(argv + 1, argv + argc);
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
 
     printTableHead();
     for (const auto& [name, scenario] : scenarios())
-        if (wanted.empty() || std::ranges::any_of(wanted, [&](const auto& text) { return name.find(text) != name.npos; }))
+        if (wanted.empty() ||
+            std::ranges::any_of(wanted, [&](const auto& text) { return name.find(text) != name.npos; }))
             run(name, scenario);
     return printTableFoot() ? 0 : 1;
 }

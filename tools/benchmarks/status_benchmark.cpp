@@ -7,7 +7,6 @@
 #include "make_save/prepared_saves.h"
 #include "platform/folders.h"
 
-
 namespace kelp {
 namespace {
 

@@ -181,7 +181,8 @@ void BatchPainter::drawGlyphs(const TextBlock& text, bool isOutline) {
             color = Color::grey(0.299f * color.r + 0.587f * color.g + 0.114f * color.b).withAlpha(color.a);
         const Rect area{float(texels.offsetX), float(-texels.offsetY - texels.height), float(texels.width),
                         float(texels.height)};
-        emit(Polygon(area, glyphToPixels), {{.texture = texels.texture}, color * brush_.tint, mapping(area, uvOf(texels)) * glyphToPixels.inverse()});
+        emit(Polygon(area, glyphToPixels),
+             {{.texture = texels.texture}, color * brush_.tint, mapping(area, uvOf(texels)) * glyphToPixels.inverse()});
     }
 }
 

@@ -52,8 +52,9 @@ template <class Extend>
 std::vector<Patch> joined(const std::vector<Patch>& patches, Extend extend) {
     std::vector<Patch> result;
     for (const Patch& patch : patches)
-        if (std::none_of(result.rbegin(), result.rend(),
-                         [&](Patch& earlier) { return earlier.isOpaque == patch.isOpaque && earlier.plain == patch.plain && extend(earlier, patch); }))
+        if (std::none_of(result.rbegin(), result.rend(), [&](Patch& earlier) {
+                return earlier.isOpaque == patch.isOpaque && earlier.plain == patch.plain && extend(earlier, patch);
+            }))
             result.push_back(patch);
     return result;
 }

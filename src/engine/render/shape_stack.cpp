@@ -41,7 +41,8 @@ void ShapeStack::moveInto(gl::Batch& batch) {
         keepUncovered(*shape, shape->box, 0);
         // The largest come first, so that most of what is hidden goes in one piece.
         if (shape->isCover && parts_.size() > partsBefore)
-            covers_.insert(std::ranges::upper_bound(covers_, shape->box.area(), std::greater(), &Box::area), shape->box);
+            covers_.insert(std::ranges::upper_bound(covers_, shape->box.area(), std::greater(), &Box::area),
+                           shape->box);
     }
     for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) {
         const Shape& shape = *part->shape;

@@ -81,7 +81,9 @@ std::size_t Batch::callFor(const State& state, const Rect& bounds) {
     };
     const int left = cellOf(bounds.left(), width_), right = cellOf(bounds.right(), width_);
     const int bottom = cellOf(bounds.bottom(), height_), top = cellOf(bounds.top(), height_);
-    const auto cellsOf = [&](int row) { return std::span(lastCalls_).subspan(row * gridSide + left, right - left + 1); };
+    const auto cellsOf = [&](int row) {
+        return std::span(lastCalls_).subspan(row * gridSide + left, right - left + 1);
+    };
 
     std::uint32_t call = 0;
     for (int row = bottom; row <= top; ++row)
@@ -127,7 +129,7 @@ void Batch::draw(Color background) {
 }
 
 void Batch::bindVertices() {
-    for (int first = 0; Call& call : calls_)
+    for (int first = 0; Call & call : calls_)
         call.next = std::exchange(first, first + call.vertexCount);
     vertices_.resize(3 * triangles_.size());
     for (const Triangle& triangle : triangles_)

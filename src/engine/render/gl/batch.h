@@ -11,7 +11,8 @@ namespace kelp::gl {
 enum class Shading { Flat, Textured, Grey, Silhouette };
 
 // Gathers a whole picture's polygons and draws them with few calls: a polygon joins an earlier call if nothing that was
-// added since lies under it. GL sees none of them before draw(), so textures may be filled meanwhile without stalling it.
+// added since lies under it. GL sees none of them before draw(), so textures may be filled meanwhile without stalling
+// it.
 class Batch {
 public:
     // What polygons must have in common to share a call.

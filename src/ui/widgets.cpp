@@ -179,6 +179,12 @@ Text& titlePill(Node& parent, std::string title, Vec2 at, float width) {
     return label(pill, "Label", std::move(title), {0.0f, buttonFaceY}, {width - 48.0f, 52.0f}, Font::outlined(30));
 }
 
+Node& titleRibbon(Node& parent, std::string title, Vec2 at) {
+    Node& ribbon = panel(parent, "Ribbon", "celebration_ribbon", at, {500.0f, 96.0f}).node();
+    label(ribbon, "Label", std::move(title), {0.0f, 9.0f}, {350.0f, 64.0f}, Font::outlined(44));
+    return ribbon;
+}
+
 Node& badge(Node& parent, std::string name, Vec2 at) {
     Node& node = parent.addChild(std::move(name), at);
     keepBobbing(picture(node, "Mark", "ui_badge").node(), {0.0f, 4.0f}, 1.0f);

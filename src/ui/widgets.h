@@ -73,6 +73,8 @@ Text& captionOf(const Node& button);
 
 // The teal pill on a window's upper edge, named "Title"; answers with its text.
 Text& titlePill(Node& parent, std::string title, Vec2 at, float width = 340.0f);
+// The pink ribbon over something that has just been won, named "Ribbon".
+Node& titleRibbon(Node& parent, std::string title, Vec2 at);
 // The pink "!" that bobs for attention.
 Node& badge(Node& parent, std::string name, Vec2 at);
 // A bar in a dark track; answers with the bar, whose `fill` is 0 to 1.

@@ -107,9 +107,7 @@ NewGetPop& NewGetPop::build(Node& parent) {
     Node& body = *pop.PopItems;
     addSheet(pop, body);
     pop.confetti = Confetti::build(body, {0, 300});
-    Node& title = ui::panel(body, "Title", "celebration_ribbon", {0, 484}, {500, 96}).node();
-    ui::label(title, "Label", "New animal!", {0, 9}, {350, 64}, Font::outlined(48));
-    pop.Title = title;
+    pop.Title = ui::titleRibbon(body, "New animal!", {0, 484});
     addDetails(pop, body);
 
     Node& stamp = ui::picture(body, "Hanko", "new_stamp", {212, 180}).node();

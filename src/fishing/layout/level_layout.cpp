@@ -55,9 +55,7 @@ LevelUpPop& LevelUpPop::build(Node& parent) {
 
     pop.confetti = Confetti::build(body, {0, 100});
     pop.Base = ui::picture(body, "Base", "level_medal", {0, 45}).node();
-    Node& title = ui::panel(body, "Title", "celebration_ribbon", {0, 232}, {480, 96}).node();
-    ui::label(title, "Label", "Level up!", {0, 9}, {330, 64}, Font::outlined(50));
-    pop.Title = title;
+    pop.Title = ui::titleRibbon(body, "Level up!", {0, 232});
     for (Handle<Image>& digit : pop.Levels)
         digit = ui::picture(body, "Digit", "", {0, 45.5f});
 

@@ -1,5 +1,7 @@
 #include "main_tank/locked_hint_pop.h"
 
+#include "management/animal_pictures.h"
+#include "ui/animated_widgets.h"
 #include "ui/pop_layout.h"
 
 namespace kelp {
@@ -13,7 +15,11 @@ BTUnrelPop& BTUnrelPop::build(Node& parent) {
 
     ui::showcase(body, "Showcase", {0, 84}, {500, 280});
     pop.TankImage = ui::picture(body, "TankImage", "main_tank_hint_tank", {106, 84}).node();
-    pop.GachaImage = ui::picture(body, "GachaImage", "main_tank_hint_machine", {120, 84}).node();
+    Image& dolphin = ui::picture(*pop.TankImage, "Dolphin", "", {0, 10});
+    ui::fitPicture(dolphin, mainTankAnimalSprite(1), {184, 120});
+    ui::keepBobbing(dolphin.node(), {0, 6}, 2.4f);
+    pop.GachaImage = ui::runningAnimation(body, "GachaImage", "capsule_dx:idle", {120, -44});
+    pop.GachaImage->setScale(0.52f);
 
     Node& balloon = ui::picture(body, "Fukidashi", "main_tank_hint_balloon", {0, 96}).node();
     ui::label(balloon, "Lead", "New kinds to go", {0, 46}, {170, 30}, ui::Font(20, palette::slate));

@@ -30,15 +30,15 @@ void addOffer(AcceSubPop& pop, Node& body) {
     ui::keepBobbing(animal, {0, 5}, 2.0f);
     Node& bubble = ui::picture(plate, "Bubble", "accessory_speech", {-96, 0}).node();
     pop.SerifText = ui::label(bubble, "SerifText", "", {}, {200, 60}, Font(30));
-    pop.CloseButton = ui::button(*pop.ADItem, "CloseButton", "Not now", {-164, -274}, {172, 74}, ButtonColor::Cream);
-    pop.ADButton = ui::videoButton(*pop.ADItem, "ADButton", "Watch to get it", {94, -274}, {312, 74});
+    pop.CloseButton = ui::button(*pop.ADItem, "CloseButton", "Not now", {164, -274}, {172, 74}, ButtonColor::Cream);
+    pop.ADButton = ui::videoButton(*pop.ADItem, "ADButton", "Watch to get it", {-94, -274}, {312, 74});
 }
 
 } // namespace
 
 AcceSubPop& AcceSubPop::build(Node& parent) {
     auto& pop = ui::addPop<AcceSubPop>(parent, "AcceSubPop");
-    Node& body = ui::addWindow(pop, "Accessory", {560, 690});
+    Node& body = ui::addWindow(pop, "Decor", {560, 690});
     Node& water = ui::showcase(body, "Showcase", {0, 146}, {500, 280});
     ui::panel(water, "Sand", "accessory_sand", {0, -114}, {500, 52});
     Node& place = water.addChild("Place", {0, 2});
@@ -58,8 +58,7 @@ AcceGetPop& AcceGetPop::build(Node& parent) {
 
     pop.ItemBase = ui::panel(body, "ItemBase", "ui_window", {0, 316}, {560, 380}).node();
     ui::showcase(*pop.ItemBase, "Water", {0, -6}, {516, 324});
-    Node& ribbon = ui::panel(*pop.ItemBase, "Ribbon", "celebration_ribbon", {0, 186}, {500, 96}).node();
-    ui::label(ribbon, "Label", "Special delivery!", {0, 8}, {340, 56}, Font::outlined(36));
+    ui::titleRibbon(*pop.ItemBase, "Special delivery!", {0, 186});
 
     ui::picture(*pop.BG, "Spotlight", "ui_glow", {0, 0}, 3.0f).setColor(palette::teal.withAlpha(0.4f));
     // It waits at the right edge of the stage, so it fades in with the backdrop for the sake of wider windows.

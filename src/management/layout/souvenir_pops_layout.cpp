@@ -32,8 +32,7 @@ void addStage(OmiyageGetPop& pop, Node& body) {
 
 void addTexts(OmiyageGetPop& pop, Node& body) {
     pop.Title = body.addChild("Title");
-    Node& ribbon = ui::panel(*pop.Title, "Ribbon", "celebration_ribbon", {0, 112}, {500, 96}).node();
-    ui::label(ribbon, "Label", "New souvenir!", {0, 8}, {340, 56}, Font::outlined(38));
+    ui::titleRibbon(*pop.Title, "New souvenir!", {0, 112});
 
     pop.NameText = ui::label(body, "NameText", "", {0, -6}, {520, 96}, Font(36));
     pop.Text1 = pop.NameText->node();

@@ -79,7 +79,7 @@ GachaGetPop& GachaGetPop::build(Node& parent) {
     auto& pop = ui::addPop<GachaGetPop>(parent, "GachaGetPop");
     addThemeFace(pop);
     addDuplicateFace(pop);
-    pop.CloseButton = ui::button(*pop.PopItems, "CloseButton", "Close", {}, {260, 76}, ui::ButtonColor::Cream);
+    pop.CloseButton = ui::button(*pop.PopItems, "CloseButton", "Close", {}, {260, 76});
     pop.CloseButton_Text = ui::captionOf(*pop.CloseButton);
     return pop;
 }

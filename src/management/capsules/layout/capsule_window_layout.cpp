@@ -213,7 +213,7 @@ void addNewAnimalPanel(GachaPop& pop, Node& parent) {
     pop.NewPop = parent.addChild("NewPop");
     Node& items = pop.NewPop->addChild("NewPop_PopItems");
     pop.NewPop_PopItems = items;
-    ui::keepPulsing(*ui::titlePill(items, "New animal!", {0, 474}).node().parent(), 1.05f, 1.6f);
+    ui::keepPulsing(ui::titleRibbon(items, "New animal!", {0, 474}), 1.05f, 1.6f);
 
     Node& card = ui::panel(items, "Window", "ui_window", {0, -276}, {588, 410}).node();
     pop.NewPop_NameText = ui::label(card, "Name", "", {0, 156}, {530, 56}, Font(42));

@@ -1,5 +1,7 @@
 # Bakes each folder assets/art/<pack>/<atlas>/ into packs/<pack>/<atlas>.atlas, and lists a pack's atlases in its
 # manifest.
+include(${CMAKE_CURRENT_LIST_DIR}/pack_manifest.cmake)
+
 set(artDir ${PROJECT_SOURCE_DIR}/assets/art)
 set(artOutputs "")
 
@@ -9,7 +11,6 @@ foreach(pack resources resources_sprite resources_zengamen)
     list(TRANSFORM drawings REPLACE "/.*" "" OUTPUT_VARIABLE atlases)
     list(REMOVE_DUPLICATES atlases)
 
-    set(manifest "kelpwick pack 1\n")
     foreach(atlas IN LISTS atlases)
         set(files ${drawings})
         list(FILTER files INCLUDE REGEX "^${atlas}/")
@@ -22,16 +23,10 @@ foreach(pack resources resources_sprite resources_zengamen)
             DEPENDS kelpwick-bake ${files} ${fileList} ${artDir}/shared.svg
             COMMENT "Baking ${pack}/${atlas}")
         list(APPEND artOutputs ${packDir}/${atlas}.atlas)
-        string(APPEND manifest "${atlas}.atlas\n")
     endforeach()
 
-    set(draft ${PROJECT_BINARY_DIR}/art/${pack}/manifest)
-    file(CONFIGURE OUTPUT ${draft} CONTENT "${manifest}end\n")
-    add_custom_command(OUTPUT ${packDir}/manifest
-        COMMAND ${CMAKE_COMMAND} -E copy ${draft} ${packDir}/manifest
-        DEPENDS ${draft}
-        COMMENT "Listing the pack ${pack}")
-    list(APPEND artOutputs ${packDir}/manifest)
+    list(TRANSFORM atlases APPEND .atlas)
+    add_pack_manifest(${pack} "${atlases}" artOutputs)
 endforeach()
 
 add_custom_target(art DEPENDS ${artOutputs})

@@ -1,5 +1,7 @@
 # Bakes each source in assets/sound/<pack>/ to share/kelpwick/packs/<pack>/<clip name>.ogg.
 
+include(${CMAKE_CURRENT_LIST_DIR}/pack_manifest.cmake)
+
 foreach(tool abc2midi mftext fluidsynth sox oggenc)
     find_program(KELPWICK_${tool} ${tool} REQUIRED)
 endforeach()
@@ -32,14 +34,21 @@ foreach(source IN LISTS sound_sources)
         COMMENT "Baking sound ${pack}/${clip}"
         VERBATIM)
     list(APPEND sound_clips ${output})
+    list(APPEND sound_pack_names ${pack})
+    list(APPEND clips_of_${pack} ${clip}.ogg)
 endforeach()
 
-# The game loads every clip that it finds, so one whose source is gone must go too.
+list(REMOVE_DUPLICATES sound_pack_names)
+foreach(pack IN LISTS sound_pack_names)
+    add_pack_manifest(${pack} "${clips_of_${pack}}" sound_manifests)
+endforeach()
+
+# A clip whose source is gone must not be installed.
 file(GLOB stale_clips ${sound_packs}/*/*.ogg)
 list(REMOVE_ITEM stale_clips ${sound_clips})
 if(stale_clips)
     file(REMOVE ${stale_clips})
 endif()
 
-add_custom_target(sound DEPENDS ${sound_clips})
+add_custom_target(sound DEPENDS ${sound_clips} ${sound_manifests})
 add_dependencies(assets sound)

@@ -19,9 +19,14 @@ class AudioTest : public Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(file.parent_path());
-        const auto command = "sox -n -r 44100 -c 2 '" + file.string() + "' synth 0.5 sine 440 vol 0.1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        writeFile(file.parent_path() / "manifest", "kelpwick pack 1\nTone.ogg\nend\n");
+        synthesise("0.5 sine 440");
         tone = audio().loadPack("effects").at(0);
+    }
+
+    void synthesise(const std::string& sound) {
+        const auto command = "sox -n -r 44100 -c 2 '" + file.string() + "' synth " + sound + " vol 0.1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
     void step(int frames) {
@@ -119,10 +124,23 @@ TEST_F(AudioTest, SoundReachesTheDevice) {
 
 TEST_F(AudioTest, AMissingOrDamagedPackIsNamed) {
     EXPECT_THAT([] { audio().loadPack("absent"); }, ThrowsMessage<FatalError>(HasSubstr("packs/absent")));
-    for (const std::string& damage : {readFile(file).substr(0, 100), std::string()}) {
+    const auto isRefused = ThrowsMessage<FatalError>(HasSubstr(file.string()));
+    const auto load = [] { audio().loadPack("effects"); };
+
+    // Long enough to have pages that opening does not look at.
+    synthesise("5 whitenoise");
+    const std::string whole = readFile(file);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    const std::size_t middlePage = whole.find("OggS", whole.size() / 2);
+    const std::size_t nextPage = whole.find("OggS", middlePage + 1);
+    const std::string head = whole.substr(0, middlePage);
+    for (const std::string& damage : {flipped, head, head + whole.substr(nextPage), whole.substr(0, 100), {}}) {
         writeFile(file, damage);
-        EXPECT_THAT([] { audio().loadPack("effects"); }, ThrowsMessage<FatalError>(HasSubstr(file.string())));
+        EXPECT_THAT(load, isRefused) << damage.size() << " of " << whole.size() << " bytes";
     }
+    std::filesystem::remove(file);
+    EXPECT_THAT(load, isRefused);
 }
 
 } // namespace

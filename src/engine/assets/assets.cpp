@@ -1,9 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/sprite_data.h"
-#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/assets/pack_manifest.h"
 
 #include <algorithm>
 #include <set>
@@ -12,25 +12,6 @@
 
 namespace kelp {
 namespace fs = std::filesystem;
-namespace {
-
-// A manifest is a signature line, the names of the pack's atlases and a last line that shows it to be whole.
-std::vector<std::string> readManifest(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in)
-        throw FatalError(fmt::format("The pack manifest {} is missing or cannot be read.", path.string()));
-    std::vector<std::string> atlases;
-    std::string line;
-    if (std::getline(in, line) && line == "kelpwick pack 1") {
-        while (std::getline(in, line) && line.ends_with(".atlas") && line.find('/') == line.npos)
-            atlases.push_back(line);
-        if (line == "end")
-            return atlases;
-    }
-    throw FatalError(fmt::format("The pack manifest {} is damaged.", path.string()));
-}
-
-} // namespace
 
 struct Assets::Index {
     std::set<std::string, std::less<>> openPacks;
@@ -49,10 +30,9 @@ Assets::~Assets() = default;
 void Assets::openPack(std::string_view name) {
     if (isPackOpen(name))
         return;
-    const fs::path folder = fs::path(pathOf("packs")) / name;
     std::vector<std::shared_ptr<const AtlasFile>> atlases;
-    for (const std::string& file : readManifest(folder / "manifest"))
-        atlases.push_back(std::make_shared<AtlasFile>(folder / file));
+    for (const fs::path& file : filesOfPack(fs::path(pathOf("packs")) / name, ".atlas"))
+        atlases.push_back(std::make_shared<AtlasFile>(file));
     for (const auto& atlas : atlases) {
         for (const AtlasEntry& entry : atlas->entries()) {
             const auto sprite = std::make_shared<const SpriteData>(atlas, entry);

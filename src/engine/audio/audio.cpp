@@ -4,8 +4,9 @@
 #include "engine/core/error.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/assets/pack_manifest.h"
 
-#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
@@ -22,11 +23,14 @@ struct ClipData {
 namespace {
 
 AudioClip readClip(const std::filesystem::path& file) {
+    const std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw FatalError(fmt::format("The sound file {} is missing or cannot be read.", file.string()));
     std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
+    content << in.rdbuf();
     const auto bytes = std::make_shared<const std::string>(std::move(content).str());
     const auto stream = OggStream::open(bytes);
-    if (!stream)
+    if (!stream || !OggStream::isIntact(*bytes))
         throw FatalError(fmt::format("The sound file {} is damaged.", file.string()));
     return AudioClip(std::make_shared<ClipData>(file.stem(), bytes, stream->seconds()));
 }
@@ -118,14 +122,8 @@ bool Audio::openDevice() {
 std::vector<AudioClip> Audio::loadPack(std::string_view name) {
     const auto folder = std::filesystem::path(engine().config().assetFolder) / "packs" / name;
     std::vector<AudioClip> clips;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        if (file.path().extension() == ".ogg")
-            clips.push_back(readClip(file));
-    }
-    if (clips.empty())
-        throw FatalError(fmt::format("The sound pack {} is missing.", folder.string()));
-    std::ranges::sort(clips, {}, &AudioClip::name);
+    for (const auto& file : filesOfPack(folder, ".ogg"))
+        clips.push_back(readClip(file));
     return clips;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/ogg_stream.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <algorithm>
 #include <cstdio>
 #include <vorbis/vorbisfile.h>
 
@@ -26,6 +27,23 @@ std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::string> by
     const vorbis_info& format = *ov_info(stream->file.get(), 0);
     const bool usable = ov_streams(stream->file.get()) == 1 && format.rate == sampleRate && format.channels <= 2;
     return usable && stream->seconds() > 0 ? std::move(stream) : nullptr;
+}
+
+bool OggStream::isIntact(std::string_view bytes) {
+    ogg_sync_state pages;
+    ogg_sync_init(&pages);
+    const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> cleanUp(&pages, ogg_sync_clear);
+    char* buffer = ogg_sync_buffer(&pages, std::ssize(bytes));
+    if (!buffer)
+        return false;
+    std::ranges::copy(bytes, buffer);
+    ogg_sync_wrote(&pages, std::ssize(bytes));
+
+    ogg_page page;
+    for (long number = 0; ogg_sync_pageout(&pages, &page) == 1 && ogg_page_pageno(&page) == number; ++number)
+        if (ogg_page_eos(&page))
+            return true;
+    return false;
 }
 
 double OggStream::seconds() const {

@@ -15,6 +15,8 @@ public:
 
     // Null if the bytes are not mono or stereo Ogg Vorbis at sampleRate.
     static std::unique_ptr<OggStream> open(std::shared_ptr<const std::string> bytes);
+    // Whether every page is there and has its checksum. Opening looks only at the two ends, and reading skips damage.
+    static bool isIntact(std::string_view bytes);
     ~OggStream();
 
     double seconds() const;

@@ -9,8 +9,9 @@ constexpr double stepsPerSecond = 60;
 // A step may run this much of a step early or late. Without the play, a 60 Hz screen whose frames fall near the
 // boundary would get none and two steps in turn, and motion would stutter.
 constexpr double play = 0.25;
-// Catching up is spread out, so that the window goes on answering.
-constexpr int mostStepsToAPicture = 30;
+// Catching up is spread out, so that the window goes on answering. A desktop may slow a window that is out of sight to
+// one picture a second, and the game must keep up with that.
+constexpr int mostStepsToAPicture = 120;
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace kelp {
 namespace {
 
 TEST(StepPacer, KeepsRealTimeAtAnyPictureRate) {
-    for (const int rate : {3, 25, 59, 60, 144}) {
+    for (const int rate : {1, 3, 25, 59, 60, 144}) {
         StepPacer pacer;
         int steps = pacer.stepsFor(2); // a stall, which is made up for
         for (int picture = 0; picture < rate * 100; ++picture)

@@ -202,6 +202,34 @@ TEST_F(SceneTest, ObservablesReportAtOnceLateOrOnceAFrame) {
     EXPECT_THAT(log, ElementsAre("now 2"));
 }
 
+TEST_F(SceneTest, EveryObserverEndsOnTheValueThatAnotherCorrected) {
+    Observable<int> value;
+    int seen = 0;
+    value.subscribe(root(), [&](int now) { value.set(std::min(now, 10)); });
+    value.subscribe(root(), [&](int now) { seen = now; });
+    value.set(99);
+    EXPECT_EQ(seen, 10);
+}
+
+TEST_F(SceneTest, ATemplateThatFailsLeavesNothingBehind) {
+    EXPECT_THROW(root().instantiate("half", [](Node& half) { half.at("missing"); }), std::logic_error);
+    step(1);
+    EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(SceneTest, ADestroyedComponentDoesNotWakeAgain) {
+    struct Counter : Component {
+        explicit Counter(int& count) : wakes(count) {}
+        void onWake() override { ++wakes; }
+        void onDestroy() override { node().show(); }
+        int& wakes;
+    };
+    int wakes = 0;
+    root().addChild("dying").add<Counter>(wakes).node().destroy();
+    step(1);
+    EXPECT_EQ(wakes, 1);
+}
+
 TEST_F(SceneTest, HitsFollowSortingGroupsClipsAndHoles) {
     area(root(), "a").setSortingOrder(1);
     Node& group = area(root(), "g");

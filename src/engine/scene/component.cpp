@@ -46,14 +46,14 @@ void Component::reportHookFailure() const {
 }
 
 void Component::wakeIfVisible() {
-    if (!isAwake_ && node_->isVisible()) {
+    if (!isAwake_ && !isRetired_ && node_->isVisible()) {
         isAwake_ = true;
         runHook(&Component::onWake);
     }
 }
 
 void Component::refreshActive() {
-    const bool shouldBeActive = isAwake_ && isEnabled_ && node_->isVisible();
+    const bool shouldBeActive = isAwake_ && !isRetired_ && isEnabled_ && node_->isVisible();
     if (std::exchange(isActive_, shouldBeActive) == shouldBeActive)
         return;
     if (shouldBeActive)

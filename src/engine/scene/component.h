@@ -80,6 +80,8 @@ private:
     bool hasHadFirstFrame_ = false;
     bool isInStepList_ = false;
     bool isDoomed_ = false;
+    // Its last hook has run, whatever the hooks of others still show or enable.
+    bool isRetired_ = false;
 };
 
 } // namespace kelp

@@ -32,7 +32,12 @@ Node& Node::instantiate(std::string name, const Template& build) {
     Node& added = addChild(std::move(name));
     added.isBeingBuilt_ = true;
     added.isVisible_ = false;
-    build(added);
+    try {
+        build(added);
+    } catch (...) {
+        added.destroy();
+        throw;
+    }
     added.isBeingBuilt_ = false;
     added.refreshVisibility();
     return added;

@@ -129,7 +129,7 @@ void SceneTree::runFirstFrames() {
 
 void SceneTree::retire(Component& component) {
     component.setEnabled(false);
-    if (std::exchange(component.isAwake_, false))
+    if (!std::exchange(component.isRetired_, true) && component.isAwake_)
         component.runHook(&Component::onDestroy);
 }
 

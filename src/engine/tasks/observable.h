@@ -16,11 +16,12 @@ public:
         if (value == value_)
             return;
         value_ = std::move(value);
-        changed_.raise(value_);
+        changed_.raise();
     }
 
     void subscribe(Handle<const Object> owner, std::function<void(T)> callback) {
-        changed_.subscribe(std::move(owner), callback);
+        // Read at each report, so that nobody is left with an old value when an earlier listener sets a new one.
+        changed_.subscribe(std::move(owner), [this, callback] { callback(value_); });
         callback(value_);
     }
 
@@ -33,7 +34,7 @@ public:
 
 private:
     T value_;
-    Event<T> changed_;
+    Event<> changed_;
 };
 
 // A list that signals every change to it. Indexes are checked.

@@ -4,6 +4,7 @@
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/probe.h"
+#include "ui/widgets.h"
 
 #include <gmock/gmock.h>
 #include <sstream>
@@ -61,6 +62,19 @@ ok [{"path": "Room/Cover", "x": 0.0, "y": -200.0}, {"path": "Room/Peeking", "x":
     EXPECT_THAT(notes, ElementsAre("press Button", "release Button", "press Peeking", "release Peeking", "press Cover",
                                    "release Button", "away", "back 900", "quit"));
     EXPECT_EQ(adMode, AdMode::Fail);
+}
+
+TEST_F(DriverTest, OnlyAnOpaquePictureHidesAText) {
+    launchScene([](Node& scene) {
+        for (const auto& [text, x] : {std::pair{"buried", 0.0f}, {"peeking", 150.0f}, {"dimmed", 260.0f}})
+            ui::label(scene, "Label", text, {x, 0}, {100, 30}, ui::Font(20));
+        ui::cover(scene, "Backdrop", palette::navy.withAlpha(0.75f));
+        ui::panel(scene, "Window", "ui_window", {}, {300, 300});
+        ui::label(scene, "Label", "on top", {}, {100, 30}, ui::Font(20));
+    });
+    EXPECT_THAT(texts(), ElementsAre("peeking", "dimmed", "on top"));
+    ui::cover(sceneTree().root(), "Curtain", palette::navy);
+    EXPECT_THAT(texts(), IsEmpty());
 }
 
 TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorAndTouchesNothing) {

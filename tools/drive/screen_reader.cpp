@@ -6,9 +6,12 @@
 #include "engine/render/overlay.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/text.h"
+#include "engine/render/image.h"
+#include "engine/assets/sprite_data.h"
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <unordered_map>
 
 namespace kelp::screen {
 namespace {
@@ -62,6 +65,45 @@ private:
     std::span<const PlacedVisual> areas_ = order_.collect(sceneTree().root(), Visual::Kind::HitArea);
 };
 
+// Coarse copies of the sprites that have lain over a text, made once in a game.
+class Thumbnails {
+public:
+    // `at` runs from 0 to 1 across the sprite, from its lower-left corner.
+    bool isSolid(const Sprite& sprite, Vec2 at) {
+        Picture& picture = pictures_[sprite.data()->id];
+        if (picture.isEmpty())
+            picture = sprite.toPicture(0.25f);
+        const auto pixel = [](float fraction, int count) { return std::clamp(int(fraction * float(count)), 0, count - 1); };
+        return picture.at(pixel(at.x, picture.width()), pixel(at.y, picture.height())).a == 255;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+};
+
+// Masked, tiled and partly filled pictures are taken to hide nothing.
+bool isOpaqueAt(const PlacedVisual& placed, Vec2 world) {
+    if (placed.tint.a < 1 || placed.mask || !partOnScreen(placed).contains(world))
+        return false;
+    const auto* image = dynamic_cast<const Image*>(placed.visual);
+    if (!image || image->alpha() < 1 || image->material == Material::Gauge || image->mode == Image::Mode::Tile)
+        return false;
+    const Rect area = image->bounds();
+    const Vec2 local = placed.world.inverse().apply(world);
+    if (!area.contains(local))
+        return false;
+    const Vec2 at{(local.x - area.left()) / area.width, (local.y - area.bottom()) / area.height};
+    return !image->sprite() || engine().service<Thumbnails>().isSolid(image->sprite(), {image->flipX ? 1 - at.x : at.x, image->flipY ? 1 - at.y : at.y});
+}
+
+bool isCovered(const Rect& area, std::span<const PlacedVisual> inFront) {
+    for (const float y : {0.5f, 0.1f, 0.9f})
+        for (const float x : probes)
+            if (std::ranges::none_of(inFront, [&](auto& placed) { return isOpaqueAt(placed, area.pointAt({x, y})); }))
+                return false;
+    return true;
+}
+
 void findNamed(const Node& parent, std::string_view name, std::vector<const Node*>& found) {
     for (const Node* node : parent.children()) {
         if (name.ends_with(node->name()) && ("/" + node->path()).ends_with(fmt::format("/{}", name)))
@@ -102,9 +144,12 @@ Aim aimAt(std::string_view name) {
 std::vector<std::string> texts() {
     std::vector<std::string> found;
     DrawOrder order;
-    for (const PlacedVisual& placed : order.collect(sceneTree().root(), Visual::Kind::Graphic)) {
-        const auto* text = dynamic_cast<const Text*>(placed.visual);
-        if (text && text->alpha() > 0 && !partOnScreen(placed).isEmpty())
+    const auto graphics = order.collect(sceneTree().root(), Visual::Kind::Graphic);
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(graphics[i].visual);
+        if (!text || text->alpha() <= 0)
+            continue;
+        if (const Rect area = partOnScreen(graphics[i]); !area.isEmpty() && !isCovered(area, graphics.subspan(i + 1)))
             found.push_back(text->plainText());
     }
     for (const Overlay::Item& item : engine().overlay().items())

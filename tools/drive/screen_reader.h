@@ -26,8 +26,8 @@ struct Aim {
 };
 Aim aimAt(std::string_view name);
 
-// The texts that are shown, not transparent and on the screen, back to front, without markup. A text that a picture
-// covers still counts.
+// The texts that are shown, not transparent and on the screen, back to front, without markup. One that opaque pictures
+// cover wholly is left out; one that shows through a pop's backdrop is not.
 std::vector<std::string> texts();
 
 } // namespace kelp::screen

@@ -52,6 +52,12 @@ void MessagePop::onStep() {
     }
 }
 
+// The typing sound loops, and would outlast a pop that goes in the middle of a line.
+void MessagePop::onDisable() {
+    if (SoundManager* sound = SoundManager::existing(); sound && messageState == MessageState::Typing)
+        sound->stopSE(typingSound);
+}
+
 void MessagePop::typeCharacter() {
     SoundManager& sound = SoundManager::Instance();
     if (curCharNum == 1) {

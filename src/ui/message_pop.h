@@ -32,6 +32,7 @@ protected:
     // Subclasses that override these call them too.
     void setUp() override;
     void onStep() override;
+    void onDisable() override;
     // Starts the first line.
     void onOpened() override { InitMessageText(0); }
 

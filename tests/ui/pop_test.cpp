@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 #include "ui/message_pop.h"
 #include "ui/pop_layout.h"
+#include "frame/sound_manager.h"
 
 namespace kelp {
 namespace {
@@ -49,6 +50,17 @@ TEST_F(PopTest, AMessageIsTypedByWholeCharactersAndCannotBeSkipped) {
     tapWhenReady("TapArea");
     wait(0.6);
     EXPECT_FALSE(pop.isOpen());
+}
+
+TEST_F(PopTest, TheTypingSoundEndsWithAPopThatGoesInMidLine) {
+    launchScene([](Node& scene) { ui::addMessageBox(ui::addPop<Greeting>(scene, "Pop"), {}); });
+    SoundManager::Instance().loadAllPacks();
+    the<Greeting>().ShowWindow();
+    ASSERT_TRUE(waitForText("こんに"));
+    ASSERT_TRUE(audio().effect(0).isPlaying());
+    the<Greeting>().node().destroy();
+    wait(1);
+    EXPECT_FALSE(audio().effect(0).isPlaying());
 }
 
 } // namespace

@@ -110,6 +110,7 @@ public:
     void OpenHouchiPop() override;
     void OpenUpGradeWindow() override;
     void CloseUpGradeWindow() override;
+    void FadeOutCallBack() { stageController->roomBoxCollider2DOn(); }
     void ToFishing();
 
     // `tankPos` is where the tank will stand on the screen.

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "frame/touch_input.h"
+#include "frame/legacy/pointer_trigger.h"
 
 #include <algorithm>
 
@@ -47,6 +48,14 @@ void MyClick::setDownMeido(float brightness) {
 
 void MyClick::setDisableMeido(float brightness) {
     node().get<Button>().disabledTint = Color::grey(brightness);
+}
+
+void MyClick::removeEventListener(MouseEventType type) {
+    auto* trigger = node().findComponent<legacy::PointerTrigger>();
+    if (trigger && type == MOUSE_DOWN)
+        trigger->onDown = nullptr;
+    if (trigger && type == MOUSE_MOVE)
+        trigger->onDrag = nullptr;
 }
 
 void MyClickManager::onFirstFrame() {
@@ -104,8 +113,10 @@ void MyClickManager::addEventListenerDownUp(Target obj, MouseCallback downFunc, 
 }
 
 void MyClickManager::removeEventListener(MouseEventType type, Target obj) {
-    if (!clickOf(obj))
+    MyClick* click = clickOf(obj);
+    if (!click)
         return;
+    click->removeEventListener(type);
     records[obj][type] = nullptr;
     graList.erase(obj->get<Button>().hitNode());
 }

@@ -24,6 +24,11 @@ public:
     void setInteractive(bool isInteractable);
     void setDownMeido(float brightness);
     void setDisableMeido(float brightness);
+
+    // Removes what the node's own legacy::PointerTrigger does for that type. It has only a press and a drag.
+    void removeEventListener(MouseEventType type);
+    void removeListenerDown() { removeEventListener(MouseEventType::MOUSE_DOWN); }
+    void removeListenerMove() { removeEventListener(MouseEventType::MOUSE_MOVE); }
 };
 
 // Turns the first finger into mouse-style events. Each touch walks the hit areas under it from the top and stops at the

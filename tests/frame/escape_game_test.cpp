@@ -297,6 +297,7 @@ TEST_F(EscapeGame, TheMenuPopIgnoresTapsWhileItFades) {
     step();
     tap({});
     wait(0.5);
+    EXPECT_NEAR(pop._Factor, 3.0f, 0.01f);
     tapOn("CloseButton");
     wait(0.6);
     EXPECT_FALSE(pop.Pop->isShown());

@@ -33,10 +33,16 @@ void MenuPop::onFirstFrame() {
     bindClick(this, FishingButton, &MenuPop::OnFishingButton);
 }
 
+void MenuPop::onStep() {
+    if (isPopAnimationNow)
+        _Factor = 3.0f * Pop->alpha();
+}
+
 void MenuPop::ShowWindow() {
     if (std::exchange(isPopAnimationNow, true))
         return;
     Pop->show();
+    _Factor = 0.0f;
     Sequence(*this).append(fade(Pop, 1.0f, fadeSeconds).from(0.0f)).onComplete([this] { isPopAnimationNow = false; });
 }
 

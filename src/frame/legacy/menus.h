@@ -35,6 +35,8 @@ public:
     Handle<Node> CloseButton;
     Handle<StageController> stageController;
     bool isPopAnimationNow = false;
+    // The strength of an effect on the pop's picture, for a scene that gives it one: 0 to 3, in step with the fade.
+    float _Factor = 0.0f;
 
     void ShowWindow();
     void CloseWindow();
@@ -43,6 +45,7 @@ public:
 
 protected:
     void onFirstFrame() override;
+    void onStep() override;
 };
 
 } // namespace kelp::legacy

@@ -73,11 +73,4 @@ void Opening::ignoreTapsOnCurtain() const {
         trigger->setEnabled(false);
 }
 
-void Opening::triggerClear(const Node& obj) {
-    if (auto* trigger = obj.findComponent<PointerTrigger>()) {
-        trigger->onDown = nullptr;
-        trigger->onDrag = nullptr;
-    }
-}
-
 } // namespace kelp::legacy

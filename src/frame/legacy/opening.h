@@ -26,7 +26,6 @@ public:
     void ContentsWindowClose();
     void FadeOutCallBack();
     void OpeningEndEvent();
-    static void triggerClear(const Node& obj);
 
     void readPos(int row) override;
     void ObjectEvent(Node& obj) override;

@@ -28,11 +28,11 @@ void PointerTrigger::onStep() {
         isHeld = false;
     } else if (pressedNode(raycast) == &node()) {
         isHeld = true;
-        // A copy, because it may replace itself.
+        // Copies, because a callback may replace itself.
         if (const auto callback = onDown)
             callback();
-    } else if (isHeld && touch->phase == TouchPhase::Moved && onDrag) {
-        onDrag(touch->delta);
+    } else if (const auto callback = onDrag; callback && isHeld && touch->phase == TouchPhase::Moved) {
+        callback(touch->delta);
     }
 }
 

@@ -3,8 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/input/box_trigger.h"
 #include "frame/legacy/stage_part.h"
+#include "frame/legacy/pointer_trigger.h"
 
 namespace kelp::legacy {
+
+void StageListener::triggerClear(const Node& obj) {
+    if (auto* trigger = obj.findComponent<PointerTrigger>()) {
+        trigger->onDown = nullptr;
+        trigger->onDrag = nullptr;
+    }
+}
 
 void FloorListener::ObjectEvent(Node& obj) {
     logObjectEvent(obj);

@@ -21,6 +21,9 @@ public:
     virtual void RoomMoveEvent(Node& /*background*/) {}
     virtual void ZoomEvent(Node& /*obj*/) {}
     virtual void ItemWindowCloseEvent() {}
+
+    // Removes the callbacks of the node's PointerTrigger, if it has one.
+    static void triggerClear(const Node& obj);
 };
 
 // The floor's answers, left from the time when "Stage1" was the first room of that game.

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "frame/click_manager.h"
 #include "frame/event_dispatcher.h"
+#include "frame/scene_controller.h"
 #include "frame/sound_manager.h"
 
 namespace kelp {

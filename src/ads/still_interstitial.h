@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ads/ad_screens.h"
-#include "frame/scene_controller.h"
 
 namespace kelp {
 
@@ -29,13 +28,13 @@ private:
 };
 
 // Hosts the still interstitial in "InterstitialScene", between two other scenes.
-class InterAdScene : public InterstitialHost {
+class InterAdScene : public Component {
 public:
     static void buildScene(Node& scene);
 
     Handle<BaseInterAdMC> interAdMC;
 
-    void _start() override { interAdMC->_start(); }
+    void _start() { interAdMC->_start(); }
     void onCloseButton();
 
 protected:

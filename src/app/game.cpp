@@ -12,6 +12,7 @@
 #include "frame/layout/scene_basics.h"
 #include "frame/main_engine.h"
 #include "frame/pre_title_scene.h"
+#include "frame/scene_controller.h"
 #include "presentation/layout/title_scene_layout.h"
 
 namespace kelp {

@@ -6,8 +6,8 @@
 #include "engine/input/hit_area.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "frame/touch_input.h"
 #include "frame/legacy/pointer_trigger.h"
+#include "frame/touch_input.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "frame/scene_controller.h"
 
 #include "ads/ad_manager.h"
+#include "ads/still_interstitial.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/overlay.h"
@@ -76,7 +77,7 @@ SceneController::AdType SceneController::chooseInterstitial() const {
     AdManager& ads = AdManager::Instance();
     if (ads.IsReadyInterstitial())
         return AdType::MOVIE;
-    return ads.isAvailableInterAdWebView() && sceneTree().hasScene(INTERSTITIAL_SCENE) ? AdType::WEBVIEW : AdType::NONE;
+    return ads.isAvailableInterAdWebView() ? AdType::WEBVIEW : AdType::NONE;
 }
 
 // Sees a change through: the overlay stays up until the new scene's controller has started.

@@ -5,15 +5,9 @@
 
 namespace kelp {
 
+class InterAdScene;
 class SceneTemplate;
 enum class InterstitialResult;
-
-// What "InterstitialScene" has in place of a scene controller. It puts itself into SceneController::interAdScene when
-// it wakes, and sends GSystemEvent::CLOSE_INTERAD_MC when the player has closed its screen.
-class InterstitialHost : public Component {
-public:
-    virtual void _start() = 0;
-};
 
 // The one road from scene to scene, with the interstitial that may stand on it. It also runs the start-up gate, which
 // starts the game once the first scene runs smoothly.
@@ -46,7 +40,8 @@ public:
     Event<> SceneChangeHandler;
     std::string beforeScene;
     std::string targetScene;
-    Handle<InterstitialHost> interAdScene;
+    // What "InterstitialScene" has in place of a scene controller. It sets this as it wakes.
+    Handle<InterAdScene> interAdScene;
 
 protected:
     void onWake() override;

@@ -36,10 +36,6 @@ protected:
     struct PreRoll : BasePreInter {
         void onStep() override { isAnimationNow = false; }
     };
-    struct Host : InterstitialHost {
-        void onWake() override { SceneController::Instance().interAdScene = this; }
-        void _start() override {}
-    };
 
     static SceneController& scenes() { return SceneController::Instance(); }
     static AdManager& ads() { return AdManager::Instance(); }
@@ -59,7 +55,6 @@ protected:
                     auto& controller = SceneBasics(scene).addController<StageController>("StageController");
                     controller.Stage = scene.addChild("Stage").add<Stage>().node();
                 });
-            tree.addScene(SceneController::INTERSTITIAL_SCENE, [](Node& scene) { scene.addChild("Host").add<Host>(); });
             for (const char* name : {"InterAdMC", "JishaWall", "JishaZengamen"})
                 tree.addTemplate(name, [](Node& root) { root.add<Screen>(); });
             tree.addTemplate("PreInter", [](Node& root) { root.add<PreRoll>(); });

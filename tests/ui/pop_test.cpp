@@ -1,7 +1,7 @@
+#include "frame/sound_manager.h"
 #include "support/game_test.h"
 #include "ui/message_pop.h"
 #include "ui/pop_layout.h"
-#include "frame/sound_manager.h"
 
 namespace kelp {
 namespace {

@@ -1,13 +1,13 @@
 #include "drive/screen_reader.h"
 
+#include "engine/assets/sprite_data.h"
 #include "engine/engine.h"
 #include "engine/input/hit_area.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/text.h"
-#include "engine/render/image.h"
-#include "engine/assets/sprite_data.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -73,7 +73,9 @@ public:
         Picture& picture = pictures_[sprite.data()->id];
         if (picture.isEmpty())
             picture = sprite.toPicture(0.25f);
-        const auto pixel = [](float fraction, int count) { return std::clamp(int(fraction * float(count)), 0, count - 1); };
+        const auto pixel = [](float fraction, int count) {
+            return std::clamp(int(fraction * float(count)), 0, count - 1);
+        };
         return picture.at(pixel(at.x, picture.width()), pixel(at.y, picture.height())).a == 255;
     }
 
@@ -93,7 +95,8 @@ bool isOpaqueAt(const PlacedVisual& placed, Vec2 world) {
     if (!area.contains(local))
         return false;
     const Vec2 at{(local.x - area.left()) / area.width, (local.y - area.bottom()) / area.height};
-    return !image->sprite() || engine().service<Thumbnails>().isSolid(image->sprite(), {image->flipX ? 1 - at.x : at.x, image->flipY ? 1 - at.y : at.y});
+    return !image->sprite() || engine().service<Thumbnails>().isSolid(
+                                   image->sprite(), {image->flipX ? 1 - at.x : at.x, image->flipY ? 1 - at.y : at.y});
 }
 
 bool isCovered(const Rect& area, std::span<const PlacedVisual> inFront) {

@@ -1,9 +1,9 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/pack_manifest.h"
 #include "engine/assets/sprite_data.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/assets/pack_manifest.h"
 
 #include <algorithm>
 #include <set>

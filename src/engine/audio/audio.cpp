@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
 
+#include "engine/assets/pack_manifest.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/error.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/assets/pack_manifest.h"
 
 #include <cmath>
 #include <filesystem>

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/input/box_trigger.h"
-#include "frame/legacy/stage_part.h"
 #include "frame/legacy/pointer_trigger.h"
+#include "frame/legacy/stage_part.h"
 
 namespace kelp::legacy {
 

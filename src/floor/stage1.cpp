@@ -17,6 +17,8 @@
 #include "main_tank/big_tank.h"
 #include "management/management_window.h"
 #include "presentation/opening_pop.h"
+#include "management/capsules/capsule_window.h"
+#include "presentation/completion_pop.h"
 
 namespace kelp {
 
@@ -166,7 +168,6 @@ void stage1::ShowTutorialType1() {
         HitoArea->get<HitoContainer>().ReInit();
         SmoneyArea->show();
         smoneyM->ResetMoneys();
-        btm->UnrelObj->show();
 
         TankManager& firstTank = *tc->tanks.at(0);
         firstTank.SetUIVisible(true);
@@ -191,6 +192,7 @@ void stage1::ShowNormal() {
         firstTank.SetCleaned();
         firstTank.uiDisableType = -1;
 
+        btm->UnrelObj->show();
         SoundManager::Instance().volumeBGM.vol = 1.0f;
         LowerFloor->SetScrollAvail();
         isPopNow = false;

@@ -8,16 +8,31 @@
 
 namespace kelp {
 
+class AccePop;
+class AcceTutorialPop;
+class AchievementPop;
 class BaseUIManager;
 class BigTankManager;
 class BusPop;
+class CleanPop;
+class CleanTutorialPop;
+class CollectionPop;
+class CompPop;
 class FloorObjectManager;
+class GachaPop;
+class GachaTutorial2Pop;
+class GachaTutorialPop;
 class HouchiPop;
+class LogBoPop;
 class OmiyageRelPop;
 class OpeningPop;
 class PopWindow;
+class ReviewPop;
+class SMoneyHintPop;
+class SettingPop;
 class SharePop;
 class ShowItem;
+class ShowResultPop;
 class SmoneyManager;
 class TankContainer;
 class TankManagePop;
@@ -73,35 +88,37 @@ public:
     Handle<Node> CleanButton;
     Handle<Node> AcceButton;
 
-    // ---- Windows that it only opens and watches
-    Handle<PopWindow> sMoneyHintPop;
-    Handle<PopWindow> cleanPop;
-    Handle<PopWindow> cleanTutPop;
-    Handle<PopWindow> showResultPop;
-    Handle<PopWindow> gachaPop;
-    Handle<PopWindow> gTPop;
-    Handle<PopWindow> gachaTutorial2Pop;
-    Handle<PopWindow> achievementPop;
-    Handle<PopWindow> logBoPop;
-    Handle<PopWindow> collectionPop;
-    Handle<PopWindow> accePop;
-    Handle<PopWindow> acceTutorialPop;
-    Handle<PopWindow> settingPop;
-    Handle<PopWindow> reviewPop;
-    Handle<PopWindow> compPop;
-
-    // ---- Windows that it tells something first
-    Handle<HouchiPop> houchiPop;
-    Handle<TankRUPop> tankRUPop;
-    Handle<TankUnreleasedPop> tankUnreleasedPop;
-    Handle<BusPop> busPop;
-    Handle<UpGradeWindowMng> ugMng;
+    // ---- Windows that a button, a tank or a coin opens
     Handle<TankManagePop> tankManagePop;
+    Handle<TankUnreleasedPop> tankUnreleasedPop;
+    Handle<TankRUPop> tankRUPop;
+    Handle<UpGradeWindowMng> ugMng;
     Handle<OmiyageRelPop> omiyageRelPop;
+    Handle<AccePop> accePop;
+    Handle<CollectionPop> collectionPop;
+    Handle<AchievementPop> achievementPop;
+    Handle<GachaPop> gachaPop;
+    Handle<BusPop> busPop;
+    Handle<CleanPop> cleanPop;
+    Handle<SettingPop> settingPop;
+    Handle<SharePop> sharePop;
+    Handle<SMoneyHintPop> sMoneyHintPop;
+
+    // ---- Windows of the pop queue, in its order
     Handle<OpeningPop> openingPop;
     Handle<TutorialPop> tutorialPop;
+    Handle<HouchiPop> houchiPop;
+    Handle<GachaTutorialPop> gTPop;
+    Handle<ReviewPop> reviewPop;
+    Handle<LogBoPop> logBoPop;
+    Handle<CompPop> compPop;
+    Handle<CleanTutorialPop> cleanTutPop;
     Handle<UnitTutorialPop> unitTutorialPop;
-    Handle<SharePop> sharePop;
+    Handle<AcceTutorialPop> acceTutorialPop;
+
+    // ---- Windows that the queue only waits for
+    Handle<ShowResultPop> showResultPop;
+    Handle<GachaTutorial2Pop> gachaTutorial2Pop;
 
     // The scene that the player came from, until the first silent idle payout.
     std::string preStageName;
@@ -160,12 +177,13 @@ private:
 
     void OnBusButton();
     void OnListButton();
+    void openOverTankPop(PopWindow& pop);
     void OnShareButton();
     Task RecordFrame();
 
     void armPopQueue();
     void AutoPopProc();
-    void openQueued(const Handle<PopWindow>& pop);
+    void openQueued(PopWindow& pop);
     bool mustTutorialsWait() const;
 
     void stepCountUp();

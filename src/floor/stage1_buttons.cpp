@@ -16,20 +16,23 @@
 #include "management/tank_pop.h"
 #include "presentation/share_pops.h"
 #include "presentation/tank_tutorial_pop.h"
+#include "floor/collector_pop.h"
+#include "floor/heart_coin_hint_pop.h"
+#include "management/accessory_book.h"
+#include "management/achievements.h"
+#include "management/capsules/capsule_window.h"
+#include "management/collection_book.h"
+#include "presentation/settings_pop.h"
 
 namespace kelp {
 
 void stage1::onWake() {
-    for (auto [button, pop] :
-         {std::pair{GachaButton, gachaPop}, {AchievementButton, achievementPop}, {SettingButton, settingPop}})
-        bindClick(this, button, [this, pop] {
-            pop->ShowWindow();
-            CloseTankManagePop();
-        });
-    for (auto [button, pop] :
-         {std::pair{CollectionButton, collectionPop}, {CleanButton, cleanPop}, {AcceButton, accePop}})
-        bindClick(this, button, [pop] { pop->ShowWindow(); });
-
+    bindClick(this, GachaButton, [this] { openOverTankPop(*gachaPop); });
+    bindClick(this, AchievementButton, [this] { openOverTankPop(*achievementPop); });
+    bindClick(this, SettingButton, [this] { openOverTankPop(*settingPop); });
+    bindClick(this, CollectionButton, [this] { collectionPop->ShowWindow(); });
+    bindClick(this, CleanButton, [this] { cleanPop->ShowWindow(); });
+    bindClick(this, AcceButton, [this] { accePop->ShowWindow(); });
     bindClick(this, shareButton, &stage1::OnShareButton);
     bindClick(this, BusButton, &stage1::OnBusButton);
     bindClick(this, FishingButton, &stage1::ToFishing);
@@ -45,7 +48,11 @@ void stage1::ToFishing() {
 
 void stage1::OnBusButton() {
     busPop->SetMoney(StatusManager::Instance().GetRewardMoneyValue());
-    busPop->ShowWindow();
+    openOverTankPop(*busPop);
+}
+
+void stage1::openOverTankPop(PopWindow& pop) {
+    pop.ShowWindow();
     CloseTankManagePop();
 }
 

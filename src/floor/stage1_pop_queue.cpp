@@ -10,6 +10,15 @@
 #include "floor/tank_container.h"
 #include "presentation/opening_pop.h"
 #include "presentation/unit_tutorial_pop.h"
+#include "floor/collector_tutorial_pop.h"
+#include "frame/util.h"
+#include "main_tank/show/result_pop.h"
+#include "management/accessory_book.h"
+#include "management/capsules/capsule_window.h"
+#include "management/capsules/tutorials.h"
+#include "management/login_bonus.h"
+#include "presentation/completion_pop.h"
+#include "presentation/review_pop.h"
 
 namespace kelp {
 
@@ -37,45 +46,41 @@ void stage1::AutoPopProc() {
         TouchCover->hide();
         isPopNow = true;
     } else if (std::exchange(houchiPopFlg, false)) {
-        openQueued(houchiPop);
+        openQueued(*houchiPop);
     } else if (!tc->newGetAnimeAvail && !tc->newStartCondiEnd) {
         tc->newGetAnimeAvail = true;
         isPopNow = true;
     } else if (std::exchange(gachaTutorialFlg, false)) {
-        openQueued(gTPop);
+        openQueued(*gTPop);
     } else if (std::exchange(reviewFlg, false)) {
-        openQueued(reviewPop);
+        openQueued(*reviewPop);
     } else if (std::exchange(logboFlg, false)) {
-        openQueued(logBoPop);
+        openQueued(*logBoPop);
     } else if (std::exchange(compPopFlg, false)) {
-        openQueued(compPop);
+        openQueued(*compPop);
     } else if (sm.CleanTutFlg() == 0 && sm.IsCleanerAvail()) {
-        openQueued(cleanTutPop);
+        openQueued(*cleanTutPop);
     } else if (mustTutorialsWait()) {
         return;
     } else if (sm.UnitTutFlg() <= 1 && sm.money() >= moneyForUnitTutorial) {
-        logDebug("money{}", moneyForUnitTutorial);
+        logDebug("money{}", MyUtil::getMoneyFormatL5(moneyForUnitTutorial));
         unitTutorialPop->SetType(true);
-        openQueued(unitTutorialPop);
+        openQueued(*unitTutorialPop);
     } else if (sm.AcceTutFlg() == 0 && sm.GetBigTankCharaAvailNum() > 0) {
-        openQueued(acceTutorialPop);
+        openQueued(*acceTutorialPop);
     }
 }
 
-void stage1::openQueued(const Handle<PopWindow>& pop) {
-    if (!pop)
-        return;
+void stage1::openQueued(PopWindow& pop) {
     isPopNow = true;
     TouchCover->hide();
-    pop->Closed.subscribe(this, &stage1::AutoPopClosed);
-    pop->ShowWindow();
+    pop.Closed.subscribe(this, &stage1::AutoPopClosed);
+    pop.ShowWindow();
 }
 
 bool stage1::mustTutorialsWait() const {
-    for (const Handle<PopWindow>& pop : {gachaPop, showResultPop, gachaTutorial2Pop})
-        if (pop && pop->isOpen())
-            return true;
-    return busPop->isOpen() || StatusManager::Instance().isShowNow;
+    return StatusManager::Instance().isShowNow || showResultPop->isOpen() || gachaPop->isOpen() ||
+           gachaTutorial2Pop->isOpen() || busPop->isOpen();
 }
 
 void stage1::TankNewAnimeCompleted() {

@@ -100,7 +100,7 @@ TankManager& TankContainer::buildTank(int tankID, Vec2 slot) {
     built.node().setPosition(slot);
     lowestY = std::min(lowestY, slot.y);
     built.tankID = tankID;
-    built.st1 = st1;
+    built.SetStagePtr(st1);
     built.MovableItems = MovableItems;
     built.Init(Pro::Instance().tankDataList[tankID].tankType, !isOpen(tankID));
     built.SetTheme(sm.GetTankTheme(tankID));

@@ -57,6 +57,8 @@ void TankManager::Init(int tankTypeIn, bool isUnrelIn) {
 
     const bool isMiddle = tankType == MIDDLE;
     touchArea->setSize({isMiddle ? 465.0f : 100.0f, 100.0f});
+    // Stretched to the glass, so that no part of a tank is deaf to a tap.
+    touchArea->setScaleX(isMiddle ? 1.0f : 1.84f);
     DefaultObj->setShown(!isUnrel);
     UnrelObj->setShown(isUnrel);
     UnrelObj_Small->setShown(!isMiddle);
@@ -239,7 +241,7 @@ void TankManager::OnTapUp() {
     const bool wasTap = pushTime < longestTap && std::abs(node().worldPosition().y - startY) < longestTapTravel;
     endPress();
     // During a show the floor could not be scrolled back.
-    if (!st1 || !wasTap || Pro::Instance().ShowNow)
+    if (!wasTap || Pro::Instance().ShowNow)
         return;
 
     killTweens(MovableItems);

@@ -57,6 +57,7 @@ public:
     // Above 0, taps are ignored.
     int uiDisableType = -1;
 
+    void SetStagePtr(Handle<stage1> stage) { st1 = std::move(stage); }
     void Init(int tankTypeIn, bool isUnrelIn);
     int TankType() const { return tankType; }
     bool IsUnrel() const { return isUnrel; }

@@ -54,6 +54,8 @@ namespace kelp {
 
 namespace {
 
+// ---- The floor
+
 void addSmallTanks(Node& content, stage1& st1) {
     TankContainer& tanks = TankContainer::build(content);
     tanks.st1 = st1;
@@ -75,43 +77,7 @@ void addVisitors(Node& content, stage1& st1) {
     st1.smoneyM = st1.tc->smoneyMng = visitors.smoneyMng = coins;
 }
 
-// ---- The windows, in groups from back to front
-
-void addTankPops(Node& pops, stage1& st1) {
-    st1.tankManagePop = TankManagePop::build(pops, *st1.tc);
-    st1.tankUnreleasedPop = TankUnreleasedPop::build(pops);
-}
-
-void addManagementPops(Node& pops, stage1& st1) {
-    st1.ugMng = UpGradeWindowMng::build(pops, st1);
-    st1.tankRUPop = TankRUPop::build(pops);
-}
-
-void addMainTankPops(Node& pops, stage1& st1) {
-    BTChangePop& redecoration = BTChangePop::build(pops, *st1.btm);
-    redecoration.ugMng = st1.ugMng->node();
-    st1.ugMng->bigTankManager = st1.btm;
-    st1.ugMng->bgTab->changePop = redecoration;
-    st1.btm->unrelPop = BTUnrelPop::build(pops);
-    st1.btm->unrelPop->stage1Obj = st1;
-
-    ShowController& show = ShowController::build(st1, pops);
-    show.bHitoContainer = BHitoContainer::build(*st1.btm);
-    redecoration.curtainAnime = st1.ugMng->curtainAnime = show.curtainAnime;
-    st1.ugMng->showItem = show.showItem;
-    st1.ugMng->showStopPop = ShowStopPop::build(pops, *st1.ugMng);
-}
-
-void addRewardPops(Node& pops, stage1& st1) {
-    st1.cleanPop = CleanPop::build(pops, *st1.smoneyM);
-    st1.btm->presentPop = PresentPop::build(pops);
-    st1.btm->presentBox = PresentBox::build(*st1.btm->Inside, *st1.btm->presentPop);
-    st1.busPop = BusPop::build(pops);
-    st1.busPop->st1Obj = st1;
-    st1.busPop->CoinAnime = CoinGetAnime::build(pops, st1);
-    st1.logBoPop = LogBoPop::build(pops);
-    st1.houchiPop = HouchiPop::build(pops, st1);
-}
+// ---- The windows
 
 // A window lies over those before it. Sharing opens from nearly all of them, and tutorials point into them.
 struct PopGroups {
@@ -128,56 +94,112 @@ struct PopGroups {
     Node& sharing = layer.addChild("SharePops");
 };
 
-void addCapsulePops(const PopGroups& pops, stage1& st1) {
-    GachaPop& window = GachaPop::build(pops.capsules, st1);
-    st1.gachaPop = st1.ugMng->gachaPop = window;
-    st1.gTPop = GachaTutorialPop::build(pops.tutorials, *st1.GachaButton);
-    st1.gachaTutorial2Pop = window.tutorialPop =
-        GachaTutorial2Pop::build(pops.tutorials, *st1.btm, *st1.showItem->ShowSign);
-    window.sharePop = GachaSharePop::build(pops.sharing);
+void addTankPops(const PopGroups& pops, stage1& st1) {
+    st1.tankManagePop = TankManagePop::build(pops.tanks, *st1.tc);
+    st1.tankUnreleasedPop = TankUnreleasedPop::build(pops.tanks);
 }
 
-void addRecordPops(const PopGroups& pops, stage1& st1) {
-    st1.collectionPop = CollectionPop::build(pops.collections, pops.sharing);
-    AchievementPop& achievements = AchievementPop::build(pops.collections);
-    achievements.AchButton_AMark = st1.uiMng->AchButton_Amark;
-    st1.achievementPop = st1.uiMng->achievementPop = achievements;
-}
+void addManagement(const PopGroups& pops, stage1& st1) {
+    st1.ugMng = UpGradeWindowMng::build(pops.management, st1);
+    st1.ugMng->bigTankManager = st1.btm;
+    st1.tankRUPop = TankRUPop::build(pops.management);
 
-void addSouvenirs(const PopGroups& pops, stage1& st1) {
     st1.omiyageRelPop = OmiyageRelPop::build(pops.management);
     st1.omiyageRelPop->miyageMng = MiyageRackManager::build(*st1.LowerFloor->Entrance);
     st1.omiyageRelPop->getPop->sharePop = ui::addSharePop<OmiyageSharePop>(pops.sharing, "OmiyageSharePop");
 }
 
-void addAccessories(const PopGroups& pops, stage1& st1) {
-    BTChangePop& redecoration = pops.mainTank.at("BTChangePop").get<BTChangePop>();
+BTChangePop& addMainTankPops(const PopGroups& pops, stage1& st1) {
+    BTChangePop& redecoration = BTChangePop::build(pops.mainTank, *st1.btm);
+    redecoration.ugMng = st1.ugMng->node();
+    st1.ugMng->bgTab->changePop = redecoration;
+
+    st1.btm->unrelPop = BTUnrelPop::build(pops.mainTank);
+    st1.btm->unrelPop->stage1Obj = st1;
+    return redecoration;
+}
+
+void addShow(const PopGroups& pops, stage1& st1, BTChangePop& redecoration) {
+    ShowController& show = ShowController::build(st1, pops.mainTank);
+    show.bHitoContainer = BHitoContainer::build(*st1.btm);
+    redecoration.curtainAnime = st1.ugMng->curtainAnime = show.curtainAnime;
+    st1.ugMng->showItem = show.showItem;
+    st1.ugMng->showStopPop = ShowStopPop::build(pops.mainTank, *st1.ugMng);
+}
+
+void addAccessories(const PopGroups& pops, stage1& st1, BTChangePop& redecoration) {
     AccePop& book = AccePop::build(pops.accessories);
     book.ugwMng = st1.ugMng;
     book.bTChangePop = redecoration;
     book.acceSelectPop = redecoration.acceSelectPop;
     book.curtainAnime = redecoration.curtainAnime;
     book.getPop->sharePop = ui::addSharePop<AcceSharePop>(pops.sharing, "AcceSharePop");
-    st1.accePop = redecoration.accePop = redecoration.acceSelectPop->accePop = book;
-    st1.acceTutorialPop = AcceTutorialPop::build(pops.tutorials);
+    redecoration.accePop = redecoration.acceSelectPop->accePop = st1.accePop = book;
 }
 
-void addPresentationPops(const PopGroups& pops, stage1& st1) {
+void addRecords(const PopGroups& pops, stage1& st1) {
+    st1.collectionPop = CollectionPop::build(pops.collections, pops.sharing);
+    st1.achievementPop = st1.uiMng->achievementPop = AchievementPop::build(pops.collections);
+    st1.achievementPop->AchButton_AMark = st1.uiMng->AchButton_Amark;
+}
+
+void addCapsules(const PopGroups& pops, stage1& st1) {
+    st1.ugMng->gachaPop = st1.gachaPop = GachaPop::build(pops.capsules, st1);
+    st1.gachaPop->sharePop = GachaSharePop::build(pops.sharing);
+}
+
+void addRewards(const PopGroups& pops, stage1& st1) {
+    st1.cleanPop = CleanPop::build(pops.rewards, *st1.smoneyM);
+    st1.btm->presentPop = PresentPop::build(pops.rewards);
+    st1.btm->presentBox = PresentBox::build(*st1.btm->Inside, *st1.btm->presentPop);
+
+    st1.busPop = BusPop::build(pops.rewards);
+    st1.busPop->st1Obj = st1;
+    st1.busPop->CoinAnime = CoinGetAnime::build(pops.rewards, st1);
+
+    st1.logBoPop = LogBoPop::build(pops.rewards);
+    st1.houchiPop = HouchiPop::build(pops.rewards, st1);
+}
+
+void addTutorials(const PopGroups& pops, stage1& st1) {
+    st1.gTPop = GachaTutorialPop::build(pops.tutorials, *st1.GachaButton);
+    st1.gachaTutorial2Pop = GachaTutorial2Pop::build(pops.tutorials, *st1.btm, *st1.showItem->ShowSign);
+    st1.gachaPop->tutorialPop = st1.gachaTutorial2Pop;
+    st1.acceTutorialPop = AcceTutorialPop::build(pops.tutorials);
     st1.unitTutorialPop = UnitTutorialPop::build(pops.tutorials);
     st1.sMoneyHintPop = SMoneyHintPop::build(pops.tutorials);
     st1.cleanTutPop = CleanTutorialPop::build(pops.tutorials, *st1.CleanButton);
+
     st1.openingPop = OpeningPop::build(pops.tutorials, st1);
     st1.HitoArea->get<HitoContainer>().TutWatched.subscribe(st1.openingPop.get(), &OpeningPop::FirstHitoWatched);
     st1.tutorialPop = TutorialPop::build(pops.tutorials, st1);
     st1.reviewPop = ReviewPop::build(pops.tutorials);
     st1.compPop = CompPop::build(pops.tutorials);
-    st1.settingPop = SettingPop::build(pops.settings, *st1.unitTutorialPop);
+}
 
+void addPhoto(const PopGroups& pops, stage1& st1) {
     st1.sharePop = SharePop::build(pops.sharing);
     st1.sharePop->UpperUI = st1.UpperUI;
     st1.sharePop->LowerUI = st1.LowerUI;
     st1.sharePop->tc = st1.tc;
     st1.sharePop->showItem = st1.showItem;
+}
+
+// Each step links to windows of the steps before it.
+void addWindows(Node& popLayer, stage1& st1) {
+    const PopGroups pops{popLayer};
+    addTankPops(pops, st1);
+    addManagement(pops, st1);
+    BTChangePop& redecoration = addMainTankPops(pops, st1);
+    addShow(pops, st1, redecoration);
+    addAccessories(pops, st1, redecoration);
+    addRecords(pops, st1);
+    addCapsules(pops, st1);
+    addRewards(pops, st1);
+    addTutorials(pops, st1);
+    st1.settingPop = SettingPop::build(pops.settings, *st1.unitTutorialPop);
+    RectanglePop::build(pops.settings);
+    addPhoto(pops, st1);
 }
 
 } // namespace
@@ -190,10 +212,9 @@ void buildFloorScene(Node& scene) {
     st1.stageController = controller;
 
     st1.LowerFloor = FloorObjectManager::build(scene);
-    Node& content = *st1.LowerFloor->MovableItems;
     st1.btm = BigTankManager::build(*st1.LowerFloor);
-    addSmallTanks(content, st1);
-    addVisitors(content, st1);
+    addSmallTanks(*st1.LowerFloor->MovableItems, st1);
+    addVisitors(*st1.LowerFloor->MovableItems, st1);
 
     BaseUIManager::build(basics.UILayer, st1);
 #ifdef KELPWICK_DEBUG
@@ -201,18 +222,7 @@ void buildFloorScene(Node& scene) {
 #endif
     st1.TouchCover = ui::touchArea(basics.UILayer, "TouchCover");
 
-    const PopGroups pops{basics.popLayer};
-    addTankPops(pops.tanks, st1);
-    addManagementPops(pops.management, st1);
-    addMainTankPops(pops.mainTank, st1);
-    addRewardPops(pops.rewards, st1);
-    addCapsulePops(pops, st1);
-    addRecordPops(pops, st1);
-    addSouvenirs(pops, st1);
-    addAccessories(pops, st1);
-    addPresentationPops(pops, st1);
-    RectanglePop::build(pops.settings);
-
+    addWindows(basics.popLayer, st1);
     st1.BlackBG = ui::cover(basics.popLayer, "BlackBG", Color::black());
     st1.BlackBG->hide();
 }

@@ -13,6 +13,7 @@
 #include "platform/local_ad_network.h"
 #include "platform/share_sheet.h"
 #include "support/floor_test.h"
+#include "presentation/completion_pop.h"
 
 #include <cmath>
 #include <set>

@@ -1,5 +1,14 @@
+#include "floor/bus_pop.h"
+#include "floor/collector_tutorial_pop.h"
+#include "floor/idle_pop.h"
+#include "management/accessory_book.h"
+#include "management/capsules/capsule_window.h"
+#include "management/capsules/tutorials.h"
+#include "management/login_bonus.h"
+#include "presentation/completion_pop.h"
+#include "presentation/review_pop.h"
+#include "presentation/unit_tutorial_pop.h"
 #include "support/floor_test.h"
-#include "ui/pop_layout.h"
 
 #include <gmock/gmock.h>
 
@@ -8,39 +17,30 @@ namespace {
 
 using testing::ElementsAre;
 
-// Empty windows take the place of the queued ones, so that only the order and the waiting are on trial.
 class PopQueue : public FloorTest {
 protected:
-    void start(const std::function<void(MyData&)>& adjust) {
-        writeSave(SaveKind::Complete, adjust);
-        launch();
-        waitUntilSettled();
-        SceneController::Instance().toScene("Stage1");
-        ASSERT_TRUE(waitForScene("Stage1"));
-
-        stage1& floor = the<stage1>();
-        const std::pair<const char*, Handle<PopWindow>&> links[] = {
-            {"capsules", floor.gachaPop},          {"capsule tutorial", floor.gTPop},
-            {"review", floor.reviewPop},           {"login", floor.logBoPop},
-            {"complete", floor.compPop},           {"collector", floor.cleanTutPop},
-            {"accessories", floor.acceTutorialPop}};
-        for (const auto& [name, link] : links)
-            windows.push_back(link = ui::addPop<PopWindow>(*floor.stageController->popLayer, name));
-        floor.cleanTutPop->StartClosed.subscribe(floor, [] { status().SetCleanTutFlg(1); });
-        floor.acceTutorialPop->StartClosed.subscribe(floor, [] { status().SetAcceTutFlg(1); });
-        waitUntilSettled();
-    }
-
     // Closes whatever is open, round after round. Windows that were open together share an entry.
     std::vector<std::string> closeAll() {
+        const stage1& floor = the<stage1>();
+        const std::pair<const char*, PopWindow&> windows[] = {{"bus", *floor.busPop},
+                                                              {"capsules", *floor.gachaPop},
+                                                              {"idle pay", *floor.houchiPop},
+                                                              {"capsule tutorial", *floor.gTPop},
+                                                              {"review", *floor.reviewPop},
+                                                              {"login", *floor.logBoPop},
+                                                              {"complete", *floor.compPop},
+                                                              {"collector", *floor.cleanTutPop},
+                                                              {"units", *floor.unitTutorialPop},
+                                                              {"accessories", *floor.acceTutorialPop}};
         std::vector<std::string> rounds;
-        while (rounds.size() < 10) {
-            wait(1.5);
+        while (rounds.size() < std::size(windows)) {
+            // Long enough for one window to fade and the slowest of them to open.
+            wait(4);
             std::string open;
-            for (const auto& window : windows)
-                if (window->isOpen()) {
-                    open += window->node().name();
-                    window->CloseWindow();
+            for (const auto& [name, window] : windows)
+                if (window.isOpen()) {
+                    open += name;
+                    window.OnCloseButton();
                 }
             if (open.empty())
                 break;
@@ -48,33 +48,35 @@ protected:
         }
         return rounds;
     }
-
-    std::vector<Handle<PopWindow>> windows;
 };
 
 TEST_F(PopQueue, OpensWhatIsDueOneAtATimeAndOnce) {
-    start([](MyData& save) {
-        save.reviewFlg = save.compFlg = save.cleanTutFlg = save.acceTutFlg = 0;
+    startOnFloor(SaveKind::Complete, [](MyData& save) {
+        save.lastTime -= 600'000;
+        save.reviewFlg = save.compFlg = save.cleanTutFlg = save.unitTutFlg = save.acceTutFlg = 0;
         save.logboFlg = 1;
         save.smoneyCointCnt = 100;
     });
-    EXPECT_THAT(closeAll(), ElementsAre("review", "login", "complete", "collector", "accessories"));
+    EXPECT_THAT(closeAll(),
+                ElementsAre("idle pay", "review", "login", "complete", "collector", "units", "accessories"));
 }
 
 TEST_F(PopQueue, TheCapsuleTutorialPutsTheReviewOffToAnotherVisit) {
-    start([](MyData& save) { save.reviewFlg = save.dxGachaTutorialFlg = 0; });
+    startOnFloor(SaveKind::Complete, [](MyData& save) { save.reviewFlg = save.dxGachaTutorialFlg = 0; });
     EXPECT_THAT(closeAll(), ElementsAre("capsule tutorial"));
 }
 
-TEST_F(PopQueue, LateTutorialsWaitForTheCapsulePop) {
-    start({});
-    the<stage1>().gachaPop->ShowWindow();
-    status().SetAcceTutFlg(0);
-    EXPECT_THAT(closeAll(), ElementsAre("capsules", "accessories"));
+TEST_F(PopQueue, LateTutorialsWaitForTheCapsulesAndTheBus) {
+    startOnFloor(SaveKind::Complete);
+    for (const auto& [button, window] : {std::pair{"GachaButton", "capsules"}, {"BusButton", "bus"}}) {
+        tapOn(button);
+        status().SetAcceTutFlg(0);
+        EXPECT_THAT(closeAll(), ElementsAre(window, "accessories"));
+    }
 }
 
 TEST_F(PopQueue, AskingForTheCompletionMessageAgainRestartsItsPause) {
-    start({});
+    startOnFloor(SaveKind::Complete);
     stage1& floor = the<stage1>();
     floor.ShowCompPop();
     wait(1.5);

@@ -2,6 +2,7 @@
 
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
+#include "main_tank/big_tank.h"
 #include "presentation/opening_pop.h"
 #include "presentation/tank_tutorial_pop.h"
 
@@ -60,10 +61,13 @@ TEST_F(Story, LeadsAFirstLaunchToTheNormalFloorOnce) {
     EXPECT_EQ(tank.uiDisableType, 2);
     readUntil("I'm counting on you!");
     EXPECT_EQ(tank.uiDisableType, 1);
+    const Node& lockedSign = *the<BigTankManager>().UnrelObj;
+    EXPECT_FALSE(lockedSign.isVisible());
     use("TapArea");
     wait(1);
     EXPECT_EQ(tank.uiDisableType, -1);
     EXPECT_TRUE(the<stage1>().FishingButton->isVisible());
+    EXPECT_TRUE(lockedSign.isVisible());
 
     relaunch();
     tapThroughTitle();

@@ -34,19 +34,28 @@ protected:
                                                               {"accessories", *floor.acceTutorialPop}};
         std::vector<std::string> rounds;
         while (rounds.size() < std::size(windows)) {
-            // Long enough for one window to fade and the slowest of them to open.
-            wait(4);
+            wait(1.5);
             std::string open;
             for (const auto& [name, window] : windows)
                 if (window.isOpen()) {
                     open += name;
-                    window.OnCloseButton();
+                    dismiss(window);
                 }
             if (open.empty())
                 break;
             rounds.push_back(open);
         }
         return rounds;
+    }
+
+    void dismiss(PopWindow& window) {
+        const auto isAtRest = [&] { return !window.isPopAnimationNow; };
+        ASSERT_TRUE(waitUntil(isAtRest, 60));
+        window.OnCloseButton();
+        ASSERT_TRUE(waitUntil(isAtRest));
+        // The login bonus has a second page.
+        if (window.isOpen())
+            tapOn("CloseButton2");
     }
 };
 

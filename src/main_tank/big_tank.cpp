@@ -36,6 +36,7 @@ Task BigTankManager::Init() {
     const bool hasAnimal = sm.GetBigTankCharaAvailNum() > 0;
     const bool isOpen = hasAnimal || sm.IsBigTankEnable();
     Scroller->setShown(isOpen);
+    Unlit->setShown(!isOpen);
     OL->setShown(hasAnimal);
     if (isOpen)
         UnrelObj->hide();
@@ -128,6 +129,7 @@ void BigTankManager::drawAccessories(bool hidesEmptySlots) {
 void BigTankManager::RefleshFishes() {
     if (UnrelObj->isShown()) {
         UnrelObj->hide();
+        Unlit->hide();
         OL->show();
         Scroller->show();
     }

@@ -50,6 +50,8 @@ public:
 
     Handle<Node> UnrelObj;
     Handle<Node> UnrelObj_Button;
+    // Darkens the water until the tank opens.
+    Handle<Node> Unlit;
     Handle<BTUnrelPop> unrelPop;
     // The footlights, which are lit once the tank has an animal.
     Handle<Node> OL;

@@ -87,16 +87,21 @@ void addInside(BigTankManager& tank) {
     tank.ShowAnime->hide();
 }
 
+// Kept dark and quiet, so that a new player's eye goes to the one small tank that is lit.
 void addLockedLook(BigTankManager& tank) {
-    Node& hoarding = tank.node().addChild("UnrelObj");
-    hoarding.setSorting(layer::BigTankFront, 50);
-    ui::picture(hoarding, "Boards", "main_tank_hoarding");
-    Node& sign = ui::pictureButton(hoarding, "UnrelObj_Button", "main_tank_sign", {0, 140});
-    ui::picture(sign, "Lock", "icon_lock", {-118, -2}, 1.4f);
-    ui::label(sign, "Title", "Main Tank", {32, 18}, {220, 48}, ui::Font(38));
-    ui::label(sign, "Note", "Opening soon!", {32, -24}, {220, 32}, ui::Font(24, palette::pink));
-    hoarding.hide();
-    tank.UnrelObj = hoarding;
+    const Rect glass = BigTankManager::glass;
+    tank.Unlit = ui::rectangle(tank.node(), "Unlit", glass.center(), glass.size(), Color::hex(0x0C2470).withAlpha(0.74f)).node();
+    tank.Unlit->setSorting(layer::BigTankFront, 50);
+
+    Node& barrier = tank.node().addChild("UnrelObj", {0, -30});
+    barrier.setSorting(layer::BigTankFront, 70);
+    ui::picture(barrier, "Ropes", "main_tank_ropes");
+    Node& sign = ui::pictureButton(barrier, "UnrelObj_Button", "main_tank_sign", {0, 76});
+    ui::picture(sign, "Lock", "icon_lock", {-80, 0}, 0.8f);
+    ui::label(sign, "Title", "Main Tank", {24, 13}, {160, 34}, ui::Font(26, palette::white));
+    ui::label(sign, "Note", "Opening soon!", {24, -15}, {160, 26}, ui::Font(18, palette::sky));
+    barrier.hide();
+    tank.UnrelObj = barrier;
     tank.UnrelObj_Button = sign;
 }
 
@@ -111,7 +116,7 @@ BigTankManager& BigTankManager::build(const FloorObjectManager& hall) {
 
     addInside(tank);
     addLockedLook(tank);
-    // In front of the curtain and the hoarding.
+    // In front of the curtain.
     Node& frame = root.addChild("Frame");
     frame.setSorting(layer::BigTankFront, 60);
     for (const char* part : {"main_tank_pillars", "main_tank_plinth", "main_tank_header"})

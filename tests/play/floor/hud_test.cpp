@@ -93,6 +93,19 @@ TEST_F(Hud, MarksFollowThePlayersMeansEvenWhileHidden) {
     EXPECT_FALSE(marks.node().isShown());
 }
 
+TEST_F(Hud, TheIncomeCountsUpToTheShowsMultiplierInOneSecond) {
+    startOnFloor(SaveKind::PastOpening);
+    status().isShowNow = true;
+    status().curShowBonus = 20;
+    the<stage1>().SetPerSAnime();
+    status().curShowBonus = 80;
+    const auto shown = [&] { return std::stod(the<stage1>().MainMoneyDisplay_PerSText->text()); };
+    wait(0.5);
+    EXPECT_NEAR(shown(), 50, 2);
+    wait(1.1);
+    EXPECT_EQ(shown(), 80);
+}
+
 TEST_F(Hud, TheShowLayerReplacesTheButtonsAndGivesThemBack) {
     startOnFloor(SaveKind::Middle);
     hud().SetShowMode(true);

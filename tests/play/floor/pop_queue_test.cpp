@@ -62,8 +62,8 @@ protected:
 TEST_F(PopQueue, OpensWhatIsDueOneAtATimeAndOnce) {
     startOnFloor(SaveKind::Complete, [](MyData& save) {
         save.lastTime -= 600'000;
-        save.reviewFlg = save.compFlg = save.cleanTutFlg = save.unitTutFlg = save.acceTutFlg = 0;
-        save.logboFlg = 1;
+        save.reviewFlg = save.compFlg = save.cleanTutFlg = save.acceTutFlg = 0;
+        save.logboFlg = save.unitTutFlg = 1;
         save.smoneyCointCnt = 100;
     });
     EXPECT_THAT(closeAll(),

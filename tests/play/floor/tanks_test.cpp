@@ -4,7 +4,6 @@
 #include "floor/tank_decorations.h"
 #include "floor/tank_manager.h"
 #include "floor/tank_pops.h"
-#include "floor/tank_theme_pop.h"
 #include "support/floor_test.h"
 #include "ui/amounts.h"
 #include "ui/layers.h"
@@ -184,19 +183,19 @@ TEST_F(Tanks, TakeTheThemeThatIsChosenAmongTheUnlocked) {
         save.tankThemes[1] = 12;
         save.tankThemesAvail[18] = 1;
     });
-    Node& page = host().engine().tree().root().addChild("Page");
-    page.setSorting(layer::Pop);
-    TankThemePop& chooser = TankThemePop::build(page);
-    chooser.node().show();
-    chooser.InitThemeItems(1);
+    // At the very edge of the glass.
+    tap(pointOf("Tank1/touchArea") + Vec2{85, 0});
+    wait(1);
+    tapOn("DefP_TankTab_DUBtn");
+    wait(1);
     EXPECT_TRUE(shows("Showpiece"));
 
-    tapWhenReady("Page/TankThemePop/RightButton");
-    tapOn("Page/TankThemePop/LeftButton");
+    tapWhenReady("TankThemePop/RightButton");
+    tapOn("TankThemePop/LeftButton");
     EXPECT_TRUE(waitForText("Rock Garden", 1));
     EXPECT_EQ(status().GetTankTheme(1), 12);
 
-    tapOn("Page/TankThemePop/DecideButton");
+    tapOn("TankThemePop/DecideButton");
     EXPECT_EQ(status().GetTankTheme(1), 15);
     EXPECT_THAT(decorationsOf(1), ElementsAre("水槽_小_岩飾りc", "水槽_小_岩飾りa", "水槽_小_岩飾りb"));
 }

@@ -1,6 +1,7 @@
 #include "data/pro.h"
 #include "engine/render/image.h"
 #include "floor/collector_pop.h"
+#include "floor/collector_tutorial_pop.h"
 #include "floor/heart_coin_hint_pop.h"
 #include "floor/heart_coins.h"
 #include "floor/tank_container.h"
@@ -161,6 +162,32 @@ TEST_F(HeartCoins, OneThatIsPutAwayAsItRisesIsNotHandedOutTwice) {
     for (int count = 0; count < 12; ++count)
         pool().AddSmoney(1, {}, false);
     EXPECT_EQ(lying(), 12);
+}
+
+TEST_F(HeartCoins, CanAllFlyToTheMiddleOfTheScreenFromAScrolledFloor) {
+    startWithCoins(30);
+    the<TankContainer>().MovableItems->setY(500);
+    pool().SetCollectAnimation();
+    wait(2.8);
+    for (const auto& coin : pool().node().children())
+        EXPECT_NEAR(std::hypot(coin->worldPosition().x, coin->worldPosition().y), 0, 0.01);
+    EXPECT_EQ(lying(), 30);
+}
+
+TEST_F(HeartCoins, TheArrowOfTheMachinesIntroductionGoesAndComesWithItsBackdrop) {
+    startWithCoins(21, 0);
+    wait(1);
+    auto& pop = the<CleanTutorialPop>();
+    pop.SetArrowHideAnime(true);
+    pop.SetArrowDispAnime(true); // Ignored while the other fade runs.
+    wait(0.6);
+    EXPECT_FALSE(pop.Arrow->isShown() || pop.BG->isShown());
+
+    pop.SetArrowDispAnime(true);
+    wait(0.6);
+    EXPECT_TRUE(pop.Arrow->isShown() && pop.BG->isShown());
+    EXPECT_EQ(pop.BG->alpha(), 1.0f);
+    EXPECT_GT(pop.ArrowImage->y(), 0.0f);
 }
 
 TEST_F(HeartCoins, OnlyTheFirstOpensTheHint) {

@@ -15,10 +15,10 @@
 #include "frame/sound_manager.h"
 #include "frame/util.h"
 #include "main_tank/big_tank.h"
-#include "management/management_window.h"
-#include "presentation/opening_pop.h"
 #include "management/capsules/capsule_window.h"
+#include "management/management_window.h"
 #include "presentation/completion_pop.h"
+#include "presentation/opening_pop.h"
 
 namespace kelp {
 

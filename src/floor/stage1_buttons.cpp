@@ -4,6 +4,8 @@
 
 #include "data/status_manager.h"
 #include "floor/bus_pop.h"
+#include "floor/collector_pop.h"
+#include "floor/heart_coin_hint_pop.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
@@ -12,17 +14,15 @@
 #include "frame/pictures.h"
 #include "frame/sound_manager.h"
 #include "main_tank/show/sign.h"
-#include "management/management_window.h"
-#include "management/tank_pop.h"
-#include "presentation/share_pops.h"
-#include "presentation/tank_tutorial_pop.h"
-#include "floor/collector_pop.h"
-#include "floor/heart_coin_hint_pop.h"
 #include "management/accessory_book.h"
 #include "management/achievements.h"
 #include "management/capsules/capsule_window.h"
 #include "management/collection_book.h"
+#include "management/management_window.h"
+#include "management/tank_pop.h"
 #include "presentation/settings_pop.h"
+#include "presentation/share_pops.h"
+#include "presentation/tank_tutorial_pop.h"
 
 namespace kelp {
 

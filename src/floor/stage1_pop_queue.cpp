@@ -6,11 +6,9 @@
 #include "data/status_manager.h"
 #include "engine/core/log.h"
 #include "floor/bus_pop.h"
+#include "floor/collector_tutorial_pop.h"
 #include "floor/idle_pop.h"
 #include "floor/tank_container.h"
-#include "presentation/opening_pop.h"
-#include "presentation/unit_tutorial_pop.h"
-#include "floor/collector_tutorial_pop.h"
 #include "frame/util.h"
 #include "main_tank/show/result_pop.h"
 #include "management/accessory_book.h"
@@ -18,7 +16,9 @@
 #include "management/capsules/tutorials.h"
 #include "management/login_bonus.h"
 #include "presentation/completion_pop.h"
+#include "presentation/opening_pop.h"
 #include "presentation/review_pop.h"
+#include "presentation/unit_tutorial_pop.h"
 
 namespace kelp {
 

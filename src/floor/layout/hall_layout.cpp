@@ -40,10 +40,10 @@ void addBackWall(Node& content) {
 }
 
 // A shallow pool in which something stirs now and then.
-void addTouchPool(Node& entrance, Vec2 at, float period) {
+void addTouchPool(Node& entrance, Vec2 at) {
     Node& pool = ui::picture(entrance, "TouchPool", "hall_pool", at).node();
     WaveEffect& ripple = WaveEffect::build(pool, {-14, 8});
-    Sequence(pool).wait(period).call([&ripple] { ripple.StartAnimation(); }).loopForever();
+    Sequence(pool).wait(2.5f).call([&ripple] { ripple.StartAnimation(); }).loopForever();
 }
 
 // Its origin is 55 above the last row of tanks. Visitors come and go along its middle.
@@ -56,10 +56,10 @@ Node& addEntrance(Node& content) {
     for (const float side : {-1.0f, 1.0f}) {
         ui::picture(entrance, "Planter", "hall_planter", {side * 348, -300}).flipX = side > 0;
         ui::picture(entrance, "Rope", "hall_rope", {side * 80, -420});
-        addTouchPool(entrance, {side * 206, -560}, 3.0f + side / 2);
+        ui::picture(entrance, "Bench", "hall_bench", {side * 196, -560}).flipX = side < 0;
     }
     ui::picture(entrance, "Desk", "hall_desk", {-196, -436});
-    ui::picture(entrance, "Bench", "hall_bench", {196, -420});
+    addTouchPool(entrance, {186, -386});
     return entrance;
 }
 

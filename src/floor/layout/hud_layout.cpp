@@ -4,6 +4,7 @@
 #include "floor/attention_marks.h"
 #include "floor/fever_label.h"
 #include "floor/stage1.h"
+#include "frame/main_engine.h"
 #include "management/levelling_strip.h"
 #include "ui/widgets.h"
 
@@ -14,7 +15,7 @@ namespace {
 using ui::Font;
 
 // The round buttons stand in the side aisles, clear of the widest tank.
-constexpr float aisleX = 282.0f;
+constexpr float aisleX = 280.0f;
 constexpr Vec2 markPlace{23, 25};
 constexpr float upperRowY = 511.0f;
 constexpr float lowerRowY = -452.0f;
@@ -34,7 +35,7 @@ void addBand(Node& parent, float edgeY, float side) {
 Node& roundButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at) {
     Node& button = ui::pictureButton(parent, std::move(name), "hud_disc", at);
     ui::picture(button, "Icon", icon, {0, 5});
-    Node& tag = ui::plate(button, "Tag", {0, -31}, {72, 24}, palette::navy).node();
+    Node& tag = ui::plate(button, "Tag", {0, -31}, {76, 24}, palette::navy).node();
     ui::label(tag, "Label", std::move(caption), {0, 1}, {68, 24}, Font(16, palette::white));
     return button;
 }
@@ -42,7 +43,7 @@ Node& roundButton(Node& parent, std::string name, std::string_view icon, std::st
 Node& bigButton(Node& parent, std::string name, std::string_view icon, std::string caption, Vec2 at,
                 ui::ButtonColor color) {
     Node& button = ui::button(parent, std::move(name), "", at, {146, 96}, color);
-    ui::picture(button, "Icon", icon, {0, 16}, 0.9f);
+    ui::picture(button, "Icon", icon, {0, 14}, 0.86f);
     ui::label(button, "Label", std::move(caption), {0, -22}, {126, 32}, Font::outlined(23));
     return button;
 }
@@ -112,7 +113,7 @@ void addShowLayer(BaseUIManager& hud, stage1& st1) {
 
 // A shade as tall as its bar's travel, which sinks out of the button while the mini machine refills.
 void addCapsuleButton(BaseUIManager& hud, stage1& st1) {
-    Node& button = roundButton(*hud.LowerUI, "GachaButton", "hud_capsule", "Capsule", {aisleX, -332});
+    Node& button = roundButton(*hud.LowerUI, "GachaButton", "hud_capsule", "Capsule", {aisleX, -326});
     Node& gauge = button.addChild("GachaGuage", {}, {77, 77});
     gauge.setScale(62.0f / 77);
     gauge.add<SpriteMask>(Sprite::named("ui_circle"));
@@ -129,7 +130,7 @@ void addCapsuleButton(BaseUIManager& hud, stage1& st1) {
 
 // The cover lies beside the button, not in it, so that it swallows the tap.
 void addBusButton(BaseUIManager& hud, stage1& st1) {
-    const Vec2 at{-aisleX, -332};
+    const Vec2 at{-aisleX, -326};
     st1.BusButton = roundButton(*hud.LowerUI, "BusButton", "hud_bus", "Bus", at);
     Node& cover = ui::touchArea(*hud.LowerUI, "Bus_WaitItem", at, {72, 72});
     ui::picture(cover, "Shade", "hud_disc_shade");
@@ -137,18 +138,34 @@ void addBusButton(BaseUIManager& hud, stage1& st1) {
     hud.Bus_WaitItem = cover;
 }
 
+// Weed along the window's bottom edge, which in a tall window lies well below the buttons.
+class Seabed : public Component {
+public:
+    static void build(Node& parent) {
+        Image& image = ui::panel(parent, "Seabed", "hud_seabed", {}, {3200, height});
+        image.mode = Image::Mode::Tile;
+        image.node().add<Seabed>();
+    }
+
+protected:
+    void onStep() override { node().setWorldPosition({0, (height - MainEngine::Instance().displayHeight) / 2 - 1}); }
+
+private:
+    static constexpr float height = 96.0f;
+};
+
 void addLowerBand(BaseUIManager& hud, stage1& st1) {
     Node& lower = *hud.LowerUI;
     addBand(lower, -397, -1);
+    Seabed::build(lower);
 
     Node& fishing =
         bigButton(lower, "FishingButton", "hud_fishing", "Fishing", {-233, lowerRowY}, ui::ButtonColor::Teal);
-    hud.FishingButton_Amark = hiddenBadge(fishing, "FishingButton_Amark", {-60, 38});
     st1.FishingButton = fishing;
-    hud.FB_Info = ui::card(lower, "FB_Info", {-134, -384}, {202, 32}, palette::cream).node();
-    ui::picture(*hud.FB_Info, "Tail", "hud_tail", {-68, -19});
-    ui::label(*hud.FB_Info, "Caption", "Next spot", {-50, 0}, {82, 24}, Font(16, palette::slate));
-    hud.FB_Info_MoneyText = ui::label(*hud.FB_Info, "MoneyText", "", {46, 0}, {90, 26}, Font(19));
+    hud.FB_Info = ui::card(fishing, "FB_Info", {21, 61}, {188, 28}, palette::foam).node();
+    ui::label(*hud.FB_Info, "Caption", "Next spot", {-45, 1}, {80, 22}, Font(16, palette::slate));
+    hud.FB_Info_MoneyText = ui::label(*hud.FB_Info, "MoneyText", "", {43, 1}, {84, 24}, Font(18));
+    hud.FishingButton_Amark = hiddenBadge(fishing, "FishingButton_Amark", {62, 28});
 
     hud.StripPlace = lower.addChild("StripPlace", {0, lowerRowY}, {296, 96});
     hud.upGradeUI = UpGradeUI::build(*hud.StripPlace);
@@ -165,8 +182,8 @@ void addLowerBand(BaseUIManager& hud, stage1& st1) {
 
     addBusButton(hud, st1);
     addCapsuleButton(hud, st1);
-    st1.CollectionButton = roundButton(lower, "CollectionButton", "hud_book", "Book", {aisleX, -240});
-    st1.CleanButton = addCollectorButton(lower, "CleanButton", {-aisleX, -240});
+    st1.CollectionButton = roundButton(lower, "CollectionButton", "hud_book", "Book", {aisleX, -234});
+    st1.CleanButton = addCollectorButton(lower, "CleanButton", {-aisleX, -234});
     st1.CleanButton->hide();
 }
 

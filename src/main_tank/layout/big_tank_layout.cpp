@@ -90,7 +90,8 @@ void addInside(BigTankManager& tank) {
 // Kept dark and quiet, so that a new player's eye goes to the one small tank that is lit.
 void addLockedLook(BigTankManager& tank) {
     const Rect glass = BigTankManager::glass;
-    tank.Unlit = ui::rectangle(tank.node(), "Unlit", glass.center(), glass.size(), Color::hex(0x0C2470).withAlpha(0.74f)).node();
+    tank.Unlit =
+        ui::rectangle(tank.node(), "Unlit", glass.center(), glass.size(), Color::hex(0x0C2470).withAlpha(0.74f)).node();
     tank.Unlit->setSorting(layer::BigTankFront, 50);
 
     Node& barrier = tank.node().addChild("UnrelObj", {0, -30});

@@ -12,8 +12,8 @@
 #include "management/capsules/prize_pop.h"
 #include "platform/local_ad_network.h"
 #include "platform/share_sheet.h"
-#include "support/floor_test.h"
 #include "presentation/completion_pop.h"
+#include "support/floor_test.h"
 
 #include <cmath>
 #include <set>

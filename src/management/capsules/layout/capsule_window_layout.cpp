@@ -43,7 +43,7 @@ Node& addTab(Node& tab, std::string title, std::string_view machine, std::array<
         icon.material = isOn ? Material::Normal : Material::Grey;
         offOn[isOn] = icon.node();
     }
-    ui::label(items, "Title", std::move(title), {34, 19}, {160, 34}, Font(24));
+    ui::label(items, "Title", std::move(title), {32, 19}, {156, 34}, Font(22));
     return items;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "platform/clock.h"
 #include "platform/fatal_error.h"
+#include "platform/memory_use.h"
 #include "platform/step_pacer.h"
 #include "platform/window.h"
 
@@ -155,6 +156,7 @@ private:
 } // namespace
 
 int runOnDesktop(const GameInstaller& install) {
+    returnLargeBlocksWhenFreed();
     try {
         DesktopLoop(install).run();
         return 0;

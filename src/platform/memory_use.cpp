@@ -10,4 +10,10 @@ std::int64_t allocatedBytes() {
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
+// Left to itself the allocator raises this threshold to the largest block freed so far, and such blocks then leave
+// holes in the heap that it cannot give back.
+void returnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 } // namespace kelp

@@ -35,7 +35,7 @@ class Probe : public Component {
 
     Task play() {
         co_await until([] { return SceneController::Instance().currentScene() && engine().findService<Renderer>(); });
-        // The steps of one picture run back to back, so this one is over only when the count of calls is known.
+        // The first scene is bare; the picture that counts is the title's.
         co_await until([] { return engine().service<Renderer>().drawCalls() > 1; });
         fmt::print("{}\n", wallMilliseconds());
 
@@ -68,11 +68,14 @@ class Probe : public Component {
 const Scenario desktop("desktop", [](const std::string& name) {
     const ScratchFolder folder;
     storeSave(busiestSave(localNow()));
-    const std::string command = fmt::format("exec /proc/{}/exe {}", getpid(), desktopProbeOption);
-    const double launch = wallMilliseconds();
+    // A display of its own, on which the window opens at 640 x 1120. The clock starts once that is up.
+    const std::string command = fmt::format(
+        "xvfb-run -a -s '-screen 0 1280x1218x24' sh -c 'date +%s%3N; SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "
+        "timeout 90 /proc/{}/exe {}'",
+        getpid(), desktopProbeOption);
     const std::unique_ptr<FILE, int (*)(FILE*)> probe(popen(command.c_str(), "r"), pclose);
-    double firstPicture = 0, megabytes = 0, percent = 0;
-    require(probe && std::fscanf(probe.get(), "%lf %lf %lf", &firstPicture, &megabytes, &percent) == 3,
+    double launch = 0, firstPicture = 0, megabytes = 0, percent = 0;
+    require(probe && std::fscanf(probe.get(), "%lf %lf %lf %lf", &launch, &firstPicture, &megabytes, &percent) == 4,
             "the game did not play to the end");
     report(name + ": launch", budget::firstPicture, firstPicture - launch);
     report(name + ": the complete floor", budget::memory, megabytes);
@@ -82,12 +85,6 @@ const Scenario desktop("desktop", [](const std::string& name) {
 } // namespace
 
 int runDesktopProbe() {
-    constexpr unsigned longestRunSeconds = 90;
-    alarm(longestRunSeconds);
-    // With a display, the game opens its window there.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     return runOnDesktop([](Engine& game) {
         installGame(game);
         game.tree().root().addChild("Probe").add<Probe>();

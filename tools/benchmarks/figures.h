@@ -37,7 +37,9 @@ bool printTableFoot();
 
 // Since the process began, on all its threads.
 double cpuMilliseconds();
-// On a clock that all processes share.
+// Of the calling thread alone.
+double threadMilliseconds();
+// Since 1970, as `date` tells it.
 double wallMilliseconds();
 
 } // namespace kelp

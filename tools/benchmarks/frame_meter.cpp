@@ -12,8 +12,9 @@ namespace kelp {
 
 FrameMeter& FrameMeter::run(int frames) {
     for (int i = 0; i < frames; ++i, ++frames_) {
-        const double cpuBefore = cpuMilliseconds();
+        const double cpuBefore = cpuMilliseconds(), threadBefore = threadMilliseconds();
         Driver::Timing timing = game_.bench(1);
+        mostThreadCpu_ = std::max(mostThreadCpu_, threadMilliseconds() - threadBefore + charged_);
         timing.stepMilliseconds += charged_;
         timing.frameMilliseconds += std::exchange(charged_, 0);
         const double cpu = cpuMilliseconds() - cpuBefore;
@@ -52,7 +53,7 @@ void FrameMeter::reportWorst(std::string_view subject, const Budget& budget) con
 }
 
 std::string FrameMeter::describeWork() const {
-    return fmt::format("CPU {:.1f} ms, {:.2f} Mpx, {} calls", cpuSum_ / frames_, pixelSum_ / frames_ / 1e6,
+    return fmt::format("CPU {:.1f} ms (main thread at most {:.1f}), {:.2f} Mpx, {} calls", cpuSum_ / frames_, mostThreadCpu_, pixelSum_ / frames_ / 1e6,
                        mostDrawCalls_);
 }
 

@@ -31,6 +31,7 @@ private:
     double stepSum_ = 0, frameSum_ = 0, cpuSum_ = 0, pixelSum_ = 0;
     int mostDrawCalls_ = 0;
     Driver::Timing worst_{};
+    double mostThreadCpu_ = 0;
 };
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #include "benchmarks/desktop_benchmark.h"
 #include "benchmarks/scenario.h"
 #include "engine/core/log.h"
+#include "platform/memory_use.h"
 
 #include <algorithm>
 #include <map>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     if (!wanted.empty() && wanted.front() == desktopProbeOption)
         return runDesktopProbe();
 
+    returnLargeBlocksWhenFreed();
     printTableHead();
     for (const auto& [name, scenario] : scenarios())
         if (wanted.empty() ||

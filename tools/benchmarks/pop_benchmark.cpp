@@ -31,10 +31,11 @@ Scenario::Run openingEachPop(bool isFishing) {
             PopWindow& pop = *pops.at(next);
             const std::string subject = name + ": " + pop.node().name();
             try {
-                for (Node* above = pop.node().parent(); above; above = above->parent())
+                for (Node* above = pop.node().parent(); !above->isVisible(); above = above->parent())
                     above->show();
-                const double opening = millisecondsEach(1, [&] { pop.ShowWindow(); });
-                floor.meter.charge(opening).run(openingFrames).reportWorst(subject);
+                const double before = threadMilliseconds();
+                pop.ShowWindow();
+                floor.meter.charge(threadMilliseconds() - before).run(openingFrames).reportWorst(subject);
             } catch (const std::exception& error) {
                 reportUnmeasured(subject, error.what());
             }
@@ -47,7 +48,7 @@ const Scenario scenarios[] = {
     {"pop in fishing", openingEachPop(true)},
     {"tap: management window", tapping({"ListButton"})},
     {"tap: animals of a rank", tapping({"ListButton", "0/CharaListButton"})},
-    {"tap: photo of the floor", tapping({"ShareButton"})},
+    {"tap: photo of the floor", tapping({"shareButton"})},
     {"tap: book page", tapping({"CollectionButton", "Card1/TouchArea"})},
     {"tap: sharing a book page", tapping({"CollectionButton", "Card1/TouchArea", "ShareButton"})},
 };

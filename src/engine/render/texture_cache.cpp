@@ -93,41 +93,28 @@ void TextureCache::placeOnPage(Texels& texels, const Bitmap& bitmap) {
 }
 
 void TextureCache::endFrame() {
-    if (pages_.size() > 1)
-        tidyPages();
+    if (pages_.size() > pageBudget)
+        dropIdlestPage();
     if (ownBytes_ > ownBytesBudget || frame_ % framesBetweenSweeps == 0)
         dropOwnTextures();
     ++frame_;
 }
 
 // What is still in use on a dropped page is placed anew when it is next drawn.
-void TextureCache::tidyPages() {
-    constexpr std::size_t lightLoad = pageSide * pageSide * 4 / 3;
+void TextureCache::dropIdlestPage() {
     std::unordered_map<unsigned, std::size_t> bytesInUse;
-    std::size_t allInUse = 0;
-    for (const auto& [key, entry] : entries_) {
-        if (entry.lastDrawn == frame_ && entry.texels.texture && !entry.ownTexture.name()) {
+    for (const auto& [key, entry] : entries_)
+        if (entry.lastDrawn == frame_)
             bytesInUse[entry.texels.texture] += bytesOf(entry.texels);
-            allInUse += bytesOf(entry.texels);
-        }
-    }
+    const auto inUse = [&](const Page& page) { return bytesInUse[page.texture.name()]; };
+    const auto idlest = std::ranges::min_element(pages_.begin(), pages_.end() - 1, {}, inUse);
 
-    // Each change of page costs a draw call, so a frame that would fit one page with room to spare starts afresh.
-    if (bytesInUse.size() > 1 && allInUse <= lightLoad) {
-        while (!pages_.empty())
-            dropPage(pages_.begin());
-    } else if (pages_.size() > pageBudget) {
-        // A screen that really needs more than the budget keeps its pages, rather than load them for every frame.
-        const auto inUse = [&](const Page& page) { return bytesInUse[page.texture.name()]; };
-        const auto idlest = std::ranges::min_element(pages_.begin(), pages_.end() - 1, {}, inUse);
-        if (inUse(*idlest) <= lightLoad)
-            dropPage(idlest);
-    }
-}
-
-void TextureCache::dropPage(std::vector<Page>::iterator page) {
-    std::erase_if(entries_, [&](const auto& entry) { return entry.second.texels.texture == page->texture.name(); });
-    pages_.erase(page);
+    // A screen that really needs more than the budget keeps its pages, rather than load them for every frame.
+    constexpr std::size_t lightLoad = std::size_t{pageSide} * pageSide * 4 / 8;
+    if (inUse(*idlest) > lightLoad)
+        return;
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.texels.texture == idlest->texture.name(); });
+    pages_.erase(idlest);
 }
 
 void TextureCache::dropOwnTextures() {

@@ -52,8 +52,7 @@ private:
     };
 
     void placeOnPage(Texels& texels, const Bitmap& bitmap);
-    void tidyPages();
-    void dropPage(std::vector<Page>::iterator page);
+    void dropIdlestPage();
     void dropOwnTextures();
 
     std::unordered_map<Key, Entry, Hash> entries_;

@@ -23,11 +23,15 @@ void drawOnto(Picture& canvas, const Picture& layer, PixelPoint at, float alpha)
             const Pixel source = layer.at(x, y);
             Pixel& target = canvas.at(static_cast<int>(column), static_cast<int>(row));
             const float opacity = clamp01(static_cast<float>(source.a) / 255.0f * alpha);
+            // Nearly every pixel is one or the other.
+            if (opacity == 0.0f || opacity == 1.0f) {
+                target = opacity == 0.0f ? target : source;
+                continue;
+            }
             const auto blend = [&](std::uint8_t from, std::uint8_t to) {
                 return static_cast<std::uint8_t>(std::lround(mix(from, to, opacity)));
             };
-            target = {blend(target.r, source.r), blend(target.g, source.g), blend(target.b, source.b),
-                      opacity == 1.0f ? source.a : target.a};
+            target = {blend(target.r, source.r), blend(target.g, source.g), blend(target.b, source.b), target.a};
         }
     }
 }

@@ -209,6 +209,39 @@ TEST_F(Render, CameraCapturesItsOwnViewWithoutTheOverlay) {
     EXPECT_EQ(at(0, 70), black);
 }
 
+TEST_F(Render, SkipsWhatIsCoveredAndLeavesNoGapAroundTheCover) {
+    sprite(root(), "四色", {}, {400, 400}).node().setRotation(1);
+    Image& cover = fill(root(), 0xFF00FF, {121, 121});
+    for (const float offset : {0.0f, 0.3f, 0.5f}) {
+        cover.node().setPosition({offset, offset});
+        draw();
+        EXPECT_NEAR(renderer().texturedPixels(), 200 * 200 - 121 * 121, 2) << offset;
+        EXPECT_THAT(screen.pixels(), testing::Not(testing::Contains(black))) << offset;
+    }
+
+    cover.setAlpha(0.5f);
+    draw();
+    EXPECT_THAT(at(-40, -40), IsNear(128, 0, 255));
+    cover.setAlpha(1);
+    cover.node().setRotation(45);
+    draw();
+    EXPECT_EQ(at(-70, -70), blue);
+}
+
+TEST_F(Render, SharesCallsOnlyWhereTheOrderDoesNotShow) {
+    for (const float x : {-70.0f, 0.0f, 70.0f}) {
+        Node& pile = root().addChild("pile", {x, 0});
+        sprite(pile, "四色");
+        fill(pile, 0xFFFFFF, {30, 30});
+        sprite(pile, "disc").node().setScale(0.5f);
+    }
+    draw();
+    EXPECT_EQ(renderer().drawCalls(), 3);
+    EXPECT_EQ(at(70, 0), red);
+    EXPECT_EQ(at(57, -13), white);
+    EXPECT_EQ(at(52, -18), blue);
+}
+
 TEST_F(Render, ForgetsOldPicturesAndKeepsDrawingCurrentOnes) {
     sprite(root(), "四色", {-50, 0});
     Image& changing = root().addChild("changing", {200, 0}).add<Image>();

@@ -53,8 +53,8 @@ void FrameMeter::reportWorst(std::string_view subject, const Budget& budget) con
 }
 
 std::string FrameMeter::describeWork() const {
-    return fmt::format("CPU {:.1f} ms (main thread at most {:.1f}), {:.2f} Mpx, {} calls", cpuSum_ / frames_, mostThreadCpu_, pixelSum_ / frames_ / 1e6,
-                       mostDrawCalls_);
+    return fmt::format("CPU {:.1f} ms (main thread at most {:.1f}), {:.2f} Mpx, {} calls", cpuSum_ / frames_,
+                       mostThreadCpu_, pixelSum_ / frames_ / 1e6, mostDrawCalls_);
 }
 
 } // namespace kelp

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace kelp {
@@ -70,11 +71,14 @@ Picture::Picture(const Bitmap& bitmap) : Picture(bitmap.width, bitmap.height) {
 
 Bitmap Picture::toBitmap() const {
     Bitmap bitmap(width_, height_);
-    const Pixel* in = pixels_.data();
+    std::uint8_t* out = bitmap.bytes.data();
     for (int y = height_ - 1; y >= 0; --y) {
-        for (int x = 0; x < width_; ++x, ++in) {
-            const auto scaled = [&](int channel) { return std::uint8_t((channel * in->a + 127) / 255); };
-            std::ranges::copy(std::array{scaled(in->r), scaled(in->g), scaled(in->b), in->a}, bitmap.at(x, y));
+        for (Pixel pixel : pixels().subspan(std::size_t(y) * width_, width_)) {
+            const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+            if (pixel.a != 255)
+                pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+            std::memcpy(out, &pixel, sizeof pixel);
+            out += sizeof pixel;
         }
     }
     return bitmap;
@@ -94,9 +98,9 @@ Picture Picture::cropped(int x, int y, int width, int height) const {
     Picture result(width, height);
     if (x <= -result.width_ || y <= -result.height_ || x >= width_ || y >= height_)
         return result;
-    for (int row = std::max(y, 0); row < std::min(y + height, height_); ++row)
-        for (int column = std::max(x, 0); column < std::min(x + width, width_); ++column)
-            result.at(column - x, row - y) = at(column, row);
+    const int left = std::max(x, 0), columns = std::min(x + width, width_) - left;
+    for (int row = std::max(y, 0); columns > 0 && row < std::min(y + height, height_); ++row)
+        std::copy_n(&at(left, row), columns, &result.at(left - x, row - y));
     return result;
 }
 
@@ -136,7 +140,8 @@ std::vector<std::uint8_t> Picture::toPng() const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = png_uint_32(width_),
                     .height = png_uint_32(height_),
-                    .format = PNG_FORMAT_RGBA};
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<std::uint8_t> bytes(size);
     if (isEmpty() || !png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), -4 * width_, nullptr))

@@ -1,5 +1,6 @@
 #include "ads/reporting.h"
 
+#include "engine/core/log.h"
 #include "platform/attribution.h"
 #include "platform/settings.h"
 
@@ -33,6 +34,15 @@ std::string MyAnalytics::Normalize(std::string input) {
 
 bool MyAnalytics::IsContainsSentUniqueEventList(const std::string& eventName) const {
     return std::ranges::find(_sentUniqueEventList, eventName) != _sentUniqueEventList.end();
+}
+
+void MyAnalytics::onPause(bool isInBackground) {
+    if (isInBackground)
+        logDebug("{} paused", node().name());
+}
+
+void MyAnalytics::onDestroy() {
+    logDebug("{} destroyed", node().name());
 }
 
 void MyTenjin::onFirstFrame() {

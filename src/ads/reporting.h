@@ -32,6 +32,10 @@ public:
     int DEBUG_GetWaitingQueueCount() const { return static_cast<int>(_waitingQueue.size()); }
     const std::vector<std::string>& DEBUG_GetSentEventList() const { return _sentUniqueEventList; }
 
+protected:
+    void onPause(bool isInBackground) override;
+    void onDestroy() override;
+
 private:
     std::deque<MyAnalyticsEvent> _waitingQueue;
     std::vector<std::string> _sentUniqueEventList;

@@ -75,6 +75,10 @@ void JishaWall::OnPageError() {
     frame->webView->stop();
 }
 
+void JishaWall::OnMessageReceived(const std::string& message) {
+    logDebug("{}", message);
+}
+
 // ---- The full-screen page
 
 void JishaZengamen::onWake() {

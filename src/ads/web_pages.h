@@ -25,6 +25,8 @@ public:
     void _stop() override;
     bool isStart() const override { return _isStart; }
     void OnCloseButton() { _stop(); }
+    // For a message from a page's script. The web view runs none, so it is not subscribed.
+    static void OnMessageReceived(const std::string& message);
 
     WebViewStatus status = WebViewStatus::IDLE;
 
@@ -56,6 +58,7 @@ public:
     void _stop() override;
     bool isStart() const override { return _isStart; }
     void OnCloseButton() { _stop(); }
+    void testMyClickHandler() { _stop(); }
 
     WebViewStatus status = WebViewStatus::IDLE;
 

@@ -1,5 +1,6 @@
 #include "presentation/completion_pop.h"
 
+#include "data/pro.h"
 #include "data/status_manager.h"
 #include "engine/common.h"
 #include "frame/pictures.h"
@@ -43,10 +44,8 @@ void CompPop::setUp() {
 }
 
 void CompPop::ShowWindow() {
-    if (std::exchange(isPopAnimationNow, true))
+    if (!beginOpening())
         return;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Sequence(*Pop)
         .at(0.00f, fade(BG, 1.0f, 1.0f).from(0.0f))
         .at(0.15f, fade(PopItems, 1.0f, 1.0f).from(0.0f))
@@ -145,6 +144,10 @@ void CompPop::OnShareButton() {
     shareFlg = true;
     UIs->hide();
     start(RecordFrame());
+}
+
+Picture CompPop::GetClippedTexture(const Picture& texture) {
+    return Pro::GetClippedTexture(texture);
 }
 
 Task CompPop::RecordFrame() {

@@ -8,6 +8,7 @@
 namespace kelp {
 
 class FishImage;
+class Picture;
 class SharePop;
 class Text;
 
@@ -30,6 +31,7 @@ public:
     Handle<SharePop> sharePop;
 
     void ShowWindow() override;
+    static Picture GetClippedTexture(const Picture& texture);
 
 protected:
     void setUp() override;

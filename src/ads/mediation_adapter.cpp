@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "frame/debug_build.h"
 #include "platform/settings.h"
 
 #include <algorithm>
@@ -101,9 +102,8 @@ void AppLovinMaxAd::InitSDK() {
         return trace("InitSDK() @ Already initialized.");
     if (!_hasAdUnitIds)
         return trace("InitSDK() @ Skip. Not enough parametor.");
-#ifndef KELPWICK_DEBUG
-    adNetwork().setCreativeDebuggerEnabled(false);
-#endif
+    if (!isDebugBuild)
+        adNetwork().setCreativeDebuggerEnabled(false);
     adNetwork().setSdkKey(setting("ads.sdk_key"));
     MyMaxSdkAndroid::InitializeSdk();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "frame/debug_build.h"
 #include "frame/main_engine.h"
 #include "frame/scene_controller.h"
 #include "frame/sound_manager.h"
@@ -19,11 +20,7 @@ float ScreenResolution::Y() {
 }
 
 MainShori::MainShori(MainEngine& root) : main(root), deactiveTime(localMilliseconds()) {
-#ifdef KELPWICK_DEBUG
-    setDebugLogging(true);
-#else
-    setDebugLogging(false);
-#endif
+    setDebugLogging(isDebugBuild);
     main.watchScreenSize(main, [this] { UpdateDisplaySize(); });
 }
 

@@ -19,10 +19,13 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
 
 } // namespace
 
-std::filesystem::path assetFolder() {
-    static const auto folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/kelpwick";
+std::filesystem::path programFolder() {
+    static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return folder;
+}
+
+std::filesystem::path assetFolder() {
+    return programFolder().parent_path() / "share/kelpwick";
 }
 
 std::filesystem::path dataFolder() {

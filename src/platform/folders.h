@@ -4,6 +4,9 @@
 
 namespace kelp {
 
+// Where the running program is.
+std::filesystem::path programFolder();
+
 // The read-only files that ship with the game: packs/, CSV/, animations/, web/ and settings.toml.
 std::filesystem::path assetFolder();
 

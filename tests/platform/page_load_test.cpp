@@ -10,7 +10,7 @@ namespace {
 
 constexpr Pixel white{255, 255, 255, 255};
 
-PageLoad::Result load(const std::string& address) {
+PageResult load(const std::string& address) {
     return PageLoad(address, {100, 100}).take();
 }
 
@@ -48,6 +48,32 @@ TEST(PageLoad, IsBoundedInBytesTagsFilesAndHeight) {
     EXPECT_NE(load(server.url("/deep")).error, "");
     EXPECT_TRUE(load(server.url("/loop")).page);
     EXPECT_EQ(load(server.url("/tall")).page->picture.height(), HtmlPage::greatestHeight * HtmlPage::pixelsPerUnit);
+}
+
+TEST(PageLoad, APageThatBreaksTheLayoutLibraryHarmsOnlyItself) {
+    std::string tables;
+    for (int i = 0; i < 60; ++i)
+        tables += "<table><tr><td>a ";
+    const LoopbackServer server({{"/crash", {200, "<style>html { display: table-cell }</style>"}},
+                                 {"/endless", {200, tables}}});
+    EXPECT_NE(load(server.url("/crash")).error, "");
+
+    std::optional<PageLoad> endless(std::in_place, server.url("/endless"), Vec2{100, 100});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(endless->isDone());
+    const auto before = std::chrono::steady_clock::now();
+    endless.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+}
+
+TEST(PageLoad, ALinkInARunOfTextIsOnlyItsOwnWords) {
+    const LoopbackServer server({{"/", {200, "<body style='margin: 0'><a href=x><b>Go</b></a> on"
+                                             "<a href=y style='display: none'>Hidden</a>"}}});
+    const auto page = load(server.url("/")).page;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->linkAt({10, 10}), server.url("/x"));
+    EXPECT_EQ(page->linkAt({45, 10}), "");
+    EXPECT_EQ(page->links.size(), 1u);
 }
 
 TEST(PageLoad, APackagedAddressStaysInItsFolder) {

@@ -4,6 +4,7 @@
 #include "fishing/fishing_field.h"
 #include "fishing/fishing_rod.h"
 #include "fishing/golden_boot.h"
+#include "frame/debug_build.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -123,9 +124,7 @@ FishF& FishF::build(Node& parent) {
         fish.RankSr = ui::picture(root, "Rank", "", {}, 0.8f);
         fish.RankSr->node().hide();
         fish.testText = ui::label(root, "testText", "", {0.0f, -36.0f}, {}, ui::Font::outlined(16));
-#ifndef KELPWICK_DEBUG
-        fish.testText->node().hide();
-#endif
+        fish.testText->node().setShown(isDebugBuild);
         fish.choosePace();
     };
     return parent.instantiate("FishF", animal).get<FishF>();

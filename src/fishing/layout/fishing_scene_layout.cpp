@@ -15,6 +15,7 @@
 #include "fishing/tutorial_pop.h"
 #include "floor/bus_pop.h"
 #include "floor/money_display.h"
+#include "frame/debug_build.h"
 #include "frame/layout/scene_basics.h"
 #include "frame/stage_controller.h"
 #include "ui/widgets.h"
@@ -25,12 +26,6 @@ namespace {
 
 using ui::ButtonColor;
 using ui::Font;
-
-#ifdef KELPWICK_DEBUG
-constexpr bool showsDeveloperControls = true;
-#else
-constexpr bool showsDeveloperControls = false;
-#endif
 
 // A group in stage units that follows the top (1) or the bottom (0) of a tall window.
 Node& addEdgeGroup(Node& canvas, std::string name, float edge) {
@@ -94,7 +89,7 @@ void addSelectionView(FishingScene& fs, Node& scene, Node& canvas) {
         const Vec2 at{-270.0f + 62.0f * static_cast<float>(index % 2), index < 2 ? -290.0f : -335.0f};
         Node& button =
             ui::button(cards, "TestButton", fmt::format("T{}", index + 1), at, {60.0f, 44.0f}, ButtonColor::Grey);
-        button.setShown(showsDeveloperControls);
+        button.setShown(isDebugBuild);
         fs.TestButtons.emplace_back(button);
     }
 
@@ -134,7 +129,7 @@ Node& addRowButton(Node& parent, std::string name, std::string_view arrow, float
 
 void addLevelBonusButtons(FishingScene& fs, Node& parent) {
     Node& group = parent.addChild("LevelBonus", {-210.0f, -290.0f});
-    group.setShown(showsDeveloperControls);
+    group.setShown(isDebugBuild);
     constexpr Vec2 size{52.0f, 48.0f};
     fs.FLevelL = ui::button(group, "FLevelL", "-", {-76.0f, 0.0f}, size, ButtonColor::Grey);
     fs.FLevelText = ui::label(group, "FLevelText", "0", {-28.0f, 0.0f}, {40.0f, 40.0f}, Font::outlined(22));

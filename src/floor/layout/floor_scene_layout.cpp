@@ -15,6 +15,7 @@
 #include "floor/tank_container.h"
 #include "floor/tank_pops.h"
 #include "floor/visitor_container.h"
+#include "frame/debug_build.h"
 #include "frame/layout/scene_basics.h"
 #include "frame/scroll.h"
 #include "main_tank/big_tank.h"
@@ -217,9 +218,8 @@ void buildFloorScene(Node& scene) {
     addVisitors(*st1.LowerFloor->MovableItems, st1);
 
     BaseUIManager::build(basics.UILayer, st1);
-#ifdef KELPWICK_DEBUG
-    TestUI::build(*st1.LowerUI, st1);
-#endif
+    if (isDebugBuild)
+        TestUI::build(*st1.LowerUI, st1);
     st1.TouchCover = ui::touchArea(basics.UILayer, "TouchCover");
 
     addWindows(basics.popLayer, st1);

@@ -4,63 +4,87 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/web/web_address.h"
-#include "platform/web_request.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
+
+#include <array>
+#include <csignal>
+#include <istream>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kelp {
 
 namespace {
 
-constexpr std::size_t largestFile = 1024 * 1024;
-// Beside the page itself. It also ends style sheets that import each other.
-constexpr int mostFiles = 24;
+class ChannelBuffer : public std::streambuf {
+public:
+    explicit ChannelBuffer(int descriptor) : channel(descriptor) {}
 
-WebResponse readPackaged(const std::filesystem::path& folder, const std::string& address) {
-    const auto name = packagedFileOf(address);
-    std::ostringstream bytes;
-    if (!name || !(bytes << std::ifstream(folder / *name, std::ios::binary).rdbuf()))
-        return {.status = 404, .url = address};
-    return {.status = 200, .body = bytes.str(), .url = address};
-}
-
-// Has neither a status nor an error if it was stopped.
-WebResponse download(const std::stop_token& stop, const std::string& address) {
-    const WebRequest request(address, largestFile);
-    while (!request.isDone() && !stop.stop_requested())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return stop.stop_requested() ? WebResponse{} : request.response();
-}
-
-PageLoad::Result load(const std::stop_token& stop, const std::string& address, Vec2 viewport,
-                      const std::filesystem::path& folder) {
-    const auto get = [stop, folder, isPackaged = packagedFileOf(address).has_value()](const std::string& file) {
-        return isPackaged ? readPackaged(folder, file) : download(stop, file);
-    };
-    const WebResponse response = get(address);
-    PageLoad::Result result{.status = response.status, .address = response.url, .error = response.error};
-    if (response.isNetworkError() || response.status == 0)
-        return result;
-
-    auto fetch = [get, filesLeft = mostFiles](const std::string& file) mutable {
-        const WebResponse part = filesLeft-- > 0 ? get(file) : WebResponse{};
-        return part.isHttpError() ? std::string() : part.body;
-    };
-    try {
-        result.page = std::make_unique<HtmlPage>(response.body, response.url, viewport, std::move(fetch));
-    } catch (const std::exception& failure) {
-        result.error = failure.what();
+private:
+    int_type underflow() override {
+        const auto count = TEMP_FAILURE_RETRY(read(channel, bytes.data(), bytes.size()));
+        if (count <= 0)
+            return traits_type::eof();
+        setg(bytes.data(), bytes.data(), bytes.data() + count);
+        return traits_type::to_int_type(bytes.front());
     }
-    return result;
+
+    int channel;
+    std::array<char, 1 << 16> bytes;
+};
+
+PageResult readReport(int channel) {
+    ChannelBuffer buffer(channel);
+    std::istream in(&buffer);
+    return PageResult::read(in);
+}
+
+pid_t startPainter(const std::string& address, Vec2 viewport, int channel) {
+    std::array<std::string, 5> words{programFolder() / "kelpwick-page", address, fmt::to_string(viewport.x),
+                                     fmt::to_string(viewport.y), assetFolder() / "web"};
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, channel, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, channel, STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    pid_t painter = 0;
+    const int error = posix_spawn(&painter, arguments.front(), &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return error == 0 ? painter : 0;
 }
 
 } // namespace
 
+// A painter that does not start leaves an empty report, which is an error like any other.
 PageLoad::PageLoad(const std::string& address, Vec2 viewport) : isPackaged(packagedFileOf(address).has_value()) {
-    std::packaged_task job(load);
-    result = job.get_future();
-    worker = std::jthread(std::move(job), address, viewport, assetFolder() / "web");
+    if (std::array<int, 2> ends{}; socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0) {
+        channel = ends[0];
+        painter = startPainter(address, viewport, ends[1]);
+        close(ends[1]);
+    }
+    result = std::async(std::launch::async, readReport, channel);
+}
+
+PageLoad::~PageLoad() {
+    if (painter != 0) {
+        kill(painter, SIGKILL);
+        TEMP_FAILURE_RETRY(waitpid(painter, nullptr, 0));
+    }
+    if (result.valid())
+        result.wait();
+    close(channel);
+}
+
+void PageLoad::stop() {
+    shutdown(channel, SHUT_WR);
 }
 
 // Simulated time would outrun any load. So there a packaged page takes no time, and a fetched one its real time.

@@ -3,35 +3,34 @@
 #include "platform/web/html_page.h"
 
 #include <future>
-#include <thread>
+#include <sys/types.h>
 
 namespace kelp {
 
-// Fetches, lays out and paints one page on a thread of its own. Only a packaged page can reach the packaged files, and
-// no page can reach any other file of this machine.
+// Has one page fetched, laid out and painted by the program in painter/. That runs as a process of its own, with bounded
+// time and memory, because a few bytes of HTML can crash the layout library or keep it busy for ever. Only a packaged
+// page can reach the packaged files, and no page can reach any other file of this machine.
 class PageLoad {
 public:
-    struct Result {
-        // Null if it failed, or was stopped before it had arrived.
-        std::unique_ptr<HtmlPage> page;
-        int status = 0;
-        // After redirections.
-        std::string address;
-        std::string error;
-    };
-
     PageLoad(const std::string& address, Vec2 viewport);
+    PageLoad(const PageLoad&) = delete;
+    PageLoad& operator=(const PageLoad&) = delete;
+    // Ends the painter at once.
+    ~PageLoad();
 
     // Gives up on whatever has not arrived. If the page itself has, it is finished without the rest.
-    void stop() { worker.request_stop(); }
+    void stop();
     bool isDone() const;
-    // Once, when it is done.
-    Result take() { return result.get(); }
+    // Once. Waits unless it is done.
+    PageResult take() { return result.get(); }
 
 private:
     bool isPackaged;
-    std::future<Result> result;
-    std::jthread worker;
+    // 0 if it did not start.
+    pid_t painter = 0;
+    // Our end of the painter's input and output.
+    int channel = -1;
+    std::future<PageResult> result;
 };
 
 } // namespace kelp

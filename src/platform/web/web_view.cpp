@@ -31,33 +31,31 @@ void WebView::stop() {
 }
 
 void WebView::tap(Vec2 world) {
-    if (!page_)
-        return;
     const Vec2 local = content->toLocal(world);
-    if (const std::string link = page_->linkAt({local.x + node().size().x / 2, -local.y}); !link.empty())
+    if (const std::string link = page_.linkAt({local.x + node().size().x / 2, -local.y}); !link.empty())
         load(link);
 }
 
 void WebView::onStep() {
     if (!load_ || !load_->isDone())
         return;
-    PageLoad::Result result = std::exchange(load_, nullptr)->take();
+    PageResult result = std::exchange(load_, nullptr)->take();
     if (result.page) {
-        present(std::move(result.page));
+        present(std::move(*result.page));
         pageFinished.raise(result.status, result.address);
     } else if (!result.error.empty()) {
         pageError.raise(loadFailed, result.error);
     }
 }
 
-void WebView::present(std::unique_ptr<HtmlPage> page) {
+void WebView::present(HtmlPage page) {
     page_ = std::move(page);
-    const Sprite paper = Sprite::fromPicture(std::move(page_->picture), HtmlPage::pixelsPerUnit, {0.5f, 1.0f});
+    const Sprite paper = Sprite::fromPicture(std::move(page_.picture), HtmlPage::pixelsPerUnit, {0.5f, 1.0f});
     pageHeight_ = paper.height();
     content->destroyChildren();
     content->setY(0.0f);
     content->addChild("Paper").add<Image>(paper);
-    for (const auto& [name, box] : page_->sprites) {
+    for (const auto& [name, box] : page_.sprites) {
         const Sprite sprite = Sprite::named(name);
         if (!sprite)
             continue;

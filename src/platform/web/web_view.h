@@ -2,10 +2,10 @@
 
 #include "engine/scene/node.h"
 #include "engine/tasks/event.h"
+#include "platform/web/html_page.h"
 
 namespace kelp {
 
-class HtmlPage;
 class PageLoad;
 
 // Loads a page without holding up the frame, and draws it as wide as its node's rectangle. The page that it has stays
@@ -35,10 +35,10 @@ protected:
     void onStep() override;
 
 private:
-    void present(std::unique_ptr<HtmlPage> page);
+    void present(HtmlPage page);
 
     std::unique_ptr<PageLoad> load_;
-    std::unique_ptr<HtmlPage> page_;
+    HtmlPage page_;
     float pageHeight_ = 0.0f;
     bool isStopped_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "data/pro.h"
 #include "floor/idle_pop.h"
+#include "frame/debug_build.h"
 #include "presentation/balancing_overlay.h"
 
 namespace kelp {
@@ -20,9 +21,7 @@ protected:
 
 TEST_F(BalancingOverlay, SkipsTwoHoursAndBeginsADayOnEveryThirdSkip) {
     startOnFloor(SaveKind::Middle);
-#ifndef KELPWICK_DEBUG
-    EXPECT_THROW(the<TestUI>(), DriverError);
-#endif
+    EXPECT_EQ(canTap("Houchi2HButton"), isDebugBuild);
     addOverlay();
     push("TestFButton");
     EXPECT_EQ(Pro::Instance().TestFishingCnt, 0);

@@ -1,4 +1,4 @@
-#include "platform/web/page_canvas.h"
+#include "platform/web/painter/page_canvas.h"
 
 #include "platform/web/web_address.h"
 
@@ -48,7 +48,7 @@ cairo_surface_t* decodePng(std::string_view bytes) {
 
 } // namespace
 
-PageCanvas::PageCanvas(std::string pageAddress, Vec2 size, HtmlPage::Fetch fetchFile)
+PageCanvas::PageCanvas(std::string pageAddress, Vec2 size, Fetch fetchFile)
     : address(std::move(pageAddress)), viewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)),
       fetch(std::move(fetchFile)), fontMap(pango_cairo_font_map_new()),
       context(pango_font_map_create_context(fontMap.get())) {

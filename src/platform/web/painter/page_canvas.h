@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/web/html_page.h"
+#include "platform/web/painter/paint_page.h"
 
 #include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
@@ -12,14 +12,13 @@ namespace kelp {
 template <auto Free, class T>
 using Owned = std::unique_ptr<T, decltype([](T* old) { Free(old); })>;
 
-// What the layout library measures and paints with: Pango and Cairo, on fonts of its own so that any thread may use it.
-// It knows solid borders, PNG pictures and the game's own typeface, whatever the page asks for.
+// What the layout library measures and paints with: Pango and Cairo. It knows solid borders, PNG pictures and the game's own typeface, whatever the page asks for.
 class PageCanvas final : public litehtml::document_container {
 public:
-    PageCanvas(std::string address, Vec2 viewport, HtmlPage::Fetch fetch);
+    PageCanvas(std::string address, Vec2 viewport, Fetch fetch);
 
     // Filled by the painting.
-    std::vector<HtmlPage::PlacedSprite> sprites;
+    std::vector<HtmlPage::Area> sprites;
 
     litehtml::uint_ptr create_font(const char* face, int size, int weight, litehtml::font_style style,
                                    unsigned int decoration, litehtml::font_metrics* metrics) override;
@@ -72,7 +71,7 @@ private:
 
     std::string address;
     litehtml::position viewport;
-    HtmlPage::Fetch fetch;
+    Fetch fetch;
     Owned<g_object_unref, PangoFontMap> fontMap;
     Owned<g_object_unref, PangoContext> context;
     // One layout for each font; the library knows a font by its place here, from 1.

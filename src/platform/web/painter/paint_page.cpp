@@ -1,7 +1,7 @@
-#include "platform/web/html_page.h"
+#include "platform/web/painter/paint_page.h"
 
 #include "engine/assets/bitmap.h"
-#include "platform/web/page_canvas.h"
+#include "platform/web/painter/page_canvas.h"
 #include "platform/web/web_address.h"
 
 #include <algorithm>
@@ -42,50 +42,53 @@ tr { display: table-row }
 td, th { display: table-cell; padding: 1px; vertical-align: middle }
 )";
 
+// An inline element has no box of its own, so a link is the boxes of everything within it.
+void collectLinks(const litehtml::element::ptr& element, const std::string& address, std::string link,
+                  std::vector<HtmlPage::Area>& links) {
+    if (!element->is_visible())
+        return;
+    if (const char* target = element->get_attr("href"); target && element->get_tagName() == std::string_view("a"))
+        link = resolveAddress(address, target);
+    if (!link.empty() && element->get_display() != litehtml::display_inline) {
+        litehtml::position box = element->get_placement();
+        box += element->get_paddings();
+        links.push_back({link, {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                                static_cast<float>(box.height)}});
+    }
+    for (int i = 0; i < static_cast<int>(element->get_children_count()); ++i)
+        collectLinks(element->get_child(i), address, link, links);
+}
+
 } // namespace
 
-// The document uses the other two until it is gone.
-struct HtmlPage::Layout {
-    PageCanvas canvas;
-    litehtml::context context;
-    litehtml::document::ptr document;
-};
-
-HtmlPage::HtmlPage(const std::string& html, std::string address, Vec2 viewport, Fetch fetch)
-    : address_(std::move(address)), layout_(new Layout{{address_, viewport, std::move(fetch)}}) {
+HtmlPage paintPage(const std::string& html, const std::string& address, Vec2 viewport, Fetch fetch) {
     if (std::ranges::count(html, '<') > mostTags)
         throw std::length_error("The page is too complex");
-    auto& [canvas, context, document] = *layout_;
+    PageCanvas canvas(address, viewport, std::move(fetch));
+    litehtml::context context;
     context.load_master_stylesheet(defaultStyles);
-    document = litehtml::document::createFromUTF8(html.c_str(), &canvas, &context);
+    const auto document = litehtml::document::createFromUTF8(html.c_str(), &canvas, &context);
     litehtml::position area;
     canvas.get_client_rect(area);
     document->render(area.width);
-    area.height = std::min(std::max(document->height(), area.height), greatestHeight);
+    area.height = std::min(std::max(document->height(), area.height), HtmlPage::greatestHeight);
 
-    const int width = area.width * static_cast<int>(pixelsPerUnit);
-    const int height = area.height * static_cast<int>(pixelsPerUnit);
+    constexpr int scale = static_cast<int>(HtmlPage::pixelsPerUnit);
+    const int width = area.width * scale;
+    const int height = area.height * scale;
     const Owned<cairo_surface_destroy, cairo_surface_t> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const Owned<cairo_destroy, cairo_t> cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), pixelsPerUnit, pixelsPerUnit);
+    cairo_scale(cr.get(), scale, scale);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     document->draw(reinterpret_cast<litehtml::uint_ptr>(cr.get()), 0, 0, &area);
     cairo_surface_flush(surface.get());
-    picture = Picture(Bitmap::fromCairo(cairo_image_surface_get_data(surface.get()), width, height));
-    sprites = std::move(canvas.sprites);
-}
 
-HtmlPage::~HtmlPage() = default;
-
-std::string HtmlPage::linkAt(Vec2 place) const {
-    const int x = static_cast<int>(place.x), y = static_cast<int>(place.y);
-    for (auto element = layout_->document->root()->get_element_by_point(x, y, x, y); element;
-         element = element->parent())
-        if (const char* target = element->get_attr("href"); target && element->get_tagName() == std::string_view("a"))
-            return resolveAddress(address_, target);
-    return {};
+    HtmlPage page{Picture(Bitmap::fromCairo(cairo_image_surface_get_data(surface.get()), width, height)),
+                  std::move(canvas.sprites)};
+    collectLinks(document->root(), address, "", page.links);
+    return page;
 }
 
 } // namespace kelp

@@ -1,0 +1,7 @@
+#include "frame/debug_build.h"
+
+namespace kelp {
+
+const bool isDebugBuild = KELPWICK_DEBUG;
+
+} // namespace kelp

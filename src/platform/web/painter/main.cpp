@@ -1,0 +1,95 @@
+// kelpwick-page ADDRESS WIDTH HEIGHT FOLDER: fetches and paints one page for PageLoad, and writes a PageResult to its
+// output. When its input ends, it stops fetching and finishes with what it has.
+
+#include "platform/web/painter/paint_page.h"
+#include "platform/web/web_address.h"
+#include "platform/web_request.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <poll.h>
+#include <sstream>
+
+namespace kelp {
+
+namespace {
+
+constexpr std::size_t largestFile = 1024 * 1024;
+// Beside the page itself. It also ends style sheets that import each other.
+constexpr int mostFiles = 24;
+
+void limit(auto resource, rlim_t most) {
+    const rlimit both{most, most};
+    setrlimit(resource, &both);
+}
+
+void limitResources() {
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_CPU, 10 /* seconds */);
+    // The sanitizer reserves terabytes.
+    if (!__has_feature(address_sanitizer))
+        limit(RLIMIT_DATA, 512 << 20);
+}
+
+bool isStoppedWithin(int milliseconds) {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    return poll(&input, 1, milliseconds) > 0;
+}
+
+WebResponse readPackaged(const std::filesystem::path& folder, const std::string& address) {
+    const auto name = packagedFileOf(address);
+    std::ostringstream bytes;
+    if (!name || !(bytes << std::ifstream(folder / *name, std::ios::binary).rdbuf()))
+        return {.status = 404, .url = address};
+    return {.status = 200, .body = bytes.str(), .url = address};
+}
+
+// Has neither a status nor an error if it was stopped.
+WebResponse download(const std::string& address) {
+    const WebRequest request(address, largestFile);
+    while (!isStoppedWithin(2))
+        if (request.isDone())
+            return request.response();
+    return {};
+}
+
+PageResult load(const std::string& address, Vec2 viewport, const std::filesystem::path& folder) {
+    const auto get = [&, isPackaged = packagedFileOf(address).has_value()](const std::string& file) {
+        return isPackaged ? readPackaged(folder, file) : download(file);
+    };
+    const WebResponse response = get(address);
+    PageResult result{.status = response.status, .address = response.url, .error = response.error};
+    if (response.isNetworkError() || response.status == 0)
+        return result;
+
+    auto fetch = [&, filesLeft = mostFiles](const std::string& file) mutable {
+        const WebResponse part = filesLeft-- > 0 ? get(file) : WebResponse{};
+        return part.isHttpError() ? std::string() : part.body;
+    };
+    try {
+        result.page = paintPage(response.body, response.url, viewport, fetch);
+    } catch (const std::exception& failure) {
+        result.error = failure.what();
+    }
+    return result;
+}
+
+} // namespace
+
+} // namespace kelp
+
+int main(int count, char** arguments) {
+    if (count != 5) {
+        std::cerr << "This program draws web pages for Kelpwick, which starts it by itself.\n";
+        return 2;
+    }
+    kelp::limitResources();
+    const kelp::Vec2 viewport{std::strtof(arguments[2], nullptr), std::strtof(arguments[3], nullptr)};
+    kelp::load(arguments[1], viewport, arguments[4]).write(std::cout);
+    // Without tidying up after the font libraries, which never free everything.
+    std::_Exit(std::cout.flush() ? 0 : 1);
+}

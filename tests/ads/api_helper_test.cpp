@@ -3,6 +3,8 @@
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 namespace kelp {
@@ -11,8 +13,8 @@ namespace {
 class Api : public GameTest {
 protected:
     void SetUp() override {
-        launchScene([](Node& scene) { scene.add<ApiHelper>(); });
-        api = the<ApiHelper>();
+        launchScene([](Node&) {});
+        api = sceneTree().root().addChild("Api").add<ApiHelper>();
         api->SuccessHandler.subscribe(api, [this](const std::string& text) { heard.push_back(text); });
         api->ErrorHandler.subscribe(api, [this](bool isNetworkError, bool, int status, int retries) {
             heard.push_back(fmt::format("{} {} {}", isNetworkError ? "network" : "http", status, retries));

@@ -43,7 +43,7 @@ TEST(PageLoad, IsBoundedInBytesTagsFilesAndHeight) {
                                  {"/deep", {200, nested(100'000)}},
                                  {"/loop", {200, "<link rel=stylesheet href=loop.css>"}},
                                  {"/loop.css", {200, "@import url(loop.css);"}},
-                                 {"/tall", {200, "<div style='height: 9999999px'>" + nested(2900)}}});
+                                 {"/tall", {200, "<div style='height: 9999999px'>" + nested(200)}}});
     EXPECT_NE(load(server.url("/long")).error, "");
     EXPECT_NE(load(server.url("/deep")).error, "");
     EXPECT_TRUE(load(server.url("/loop")).page);

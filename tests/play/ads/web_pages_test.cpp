@@ -80,6 +80,22 @@ TEST_F(WebPages, FetchedPagesAreDrawnAndOnlyTheTappedWebLinkOpens) {
     tryLinks();
 }
 
+TEST_F(WebPages, APageFollowsTheWindowAndItsLinksStayUnderTheFinger) {
+    serve({{startPath, {200, linkPage}}, {"/rows.css", rowStyles}});
+    openTitle();
+    ASSERT_TRUE(waitUntil([&] { return isPageShown(); }, 4));
+    for (const auto& [screen, height] : {std::pair{Vec2{320, 720}, 1240}, {Vec2{900, 700}, 920}}) {
+        host().engine().setScreenSize(screen);
+        wait(0.3);
+        EXPECT_NEAR(the<WebView>().node().size().y, height, 1);
+        EXPECT_NEAR(content().worldPosition().y, height / 2 + 50, 1);
+        opened.list.clear();
+        tap(row(0));
+        EXPECT_EQ(opened.list.size(), 1u);
+        EXPECT_TRUE(canTap("JishaZengamen/CloseButton"));
+    }
+}
+
 TEST_F(WebPages, AnErrorClosesTheFullScreenPageAndLeavesTheWallEmpty) {
     serve({{startPath, {404, "Gone"}}, {wallPath, {404, "Gone"}}});
     openTitle();

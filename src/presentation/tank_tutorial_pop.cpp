@@ -67,6 +67,8 @@ void TutorialBasePop::OnHole() {
     const TankManager& tank = *st1Obj->tc->tanks.at(0);
     st1Obj->tankManagePop->isTutorial = true;
     st1Obj->DispTankManagePop(1, tank.touchArea->worldPosition() - Vec2{0.0f, tank.node().y() + 105.0f});
+    // The next lines are about the tank pop, which lies under the cover.
+    play(fade(BG, 0.0f, 0.25f));
     InitMessageText(1);
 }
 
@@ -82,6 +84,7 @@ void TutorialBasePop::OnTapArea() {
 void TutorialBasePop::showHeartCoinNotice() {
     Middle_Text->setText("はーとコインはお客さんが\nたまに落とします\nタップして回収しましょう！");
     TitleSubText->setText("はーとコインとは？");
+    play(fade(BG, 1.0f, 0.5f));
     ChangePopType(PopType::Middle, "ハートコインとは？");
     st1Obj->tankManagePop->isTutorial = false;
     st1Obj->CloseTankManagePop();

@@ -11,7 +11,8 @@ void TutorialBasePop::addContent(stage1& st1) {
     st1Obj = st1;
     ArrowType = PopItems->addChild("ArrowType");
     ArrowImg = ui::pointer(*ArrowType, "ArrowImg", {});
-    ui::addMessageBox(*this, {0, -400}).setParent(*ArrowType);
+    // Above the first tank, whose pop opens below it.
+    ui::addMessageBox(*this, {0, 330}).setParent(*ArrowType);
     // Hidden with the message, or it would lie over the notices' buttons.
     TapArea->setParent(*ArrowType);
 

@@ -20,7 +20,9 @@ constexpr int unveilingLine = 3;
 
 } // namespace
 
-CleanTutorialPop::CleanTutorialPop() : MessagePop(lines, 0.05f, 0.5f) {}
+CleanTutorialPop::CleanTutorialPop() : ArrowMessagePop(lines, 0.05f, 0.5f) {
+    arrowEase = Ease::OutQuad;
+}
 
 void CleanTutorialPop::onOpening() {
     for (const Handle<Node>& part : {ButtonImg, Arrow, CleanImage})
@@ -47,38 +49,9 @@ void CleanTutorialPop::ShowImage2() {
     play(fade(CleanImage, 1.0f, 0.25f).from(0.0f));
 }
 
-void CleanTutorialPop::SetArrowDispAnime(bool withBG) {
-    if (arrowDispSeq.isAlive())
-        return;
-    Arrow->show();
-    arrowDispSeq = Sequence(*this).append(fade(Arrow, 1.0f, 0.5f).from(0.0f));
-    if (withBG) {
-        BG->show();
-        arrowDispSeq.join(fade(BG, 1.0f, 0.5f).from(0.0f));
-    }
-    SetArrowAnime();
-}
-
-void CleanTutorialPop::SetArrowHideAnime(bool withBG) {
-    if (arrowDispSeq.isAlive())
-        return;
-    arrowDispSeq = Sequence(*this).append(fade(Arrow, 0.0f, 0.5f).onComplete([this] { Arrow->hide(); }));
-    if (withBG)
-        arrowDispSeq.join(fade(BG, 0.0f, 0.5f).onComplete([this] { BG->hide(); }));
-}
-
-void CleanTutorialPop::SetArrowAnime() {
-    if (!arrowAnimeSeq.isAlive())
-        arrowAnimeSeq = Sequence(*this)
-                            .append(moveY(ArrowImage, 10.0f, 1.0f))
-                            .append(moveY(ArrowImage, 0.0f, 1.0f).ease(Ease::InQuad))
-                            .loopForever();
-}
-
 void CleanTutorialPop::onClosing() {
-    arrowAnimeSeq.kill();
+    ArrowMessagePop::onClosing();
     StatusManager::Instance().SetCleanTutFlg(1);
-    SoundManager::Instance().stopSEAll();
 }
 
 } // namespace kelp

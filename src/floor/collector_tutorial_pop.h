@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/message_pop.h"
+#include "ui/arrow_message_pop.h"
 
 namespace kelp {
 
 // Introduces the collecting machine, the first time that enough heart coins lie about.
-class CleanTutorialPop : public MessagePop {
+class CleanTutorialPop : public ArrowMessagePop {
 public:
     static CleanTutorialPop& build(Node& parent, Node& cleanButton);
 
@@ -14,13 +14,7 @@ public:
     // The HUD's button, and its likeness above the backdrop.
     Handle<Node> CleanButton;
     Handle<Node> ButtonImg;
-    // Points at that; the picture bobs inside it.
-    Handle<Node> Arrow;
-    Handle<Node> ArrowImage;
     Handle<Node> CleanImage;
-
-    void SetArrowDispAnime(bool withBG);
-    void SetArrowHideAnime(bool withBG);
 
 protected:
     void onStep() override;
@@ -30,10 +24,6 @@ protected:
 
 private:
     void ShowImage2();
-    void SetArrowAnime();
-
-    Sequence arrowDispSeq;
-    Sequence arrowAnimeSeq;
 };
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tasks/event.h"
 #include "floor/viewing_spot.h"
 
 #include <vector>
@@ -56,6 +57,8 @@ public:
     Handle<Node> MovableItems;
     // Above 0, taps are ignored.
     int uiDisableType = -1;
+    // A tap on its takings. They are collected automatically, so it is never raised.
+    Event<> MoneyTaped;
 
     void SetStagePtr(Handle<stage1> stage) { st1 = std::move(stage); }
     void Init(int tankTypeIn, bool isUnrelIn);

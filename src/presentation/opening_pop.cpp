@@ -61,7 +61,7 @@ constexpr int firstDutyPicture = 2;
 
 } // namespace
 
-OpeningPop::OpeningPop() : MessagePop(lines, 0.02f, 0.4f) {}
+OpeningPop::OpeningPop() : ArrowMessagePop(lines, 0.02f, 0.4f) {}
 
 void OpeningPop::setUp() {
     MessagePop::setUp();
@@ -78,6 +78,14 @@ void OpeningPop::onStep() {
     MessagePop::onStep();
     if (textIndex == line::levelling && messageState == MessageState::Pausing)
         st1Obj->tc->tanks.at(0)->uiDisableType = 1;
+    // The HUD moves when the window is resized.
+    Arrow->setPosition({2.56f, st1Obj->UpperUI->y() + 410.0f});
+
+    if (tankTimer && (*tankTimer += frameSeconds) >= 7.0f) {
+        tankTimer.reset();
+        if (std::exchange(isTankTapPending, false))
+            nextLine();
+    }
 }
 
 void OpeningPop::onCue(int index) {
@@ -92,9 +100,9 @@ void OpeningPop::onCue(int index) {
     } else if (index == line::aboutToChange) {
         Image8Serif->show();
     } else if (index == line::sales) {
-        SetArrowDispAnime();
+        SetArrowDispAnime(true);
     } else if (index == line::farewell) {
-        SetArrowHideAnime();
+        SetArrowHideAnime(true);
     }
 }
 
@@ -116,10 +124,9 @@ void OpeningPop::OnTapArea() {
 }
 
 void OpeningPop::onClosing() {
-    arrowAnimeSeq.kill();
     st1Obj->ShowNormal();
     StatusManager::Instance().setTutorialFlg(1);
-    SoundManager::Instance().stopSEAll();
+    ArrowMessagePop::onClosing();
 }
 
 // ---- Pictures and the answer
@@ -178,35 +185,10 @@ void OpeningPop::FirstHitoWatched(int stat) {
     }
 }
 
-void OpeningPop::SetArrowDispAnime() {
-    if (arrowDispSeq.isAlive())
-        return;
-    Arrow->setPosition({2.56f, st1Obj->UpperUI->y() + 410.0f});
-    BG->show();
-    Arrow->show();
-    arrowDispSeq = Sequence(*this)
-                       .append(fade(BG, 1.0f, 0.5f).from(0.0f).linear())
-                       .join(fade(Arrow, 1.0f, 0.5f).from(0.0f).linear());
-    SetArrowAnime();
-}
-
-void OpeningPop::SetArrowAnime() {
-    if (arrowAnimeSeq.isAlive())
-        return;
-    arrowAnimeSeq = Sequence(*this)
-                        .append(moveY(ArrowImage, 10.0f, 1.0f))
-                        .append(moveY(ArrowImage, 0.0f, 1.0f).ease(Ease::InQuad))
-                        .loopForever();
-}
-
-void OpeningPop::SetArrowHideAnime() {
-    if (arrowDispSeq.isAlive())
-        return;
-    arrowDispSeq =
-        Sequence(*this).append(fade(BG, 0.0f, 0.5f).linear()).join(fade(Arrow, 0.0f, 0.5f).linear()).onComplete([this] {
-            BG->hide();
-            Arrow->hide();
-        });
+void OpeningPop::TankMoneyTaped() {
+    nextLine();
+    st1Obj->tc->tanks.at(0)->MoneyTaped.unsubscribe(this, &OpeningPop::TankMoneyTaped);
+    SetArrowHideAnime(false);
 }
 
 } // namespace kelp

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/message_pop.h"
+#include "ui/arrow_message_pop.h"
 
+#include <optional>
 #include <vector>
 
 namespace kelp {
@@ -10,7 +11,7 @@ class stage1;
 
 // The story that makes the player the director. It is told over pictures, then over the live floor while the first
 // visitor looks round, and ends by switching the floor to its normal state. It runs once for each save.
-class OpeningPop : public MessagePop {
+class OpeningPop : public ArrowMessagePop {
 public:
     static OpeningPop& build(Node& parent, stage1& st1);
 
@@ -29,10 +30,13 @@ public:
     // A speech bubble over the last picture.
     Handle<Node> Image8Serif;
 
-    // Points at the sales; the picture bobs inside it.
-    Handle<Node> Arrow;
-    Handle<Node> ArrowImage;
     Handle<stage1> st1Obj;
+
+    // For a line that waits for a tap on the tank's takings; the story has none. While the timer runs, a pending tap
+    // starts the next line after seven seconds.
+    std::optional<float> tankTimer;
+    bool isTankTapPending = false;
+    void TankMoneyTaped();
 
     void EnableTap(bool isTapAreaEnable) override;
     // Clears the screen for the floor, until the first visitor has reached a tank.
@@ -54,14 +58,9 @@ private:
     void SetChangeImage(int index);
     void SetYesButtonAnime(bool toShow);
     void OnYesButton();
-    void SetArrowDispAnime();
-    void SetArrowAnime();
-    void SetArrowHideAnime();
 
     bool isFirstHitoWatched = false;
     bool tapedYesButton = false;
-    Sequence arrowDispSeq;
-    Sequence arrowAnimeSeq;
 };
 
 } // namespace kelp

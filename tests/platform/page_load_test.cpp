@@ -54,8 +54,8 @@ TEST(PageLoad, APageThatBreaksTheLayoutLibraryHarmsOnlyItself) {
     std::string tables;
     for (int i = 0; i < 60; ++i)
         tables += "<table><tr><td>a ";
-    const LoopbackServer server({{"/crash", {200, "<style>html { display: table-cell }</style>"}},
-                                 {"/endless", {200, tables}}});
+    const LoopbackServer server(
+        {{"/crash", {200, "<style>html { display: table-cell }</style>"}}, {"/endless", {200, tables}}});
     EXPECT_NE(load(server.url("/crash")).error, "");
 
     std::optional<PageLoad> endless(std::in_place, server.url("/endless"), Vec2{100, 100});
@@ -67,8 +67,9 @@ TEST(PageLoad, APageThatBreaksTheLayoutLibraryHarmsOnlyItself) {
 }
 
 TEST(PageLoad, ALinkInARunOfTextIsOnlyItsOwnWords) {
-    const LoopbackServer server({{"/", {200, "<body style='margin: 0'><a href=x><b>Go</b></a> on"
-                                             "<a href=y style='display: none'>Hidden</a>"}}});
+    const LoopbackServer server({{"/",
+                                  {200, "<body style='margin: 0'><a href=x><b>Go</b></a> on"
+                                        "<a href=y style='display: none'>Hidden</a>"}}});
     const auto page = load(server.url("/")).page;
     ASSERT_TRUE(page);
     EXPECT_EQ(page->linkAt({10, 10}), server.url("/x"));

@@ -7,9 +7,9 @@
 
 namespace kelp {
 
-// Has one page fetched, laid out and painted by the program in painter/. That runs as a process of its own, with bounded
-// time and memory, because a few bytes of HTML can crash the layout library or keep it busy for ever. Only a packaged
-// page can reach the packaged files, and no page can reach any other file of this machine.
+// Has one page fetched, laid out and painted by the program in painter/. That runs as a process of its own, with
+// bounded time and memory, because a few bytes of HTML can crash the layout library or keep it busy for ever. Only a
+// packaged page can reach the packaged files, and no page can reach any other file of this machine.
 class PageLoad {
 public:
     PageLoad(const std::string& address, Vec2 viewport);

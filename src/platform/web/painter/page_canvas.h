@@ -12,7 +12,8 @@ namespace kelp {
 template <auto Free, class T>
 using Owned = std::unique_ptr<T, decltype([](T* old) { Free(old); })>;
 
-// What the layout library measures and paints with: Pango and Cairo. It knows solid borders, PNG pictures and the game's own typeface, whatever the page asks for.
+// What the layout library measures and paints with: Pango and Cairo. It knows solid borders, PNG pictures and the
+// game's own typeface, whatever the page asks for.
 class PageCanvas final : public litehtml::document_container {
 public:
     PageCanvas(std::string address, Vec2 viewport, Fetch fetch);

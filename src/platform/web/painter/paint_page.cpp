@@ -52,8 +52,9 @@ void collectLinks(const litehtml::element::ptr& element, const std::string& addr
     if (!link.empty() && element->get_display() != litehtml::display_inline) {
         litehtml::position box = element->get_placement();
         box += element->get_paddings();
-        links.push_back({link, {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-                                static_cast<float>(box.height)}});
+        links.push_back({link,
+                         {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                          static_cast<float>(box.height)}});
     }
     for (int i = 0; i < static_cast<int>(element->get_children_count()); ++i)
         collectLinks(element->get_child(i), address, link, links);

@@ -1,13 +1,18 @@
 #include "monkey/inspector.h"
 
+#include "ads/ad_manager.h"
 #include "data/status_manager.h"
 #include "drive/driver.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/text/text.h"
+#include "floor/stage1.h"
 #include "frame/scene_controller.h"
 #include "ui/pop_window.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace kelp {
 namespace {
@@ -43,6 +48,16 @@ std::vector<int> stocksOf(const StatusManager& status) {
     return stocks;
 }
 
+std::vector<double> purseOf(const StatusManager& status) {
+    return {status.money(), double(status.smoney()), double(status.chicket()), double(status.gem()),
+            double(status.GetSpRodCnt())};
+}
+
+const StatusManager* loadedStatus() {
+    const StatusManager* status = StatusManager::existing();
+    return status && status->isAwaken ? status : nullptr;
+}
+
 void collectPops(const Node& node, std::vector<std::string>& names) {
     // Every pop has children, and most nodes have none.
     if (!node.isShown() || node.childCount() == 0)
@@ -58,15 +73,26 @@ void collectPops(const Node& node, std::vector<std::string>& names) {
 void Inspector::check() {
     if (const auto failures = takeFailures(); !failures.empty())
         throw GameFault(failures.front());
-    const StatusManager* status = StatusManager::existing();
-    if (!status || !status->isAwaken)
+    const StatusManager* status = loadedStatus();
+    if (!status)
         return;
     checkCurrencies(*status);
     checkTanks(*status);
+    // Allows for rounding in the save.
+    const auto isKept = [](double before, double now) { return now >= before * (1 - 1e-12); };
+    if (const auto before = std::exchange(purse_, {}), now = purseOf(*status);
+        !before.empty() && !std::ranges::equal(before, now, isKept))
+        throw GameFault(
+            fmt::format("it quit with {} and came back with {}", fmt::join(before, " "), fmt::join(now, " ")));
     const std::vector<int> before = std::exchange(stocks_, stocksOf(*status));
     for (std::size_t i = 0; i < before.size(); ++i)
         if (stocks_[i] < before[i])
             throw GameFault(fmt::format("the stock of animal {} fell from {} to {}", i + 1, before[i], stocks_[i]));
+}
+
+void Inspector::countPurse() {
+    if (const StatusManager* status = loadedStatus())
+        purse_ = purseOf(*status);
 }
 
 std::vector<std::string> openPops() {
@@ -82,6 +108,20 @@ bool isOnFreeFloor(const Driver& driver) {
     if (status.isShowNow || status.houchi_sec() > 0 || status.IsNewGetExist())
         return false;
     return driver.canTap("FishingButton") && driver.canTap("SettingButton") && openPops().empty();
+}
+
+std::string whatStandsStill() {
+    const StatusManager& status = StatusManager::Instance();
+    const stage1& floor = *sceneTree().findComponent<stage1>();
+    if (!audio().music().isPlaying() || audio().music().volume() <= 0)
+        return "the music is off";
+    if (AdManager::Instance().IsPlayingVideoAd())
+        return "a video still counts as playing";
+    if (status.getPERSEC() <= 0)
+        return "there is no income";
+    if (floor.SubMoneyDisplay_MoneyText->plainText() != std::to_string(status.smoney()))
+        return "the HUD's heart coins are out of date";
+    return {};
 }
 
 } // namespace kelp

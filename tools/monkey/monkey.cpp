@@ -182,6 +182,7 @@ void Monkey::goAway() {
 void Monkey::relaunch() {
     const double seconds = oneIn(2) ? 1 : between(0, 100'000);
     note("quit", fmt::format("for {:.0f} s", seconds));
+    inspector_.countPurse();
     driver_.quit();
     driver_.clock.advance(std::chrono::duration<double>(seconds));
     launch();
@@ -197,13 +198,20 @@ void Monkey::crash() {
 void Monkey::findWayBack() {
     note("way back");
     Tally tried;
+    int stillSeconds = 0;
     for (int taps = 0; taps < tapsToFindWayBack; ++taps) {
         launch();
         // What is due opens within moments of the last thing closing.
         if (isOnFreeFloor(driver_)) {
             wait(1);
-            if (isOnFreeFloor(driver_))
+            if (!isOnFreeFloor(driver_))
+                continue;
+            const std::string stuck = whatStandsStill();
+            if (stuck.empty())
                 return;
+            if (++stillSeconds > 10)
+                throw GameFault(stuck);
+            continue;
         }
         operate(aimAtLeast(tried, true));
         wait(0.7);

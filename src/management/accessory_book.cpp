@@ -17,10 +17,6 @@ constexpr std::array columns{-246.0f, -123.0f, 0.0f, 123.0f, 246.0f};
 
 // ---- A thumbnail
 
-void AcceThumbnail::onWake() {
-    bindClick(this, TouchArea, &AcceThumbnail::OnTouch);
-}
-
 void AcceThumbnail::SetIndex(int indexIn) {
     index = indexIn;
     icon.show(index);
@@ -55,7 +51,7 @@ void AcceThumbnail::Refresh() {
 }
 
 void AcceThumbnail::OnTouch() {
-    if (index != 0 && stat != ACCESSORY_OBTAINED)
+    if (stat != ACCESSORY_OBTAINED)
         Touched.raise(index, stat);
 }
 

@@ -17,7 +17,6 @@ public:
     static AcceThumbnail& build(Node& parent, std::string name, float y);
 
     AccessoryIcon icon;
-    Handle<Node> TouchArea;
     Handle<Node> Base;
     Handle<Node> Cover;
     Handle<Node> NameBase;
@@ -35,13 +34,9 @@ public:
     void Refresh();
 
 protected:
-    void onWake() override;
+    void OnTouch() override;
 
 private:
-    void OnTouch();
-
-    // 0 until it is first filled.
-    int index = 0;
     int stat = 0;
 };
 

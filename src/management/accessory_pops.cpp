@@ -77,12 +77,9 @@ void AcceGetPop::SetData(int indexIn) {
 }
 
 void AcceGetPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
     toBt = 0;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Box->setPosition({418.0f, -111.0f});
     Box->show();
     BoxItem2->hide();

@@ -97,6 +97,7 @@ void AchievementItem::SetMyData(int index) {
 }
 
 void AchievementItem::OnGetButton() {
+    logDebug("OnGetButton");
     if (!parentPop->iScroll->isDragging())
         parentPop->collect(data, type, rewardValue);
 }
@@ -107,6 +108,7 @@ void AchievementGetPop::SetInfo(RewardKind type, double value) {
 
 bool AchievementPop::IsClearExist() {
     CreateAchievementList();
+    logDebug("IsClearExist{}", isAnyReached());
     return isAnyReached();
 }
 
@@ -117,6 +119,10 @@ bool AchievementPop::isAnyReached() const {
 // The list follows from the steps alone, so a new day needs nothing of its own.
 void AchievementPop::CreateAchievementList() {
     StatusManager::Instance().isDailyRefreshed = false;
+    RefreshDatas();
+}
+
+void AchievementPop::RefreshDatas() {
     achievementList.clear();
     for (const Goal& goal : goals)
         if (const std::optional<AchiveData> next = nextStepOf(goal))
@@ -138,7 +144,7 @@ void AchievementPop::collect(AchiveData goal, RewardKind type, double value) {
     grantReward(type, value);
     sm.SetAchievementStep(goal.isDaily, goal.type, goal.step() + 1);
     ShowGetPop(type, value);
-    CreateAchievementList();
+    RefreshDatas();
 }
 
 void AchievementPop::ShowGetPop(RewardKind type, double value) {

@@ -93,6 +93,7 @@ protected:
 
 private:
     void CreateAchievementList();
+    void RefreshDatas();
     bool isAnyReached() const;
     void ShowGetPop(RewardKind type, double value);
 

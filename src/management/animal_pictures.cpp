@@ -1,7 +1,7 @@
 #include "management/animal_pictures.h"
 
 #include "data/pro.h"
-#include "engine/common.h"
+#include "ui/widgets.h"
 
 namespace kelp {
 
@@ -11,6 +11,16 @@ Sprite animalSprite(int animal) {
 
 Sprite mainTankAnimalSprite(int animal) {
     return Sprite::named(Pro::Instance().GetBFishSpriteNames(animal).at(0));
+}
+
+Sprite mainTankAnimalPortrait(int animal) {
+    const bool hasPose = animal == 5 || animal == 12 || animal == 18;
+    return Sprite::named(Pro::Instance().GetBFishSpriteNames(animal).at(hasPose ? 2 : 0));
+}
+
+void alignAnimalLeft(Image& image, int animal, Vec2 box, float left, float narrowWidth) {
+    ui::fitPicture(image, animalSprite(animal), box);
+    image.node().setX(left + std::max(image.sprite().width() * image.node().scale().x, narrowWidth) / 2);
 }
 
 Sprite rankMarkOf(int animal) {

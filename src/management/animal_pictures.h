@@ -12,6 +12,12 @@ class Image;
 // The still picture of a small-tank animal, and of a main-tank animal.
 Sprite animalSprite(int animal);
 Sprite mainTankAnimalSprite(int animal);
+// The same, but for three animals that have a pose for the camera.
+Sprite mainTankAnimalPortrait(int animal);
+
+// Fits a small-tank animal into `box`. Those wider than `narrowWidth` have their left edge at `left`, and narrower ones
+// share the middle of that width.
+void alignAnimalLeft(Image& image, int animal, Vec2 box, float left, float narrowWidth);
 
 // The small medal of an animal's rank, 60 x 50, and the large one of a rank, 120 x 100.
 Sprite rankMarkOf(int animal);

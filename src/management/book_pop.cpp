@@ -8,15 +8,20 @@ constexpr float secondsBetweenCards = 0.05f;
 constexpr float slideLength = 20.0f;
 } // namespace
 
+// A card that cannot be seen still holds the entry of an earlier page or opening.
+void BookCard::onWake() {
+    bindClick(this, TouchArea, [this] {
+        if (index != 0 && node().alpha() > 0.0f)
+            OnTouch();
+    });
+}
+
 void BookPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
     countPages(indexMax, static_cast<int>(cards.size()));
     SetPageData(1);
 
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     for (std::size_t place = 0; place < cards.size(); ++place) {
         cards[place]->node().setAlpha(0.0f);
         pullBack(place);

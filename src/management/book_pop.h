@@ -11,8 +11,17 @@ namespace kelp {
 // One cell of a book. The book moves and fades its node.
 class BookCard : public Component {
 public:
-    // Entries count from 1. A card can be tapped before it is first given one.
+    Handle<Node> TouchArea;
+
     virtual void SetIndex(int indexIn) = 0;
+
+protected:
+    void onWake() final;
+    // Only while the card is filled and in sight.
+    virtual void OnTouch() = 0;
+
+    // Entries count from 1; 0 until it is first filled.
+    int index = 0;
 };
 
 // A grid of cards that are dealt in one after another, as the book opens and on every turn of the page.

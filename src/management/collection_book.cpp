@@ -36,39 +36,24 @@ const std::string& nameOf(const CollectionData& entry) {
 }
 
 Sprite pictureOf(const CollectionData& entry) {
-    constexpr int posingInThirdFrame[] = {5, 12, 18};
-    if (!entry.isBig)
-        return animalSprite(entry.fishIndex);
-    const std::size_t frame = std::ranges::count(posingInThirdFrame, entry.fishIndex) > 0 ? 2 : 0;
-    return Sprite::named(Pro::Instance().GetBFishSpriteNames(entry.fishIndex).at(frame));
-}
-
-// Animals are drawn for their tanks: the small ones are enlarged, and none is sure to have its origin in the middle.
-void showAnimal(Image& image, const CollectionData& entry, Vec2 box, float largestScale) {
-    ui::fitPicture(image, pictureOf(entry), box, largestScale);
-    image.node().setPosition(image.sprite().rect().center() * -image.node().scale().x);
+    return entry.isBig ? mainTankAnimalPortrait(entry.fishIndex) : animalSprite(entry.fishIndex);
 }
 
 std::string numberText(int index) {
     return fmt::format("No.{:03}", index);
 }
 
-float scaleToFill(const Sprite& animal, Vec2 box) {
-    return std::min({box.x / animal.width(), box.y / animal.height(), 4.0f});
-}
-
 } // namespace
 
-void ColThumbnail::onWake() {
-    bindClick(this, TouchArea, [this] {
-        if (!isLocked)
-            Touched.raise(index);
-    });
+void ColThumbnail::OnTouch() {
+    if (!isLocked)
+        Touched.raise(index);
 }
 
 void ColThumbnail::SetIndex(int indexIn) {
     index = indexIn;
     const CollectionData& entry = entryOf(index);
+    logDebug("SetIndex{}", nameOf(entry));
     isLocked = stockOf(entry) <= 0;
     const Look& look = isLocked ? lockedLook : entry.isBig ? mainTankLook : smallTankLook;
     Background->setSprite(look.card);
@@ -77,20 +62,20 @@ void ColThumbnail::SetIndex(int indexIn) {
     NameText->setText(isLocked ? "？ ？ ？ ？ ？" : nameOf(entry));
     NameText->setColor(isLocked ? look.plate : palette::navy);
     FishImage->node().setShown(!isLocked);
-    showAnimal(*FishImage, entry, {125, 90}, 1.5f);
+    ui::centrePicture(*FishImage, pictureOf(entry), {125, 90}, 1.5f);
 }
 
 void CollectionSharePop::SetFish(const std::string& fishName, int index) {
     const Sprite animal = animalSprite(index);
     setPhrase(fishName + " spotted!");
-    CreateShareImage(Sprite::named("collection_share_reef"), {{animal, 0, 0, scaleToFill(animal, {290, 190})},
+    CreateShareImage(Sprite::named("collection_share_reef"), {{animal, 0, 0, ui::zoomToFit(animal, {290, 190}, 4.0f)},
                                                               {Sprite::named("collection_share_stamp"), 89, -72}});
 }
 
 void CollectionSharePop::SetBFish(const std::string& fishName, int index) {
     const Sprite animal = mainTankAnimalSprite(index);
     setPhrase(fishName + " spotted!");
-    CreateShareImage(Sprite::named("collection_share_deep"), {{animal, 0, 0, scaleToFill(animal, {440, 250})},
+    CreateShareImage(Sprite::named("collection_share_deep"), {{animal, 0, 0, ui::zoomToFit(animal, {440, 250}, 4.0f)},
                                                               {Sprite::named("collection_share_stamp"), 112, -93}});
     ShareImage->node().setScale(0.85f);
 }
@@ -123,7 +108,7 @@ void CollectionDetailPop::fillPage() {
     NameText->setText(nameOf(entry));
     EngNameText->setText(entry.engName);
     DetailText->setText(entry.description);
-    showAnimal(*FishImage, entry, {285, 140}, 2.4f);
+    ui::centrePicture(*FishImage, pictureOf(entry), {285, 140}, 2.4f);
 
     BigItem->setShown(entry.isBig);
     NormalItem->setShown(!entry.isBig);

@@ -11,7 +11,6 @@ public:
     // With the entry's number; never from a locked card.
     Event<int> Touched;
 
-    Handle<Node> TouchArea;
     Handle<Image> Background;
     Handle<Image> NoPlate;
     Handle<Text> NoText;
@@ -21,10 +20,9 @@ public:
     void SetIndex(int indexIn) override;
 
 protected:
-    void onWake() override;
+    void OnTouch() override;
 
 private:
-    int index = 0;
     bool isLocked = true;
 };
 

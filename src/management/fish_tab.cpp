@@ -9,6 +9,9 @@
 
 namespace kelp {
 
+// Longer lists leave no room for the guide's advice.
+constexpr int mostRowsAboveHint = 3;
+
 void centreOnStage(Node& node) {
     node.setWorldPosition({0.0f, node.worldPosition().y});
 }
@@ -21,6 +24,7 @@ void CharaTabObj::Refresh() {
     RankList->setAlpha(1.0f);
     RankList->show();
     rankScroll->ResetRange(StatusManager::Instance().GetAvailRank(), true);
+    FishingHint->setShown(rankScroll->Range <= mostRowsAboveHint);
     charaList->Refresh();
     charaList->node().hide();
     for (Node* part : {&classManageItem->node(), &sortItem->node()}) {
@@ -80,6 +84,7 @@ void CharaList::Refresh() {
         std::erase_if(dispFishTypes,
                       [this](int animal) { return Pro::Instance().charDatas.getData(animal)._rank != dispRank + 1; });
     iScroll->ResetRange(count(), true);
+    FishingHint->setShown(count() <= mostRowsAboveHint);
 }
 
 void CharaList::RankChangedListener(int changedRank) {

@@ -26,6 +26,7 @@ public:
     Handle<Node> RankList;
     Handle<Node> RankCaption;
     Handle<Scroll2> rankScroll;
+    Handle<Node> FishingHint;
     // The second.
     Handle<CharaList> charaList;
     Handle<ClassManageItem> classManageItem;
@@ -56,6 +57,7 @@ class CharaList : public Component {
 public:
     Handle<Scroll2> iScroll;
     Handle<SortItem> sortItem;
+    Handle<Node> FishingHint;
 
     // The rank less one, or -1 for every owned animal.
     int dispRank = 0;

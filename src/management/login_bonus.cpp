@@ -68,14 +68,12 @@ void LogBoPop::setUp() {
 }
 
 void LogBoPop::ShowWindow() {
-    if (std::exchange(isPopAnimationNow, true))
+    if (!beginOpening())
         return;
     SetDay(dayAfter(StatusManager::Instance().LastLogboDay()));
     SetPop(false);
     PopItems->show();
     PopItems2->hide();
-    Pop->setAlpha(1.0f);
-    Pop->show();
 
     const Handle<Node>& stamp = Items.at(today - 1)->GetMark;
     Sequence opening(*Pop);

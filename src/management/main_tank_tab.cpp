@@ -58,9 +58,7 @@ void BFLineItem::SetMyData(int index) {
 void BFItem::SetBFType(int type) {
     const Pro& pro = Pro::Instance();
     NameText->setText(pro.GetBFishName(type));
-    ui::fitPicture(*CharaImage, mainTankAnimalSprite(type), pictureBox);
-    // The drawings have their origin where they turn, which is not always their middle.
-    CharaImage->node().setPosition(-CharaImage->sprite().rect().center() * CharaImage->node().scale());
+    ui::centrePicture(*CharaImage, mainTankAnimalSprite(type), pictureBox);
     AbiText->setText(fmt::format("{}%", pro.bCharaDatas[type].bonusPer));
 }
 

@@ -127,7 +127,7 @@ void SortItem::setDirection(int direction) {
 // ---- The header
 
 void ClassManageItem::onWake() {
-    sortItem->Changed.subscribe(this, &ClassManageItem::SetRank);
+    sortItem->Changed.subscribe(this, &ClassManageItem::RankChangedListener);
     bindClick(this, GradeUpButton, &ClassManageItem::OnGradeUpButton);
 }
 

@@ -111,6 +111,7 @@ public:
     void ResetRank() { SetRank(0); }
     // With the rank less one, as the filter counts.
     void SetRank(int rankIn);
+    void RankChangedListener(int changedRank) { SetRank(changedRank); }
 
 protected:
     void onWake() override;

@@ -68,11 +68,8 @@ void OmiyageGetPop::SetItemIndex(int index) {
 }
 
 void OmiyageGetPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     const auto appear = [](const Handle<Node>& part, float seconds) { return fade(part, 1.0f, seconds).from(0.0f); };
     Sequence(*Pop)
         .at(0.00f, appear(BG, 0.4f))

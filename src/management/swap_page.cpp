@@ -60,7 +60,7 @@ void ChangeDecidePop::ChangeFishSetTanks() {
 }
 
 void FishChangePop::onWake() {
-    bindClick(this, CloseButton, [this] { tmPop->ShowDefPop(); });
+    bindClick(this, CloseButton, &FishChangePop::CloseWindow);
     for (std::size_t index = 0; index < leftItems.size(); ++index)
         bindClick(this, leftItems[index]->node(), [this, index] { select(index); });
 }
@@ -72,6 +72,10 @@ void FishChangePop::InitItems(int currentFishTypeIn, std::vector<int> curFishTyp
     RefreshItems();
 }
 
+void FishChangePop::CloseWindow() {
+    tmPop->ShowDefPop();
+}
+
 // The candidates stay as they are.
 void FishChangePop::select(std::size_t index) {
     selectIndex = index;
@@ -80,16 +84,15 @@ void FishChangePop::select(std::size_t index) {
 }
 
 void FishChangePop::RefreshItems() {
+    logDebug("RefreshItems");
     for (std::size_t cell = 0; cell < leftItems.size(); ++cell) {
         leftItems[cell]->node().setShown(cell < curFishTypes.size());
         if (cell < curFishTypes.size())
             leftItems[cell]->SetFishType(curFishTypes[cell]);
     }
 
-    targetTypes.clear();
-    for (int animal = 1; animal <= Pro::FISH_NUM; ++animal)
-        if (animal != curFishTypes.at(selectIndex) && StatusManager::Instance().getCharStock(animal) > 0)
-            targetTypes.push_back(animal);
+    targetTypes = StatusManager::Instance().GetReleasedFishs();
+    std::erase(targetTypes, curFishTypes.at(selectIndex));
     iScroll->ResetRange(static_cast<int>(targetTypes.size()), true);
     NoneText->setShown(targetTypes.empty());
 }

@@ -98,6 +98,8 @@ public:
     int GetTypeByIndex(int index) const { return targetTypes.at(static_cast<std::size_t>(index - 1)); }
     void ShowChangeCompPop(int fishType);
     void SetFishChanged();
+    // Back to the tank pop's first page.
+    void CloseWindow();
 
 protected:
     void onWake() override;

@@ -7,7 +7,6 @@
 #include "floor/tank_theme_pop.h"
 #include "management/swap_page.h"
 #include "ui/amounts.h"
-#include "ui/widgets.h"
 
 namespace kelp {
 
@@ -37,11 +36,7 @@ void FishTabDisplay::SetFishType(int type) {
     NameText->setText(Pro::Instance().GetCharaName(type));
     stock.show(StatusManager::Instance().getCharStock(type));
     RankMark->setSprite(rankMarkOf(type));
-
-    // A long animal keeps its nose where it is and grows to the right.
-    ui::fitPicture(*FishImg, animalSprite(type), {150, 60});
-    const float halfWidth = FishImg->sprite().width() * FishImg->node().scale().x / 2;
-    FishImg->node().setX(std::max(halfWidth, 40.0f) - 75.0f);
+    alignAnimalLeft(*FishImg, type, {150.0f, 60.0f}, -75.0f, 80.0f);
 }
 
 void TankManagePop::setUp() {
@@ -79,14 +74,19 @@ void TankManagePop::showTheme() {
 }
 
 void TankManagePop::UpdateTankLUUI() {
-    double total = 0;
-    for (const int animal : fishList)
-        total += StatusManager::Instance().GetCharaSpec(animal, 0);
-    TankAbiText->setText(ui::moneyText(total));
+    TankAbiText->setText(ui::moneyText(StatusManager::Instance().GetTankSpeck(targetTankID)));
+}
+
+void TankManagePop::onStep() {
+    constexpr std::size_t ownFlag = 1;
+    if (std::exchange(StatusManager::Instance().updatedFlagForSync[ownFlag], 0) == 0)
+        return;
+    UpdateTankLUUI();
+    fishTabDisplay->UpdateStatusTexts();
 }
 
 void TankManagePop::ShowWindow() {
-    if (std::exchange(isPopAnimationNow, true))
+    if (!beginOpening())
         return;
     CloseButton->setShown(!isTutorial);
     ClearArea->setShown(!isTutorial);
@@ -99,7 +99,6 @@ void TankManagePop::ShowWindow() {
     fishChangePop->cdPop->hideAtOnce();
     curPop = DefPop;
     DefPop->show();
-    Pop->show();
     Sequence(*Pop).append(fade(DefPop, 1.0f, 0.45f).from(0.0f)).onComplete([this] { isPopAnimationNow = false; });
 }
 

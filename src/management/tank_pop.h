@@ -84,6 +84,7 @@ public:
 
 protected:
     void setUp() override;
+    void onStep() override;
 
 private:
     void OnTankDUBtn();

@@ -2,12 +2,12 @@
 
 #include "data/pro.h"
 #include "data/status_manager.h"
+#include "engine/common.h"
 #include "floor/stage1.h"
 #include "frame/click_bindings.h"
 #include "frame/recycled_list.h"
 #include "management/management_window.h"
 #include "ui/amounts.h"
-#include "ui/widgets.h"
 
 namespace kelp {
 
@@ -53,6 +53,7 @@ void TankTabObj::Refresh() {
                       [this](int tank) { return (Pro::Instance().tankDataList[tank].fishRank - 1) / 2 != dispRank; });
     iScroll->ResetRange(static_cast<int>(dispTankIDs.size()), true);
     NoTankItem->setShown(dispTankIDs.empty());
+    FishingHint->setShown(dispTankIDs.size() <= 1);
 }
 
 void TankTabObj::RankChangedListener(int changedRank) {
@@ -131,11 +132,7 @@ void TankFishItem::SetFishType(int type) {
     setAnimal(type);
     stock.show(StatusManager::Instance().getCharStock(type));
     RankMark->setSprite(rankMarkOf(type));
-
-    // Wide pictures share a left edge; narrow ones share a centre.
-    ui::fitPicture(*CharaImage, animalSprite(type), {120.0f, 35.0f});
-    const float half = CharaImage->sprite().width() * CharaImage->node().scale().x / 2;
-    CharaImage->node().setX(std::max(half, 28.0f) - 140.0f);
+    alignAnimalLeft(*CharaImage, type, {120.0f, 35.0f}, -140.0f, 56.0f);
 }
 
 } // namespace kelp

@@ -49,6 +49,8 @@ public:
     Handle<SortTankItem> sortTankItem;
     // Shown in place of an empty list.
     Handle<Node> NoTankItem;
+    // Fills the room below a short one.
+    Handle<Node> FishingHint;
 
     void Refresh();
     void RankChangedListener(int changedRank);

@@ -56,7 +56,7 @@ void addPoses(Sequence& sequence, Node& node, std::span<const Pose> poses) {
 } // namespace
 
 void GradeUpPop::SetAnimationDefToComp() {
-    isPopAnimationNow = isMusicLowered = true;
+    isPopAnimationNow = true;
     SoundManager::Instance().SetBGMClip(0.3f);
     for (const Handle<Node>& part : {Base1, Base2, ExpImageItem, CompleteItem, Item1, Item2, Item3})
         part->setAlpha(0.0f);
@@ -88,15 +88,9 @@ void GradeUpPop::SetAnimationDefToComp() {
     timeline.callAt(6.49f, [this] { SetStarAnimation(); });
     fadeAt(8.2f, {Item3}, 1.0f, 0.2f);
     timeline.onComplete([this] {
-        isPopAnimationNow = isMusicLowered = false;
+        isPopAnimationNow = false;
         SoundManager::Instance().SetBGMClip(1.0f);
     });
-}
-
-// A long absence returns to the title, even in the middle of the celebration.
-void GradeUpPop::onDestroy() {
-    if (SoundManager* sound = SoundManager::existing(); sound && isMusicLowered)
-        sound->SetBGMClip(1.0f);
 }
 
 Sequence& GradeUpPop::restart(Sequence& loop) {

@@ -73,7 +73,6 @@ public:
 protected:
     void setUp() override;
     void onOpening() override;
-    void onDestroy() override;
 
 private:
     void SetAnimationDefToComp();
@@ -89,7 +88,6 @@ private:
     int curGrade = 0;
     int cost = -1;
     bool isGradeUped = false;
-    bool isMusicLowered = false;
     Sequence cloudAnimeSeq;
     Sequence aseAnimeSeq;
     Sequence fishAnimeSeq;

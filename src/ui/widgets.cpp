@@ -98,6 +98,11 @@ void fitPicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale
         image.node().setScale(zoomToFit(sprite, box, largestScale));
 }
 
+void centrePicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale) {
+    fitPicture(image, sprite, box, largestScale);
+    image.node().setPosition(-sprite.rect().center() * image.node().scale());
+}
+
 Image& panel(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size, Color color) {
     Image& image = picture(parent, std::move(name), sprite, at);
     image.node().setSize(size);

@@ -35,6 +35,8 @@ Image& picture(Node& parent, std::string name, std::string_view sprite, Vec2 at 
 float zoomToFit(const Sprite& sprite, Vec2 box, float largestScale = 1.0f);
 // Shows `sprite`, scaled so that it fits `box` but by no more than `largestScale`.
 void fitPicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale = 1.0f);
+// The same, with the drawing's middle on its parent's origin: an animal's own origin is where it turns.
+void centrePicture(Image& image, const Sprite& sprite, Vec2 box, float largestScale = 1.0f);
 
 // A sprite stretched to `size`; a sliced one keeps its corners.
 Image& panel(Node& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size, Color color = {});

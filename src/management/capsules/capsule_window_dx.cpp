@@ -6,7 +6,6 @@
 #include "data/status/numbers.h"
 #include "data/status_manager.h"
 #include "engine/animation/animation_player.h"
-#include "engine/common.h"
 #include "frame/scene_controller.h"
 #include "frame/sound_manager.h"
 #include "main_tank/big_tank.h"
@@ -18,6 +17,7 @@
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
 #include "management/capsules/share_pop.h"
+#include "ui/widgets.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void GachaPop::RefreshDX() {
 
 // The first animal that is not released or not owned, or else the last.
 void GachaPop::showNextAnimal() {
-    constexpr float tallest = 100.0f;
+    constexpr Vec2 pictureBox{330.0f, 100.0f};
     const StatusManager& sm = StatusManager::Instance();
     const std::vector<int> released = sm.GetAvailBFishList(false);
     const auto isReleased = [&](int animal) { return std::ranges::binary_search(released, animal); };
@@ -63,8 +63,7 @@ void GachaPop::showNextAnimal() {
     while (next < Pro::BFISH_NUM && isReleased(next) && sm.getBCharStock(next) > 0)
         ++next;
 
-    DX_Img->setSprite(mainTankAnimalSprite(next));
-    DX_Img->node().setScale(std::min(tallest / DX_Img->sprite().height(), 1.0f));
+    ui::centrePicture(*DX_Img, mainTankAnimalSprite(next), pictureBox);
 
     const BCharaData& animal = Pro::Instance().bCharaDatas[next];
     const bool isLocked = !isReleased(next);
@@ -143,6 +142,7 @@ void GachaPop::bookTheme(int position) {
         sm.SetBigTankThemesAvail(static_cast<THEME_TYPE>(theme.themeNo), 1);
     else
         sm.SetTankThemesAvail(static_cast<TANK_THEME>(theme.themeNo), 1);
+    logDebug("availThemeList{},{}", themesLeft().size(), position);
     std::erase(themesLeft(), position);
     gachaGetPop->SetAInfo(theme.themeNo, theme.themeName, isBig);
     putInCapsule(*ssRoot_DX_Def, "gatya_水槽模様替え");

@@ -9,11 +9,8 @@
 namespace kelp {
 
 void GachaDetailPop::ShowWindow() {
-    if (isPopAnimationNow)
+    if (!beginOpening())
         return;
-    isPopAnimationNow = true;
-    Pop->setAlpha(1.0f);
-    Pop->show();
     Sequence(*Pop)
         .at(0.0f, fade(BG, 1.0f, 0.4f).from(0.0f))
         .at(0.15f, fade(PopItems, 1.0f, 0.2f).from(0.0f))

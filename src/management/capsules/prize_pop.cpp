@@ -2,13 +2,14 @@
 
 #include "data/pro.h"
 #include "data/status_manager.h"
-#include "engine/common.h"
 #include "floor/stage1.h"
 #include "floor/tank_decorations.h"
 #include "main_tank/scenery.h"
+#include "management/animal_pictures.h"
 #include "management/capsules/capsule_window.h"
 #include "management/rewards.h"
 #include "ui/amounts.h"
+#include "ui/widgets.h"
 
 #include <algorithm>
 
@@ -23,19 +24,15 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
 // A school is shown whole rather than by its still picture.
 Sprite duplicateSprite(int animal) {
     const Pro& pro = Pro::Instance();
-    std::size_t frame = 0;
-    if (animal == 5 || animal == 12 || animal == 18)
-        frame = 2;
-    else if (isOneOf(pro.GetBFishName(animal), {"X-ray Tetra", "Snapper", "Lori's Anthias", "Jelly Bean Tetra",
-                                                "Fusilier", "Parading Clowns", "Blacktail Goby", "Cardinalfish"}))
-        frame = 1;
-    return Sprite::named(pro.GetBFishSpriteNames(animal).at(frame));
+    if (isOneOf(pro.GetBFishName(animal), {"X-ray Tetra", "Snapper", "Lori's Anthias", "Jelly Bean Tetra", "Fusilier",
+                                           "Parading Clowns", "Blacktail Goby", "Cardinalfish"}))
+        return Sprite::named(pro.GetBFishSpriteNames(animal).at(1));
+    return mainTankAnimalPortrait(animal);
 }
 
 void fitHolder(const Image& image) {
     Node& holder = *image.node().parent();
-    const Vec2 size = Vec2{image.sprite().width(), image.sprite().height()} * image.node().scale().x;
-    holder.setScale(std::min({holder.size().x / size.x, holder.size().y / size.y, 1.0f}));
+    holder.setScale(ui::zoomToFit(image.sprite(), holder.size() / image.node().scale().x));
 }
 
 } // namespace

@@ -116,10 +116,12 @@ CharaTabObj& CharaTabObj::build(Node& parent, UpGradeWindowMng& window) {
     tab.RankCaption =
         ui::label(*tab.RankList, "Caption", "Tap a rank to level up its animals", {0, bandY}, {560, 44}, Font(26))
             .node();
+    tab.FishingHint = ui::fishingHint(*tab.RankList, "Higher ranks earn far more. Go fishing to find them!");
     tab.rankScroll =
         addTabList(*tab.RankList, "Ranks", rankRowHeight, [&tab](Node& row) { RankListItem::build(row, tab); });
 
     auto& animals = root.addChild("CharaList").add<CharaList>();
+    animals.FishingHint = ui::fishingHint(animals.node(), "Every rank has ten animals. The rest are out at sea!");
     animals.iScroll = addTabList(
         animals.node(), "Animals", animalRowHeight, [&animals](Node& row) { CharaManageItem::build(row, animals); },
         bodyTop - headerHeight - 4);

@@ -2,6 +2,7 @@
 
 #include "data/pro.h"
 #include "engine/animation/animation_player.h"
+#include "management/layout/window_metrics.h"
 #include "ui/price_tag.h"
 
 #include <algorithm>
@@ -69,6 +70,17 @@ std::vector<Handle<Node>> gradeStars(Node& parent, Vec2 at, float pitch) {
         stars.emplace_back(picture(socket.node(), "Star", "icon_star").node());
     }
     return stars;
+}
+
+Node& fishingHint(Node& parent, std::string advice) {
+    using namespace window_metrics;
+    Node& water = panel(parent, "FishingHint", "ui_water", {0, bodyBottom + 146}, {572, 240}).node();
+    picture(water, "Seabed", "manage_tank_seabed", {0, -118});
+    picture(water, "Guide", "guide_wave", {-182, -108}, 0.7f);
+    Node& bubble = card(water, "Card", {86, 24}, {364, 130}, palette::cream).node();
+    picture(bubble, "Rod", "hud_fishing", {-134, 0}, 0.72f);
+    label(bubble, "Advice", std::move(advice), {44, 0}, {250, 110}, Font(23).left().wrapped());
+    return water;
 }
 
 int fullestTank() {

@@ -25,6 +25,9 @@ StockDigits stockDigits(Node& parent, Vec2 at, float pitch);
 // Ten empty sockets centred on `at`, each with a star in it. Answers with the stars.
 std::vector<Handle<Node>> gradeStars(Node& parent, Vec2 at, float pitch);
 
+// The guide with a word of advice, for the foot of a tab whose list is short.
+Node& fishingHint(Node& parent, std::string advice);
+
 // The most kinds that any tank is home to. A swap never changes how many a tank holds.
 int fullestTank();
 

@@ -93,7 +93,8 @@ TankTabObj& TankTabObj::build(Node& parent, UpGradeWindowMng& window, stage1& st
         line.Small1->st1Obj = st1;
     });
 
-    tab.NoTankItem = root.addChild("NoTankItem");
+    tab.FishingHint = ui::fishingHint(root, "New animals bring new tanks. Let's go fishing!");
+    tab.NoTankItem = root.addChild("NoTankItem", {0, 130});
     ui::picture(*tab.NoTankItem, "Picture", "管理画面_タブ_水槽", {0, 40}, 2.6f);
     ui::label(*tab.NoTankItem, "Label", "No tanks of these ranks yet.", {0, -70}, {520, 40}, Font(26, palette::slate));
 

@@ -45,6 +45,19 @@ TEST_F(CollectionBook, OpensOnlyWhatIsOwnedEvenIfItWasWonSince) {
     EXPECT_EQ(detail().NoText->text(), "No.001");
 }
 
+TEST_F(CollectionBook, ADoubleTapOnItsButtonOpensNoCardOfTheLastVisit) {
+    start(SaveKind::Complete);
+    const Vec2 button = pointOf("CollectionButton");
+    openBook();
+    turnPages(1);
+    tapAndSettle("CollectionPop/PopItems/CloseButton");
+
+    tap(button);
+    tap(button);
+    wait(1.3);
+    EXPECT_FALSE(detail().isOpen());
+}
+
 TEST_F(CollectionBook, EveryEntryCanBeReadAndShared) {
     start(SaveKind::Complete);
     openBook();

@@ -38,11 +38,13 @@ protected:
 
     // Pops ignore clicks while they move, so the action is repeated until it has its effect.
     static bool repeatUntil(const std::function<bool()>& isDone, const std::function<void()>& action = [] {}) {
-        for (int tries = 0; tries < 240 && !isDone(); ++tries) {
+        for (int tries = 0; tries < 240; ++tries) {
+            if (isDone())
+                return true;
             action();
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
-        return isDone();
+        return false;
     }
 
     VirtualDisplay display{home.path()};

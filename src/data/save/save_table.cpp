@@ -31,10 +31,12 @@ Text textOf(const SQLite::Column& column) {
 MySQL::MySQL(SaveDatabase& manager, std::string name, bool debugMode)
     : manager(manager), name(std::move(name)), debuging(debugMode) {
     trace("tablesにクエリを投げます");
-    if (std::ranges::count(manager.tableNames(), this->name) > 0)
+    if (std::ranges::count(manager.tableNames(), this->name) > 0) {
+        trace("nullなのでLoadします");
         load();
-    else
+    } else {
         create();
+    }
 }
 
 void MySQL::create() {
@@ -51,10 +53,12 @@ void MySQL::create() {
     transaction.commit();
 
     // A record is not read back from its rows, whose text has lost the kinds of the values inside dictionaries.
-    if (imported.record.size() > 0)
+    if (imported.record.size() > 0) {
         data = dataLast = imported.record;
-    else
+    } else {
+        trace("nullなのでLoadします");
         load();
+    }
 }
 
 void MySQL::load() {
@@ -69,7 +73,11 @@ void MySQL::load() {
         switch (reading.outcome) {
         case RowReading::Outcome::BadList: manager.refuse("is damaged at \"" + row.key + "\"");
         case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
-        case RowReading::Outcome::Read: loaded[row.key] = std::move(reading.value); break;
+        case RowReading::Outcome::Read:
+            if (code == "A" || code == "AA")
+                traceDictionary(reading.value);
+            loaded[row.key] = std::move(reading.value);
+            break;
         case RowReading::Outcome::UnknownType:
             trace(row.key + "のデータ形式:" + code + "は読み取れませんでした");
             if (code != "P")
@@ -134,6 +142,10 @@ etc_data MySQL::createRecord(const std::string& key) const {
     const SaveValue* value = data.find(key);
     etc_data row = value ? valueToRecord(key, *value) : valueToRecord(key, {});
     trace("チェック対象key [" + key + "]" + (row.type == "P" ? " == null" : *row.type));
+    if (row.type->starts_with('V'))
+        trace(key + "はList形式です");
+    else if (row.type->starts_with('A'))
+        trace("obj.valueCode: " + row.value.value_or(""));
     return row;
 }
 
@@ -165,6 +177,16 @@ void MySQL::dispRecords() const {
     for (const etc_data& row : storedRows())
         logDebug("{} {} {}", row.key, row.value.value_or(""), row.type.value_or(""));
     logDebug("------------------------------");
+}
+
+void MySQL::traceDictionary(const SaveValue& value) const {
+    const auto* dictionary = value.as<SaveDictionary>();
+    if (!debuging || !dictionary)
+        return;
+    trace("-------PARSE RESULT-------");
+    for (const auto& [key, entry] : *dictionary)
+        trace("key:" + key + " value:" + scalarText(entry).value_or(entry.isMissing() ? "null" : "[object]"));
+    trace("-------PARSE END-------");
 }
 
 void MySQL::trace(const std::string& text) const {

@@ -48,6 +48,7 @@ private:
     void create();
     void writeDifferences();
     void upload(const SaveEntry& entry, bool isStored);
+    void traceDictionary(const SaveValue& value) const;
 
     SaveDictionary dataLast;
     const bool debuging;

@@ -53,9 +53,10 @@ double StatusManager::GetCharaSpec(int idx, int plusStep) const {
 double StatusManager::GetRankSpec(int rank, int plusGrade) const {
     const int grade = saturatingAdd(GetRankGrade(rank), plusGrade);
     double income = 0;
-    for (int kind = firstKindOfRank(rank); kind <= lastKindOfRank(rank); ++kind)
+    for (int kind = firstKindOfRank(rank); kind <= lastKindOfRank(rank); ++kind) {
         income += incomeOf(kind, getCharSteps(kind), 1, grade);
-    logDebug("GetRankGrade{},{}", rank, grade);
+        logDebug("GetRankGrade{},{}", rank, grade);
+    }
     return income;
 }
 

@@ -52,10 +52,11 @@ void StatusManager::CalcSmoneyGetUnit() {
     smoneyGetUnit = heartCoinUnit(openTanks, GameVer());
 }
 
+// A clock that went back leaves the seconds below 0, which is no coins rather than coins taken off the floor.
 int StatusManager::GetHouchiSmoneyCnt() {
     const float coins = static_cast<float>(houchi_sec_s) / smoneyGetInterval;
     houchi_sec_s = 0;
-    return MyUtil::Int(std::trunc(coins));
+    return std::max(MyUtil::Int(std::trunc(coins)), 0);
 }
 
 void StatusManager::SetIsSmoneyField(bool isSmoneyFieldNow) {

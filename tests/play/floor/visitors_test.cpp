@@ -125,6 +125,17 @@ TEST_F(HeartCoins, AreDroppedOnceAMinuteAndComeBackWithThoseEarnedAway) {
     EXPECT_EQ(status().SmoneyCoinCnt(), dropped + 4);
 }
 
+// The clock may go back, as it does when summer time ends. That takes idle time away, but not the coins that were
+// already lying on the floor.
+TEST_F(HeartCoins, StayWhenTheClockGoesBack) {
+    startWithCoins(3);
+    away(-3600);
+    away(120); // long enough for the floor to pay out the idle time
+    wait(0.1);
+    EXPECT_EQ(lying(), 3);
+    EXPECT_EQ(status().SmoneyCoinCnt(), 3);
+}
+
 TEST_F(HeartCoins, CoverAtMostHalfTheSpots) {
     startWithCoins(5000);
     const int half = static_cast<int>(the<TankContainer>().posList.size()) / 2;

@@ -57,6 +57,7 @@ void EconomyMark::watchTraining(const std::function<void()>& check) {
 }
 
 void AttentionMarkM::watch() {
+    logDebug("init");
     watchSouvenirs([this] { SetAMarkM(); });
 }
 
@@ -65,6 +66,7 @@ void AttentionMarkM::SetAMarkM() {
 }
 
 void AttentionMarkS::watch() {
+    logDebug("init");
     watchTraining([this] { SetAMarkS(); });
 }
 

@@ -34,8 +34,16 @@ void WaveEffect::StartAnimation() {
     image.setSprite("波紋a");
     ripple = Sequence(*this)
                  .at(0.0f, fade(node(), 1.0f, 0.2f).from(0.0f))
-                 .callAt(0.25f, [&image] { image.setSprite("波紋b"); })
-                 .callAt(0.5f, [&image] { image.setSprite("波紋c"); })
+                 .callAt(0.25f,
+                         [&image] {
+                             logDebug("step 1");
+                             image.setSprite("波紋b");
+                         })
+                 .callAt(0.5f,
+                         [&image] {
+                             logDebug("step2");
+                             image.setSprite("波紋c");
+                         })
                  .at(0.7f, fade(node(), 0.0f, 0.1f))
                  .onComplete([this] { node().hide(); });
 }

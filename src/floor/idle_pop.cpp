@@ -2,6 +2,7 @@
 
 #include "data/pro.h"
 #include "data/status_manager.h"
+#include "engine/core/log.h"
 #include "floor/coin_flight.h"
 #include "floor/hud.h"
 #include "floor/stage1.h"
@@ -9,6 +10,8 @@
 #include "management/animal_pictures.h"
 #include "ui/amounts.h"
 #include "ui/widgets.h"
+
+#include <chrono>
 
 namespace kelp {
 
@@ -72,14 +75,25 @@ void HouchiPop::RewordCallback() {
 void HouchiPop::OnCloseButton() {
     if (isPopAnimationNow)
         return;
+    // Each step is logged with the milliseconds since the one before: saving is the slow one.
+    auto last = std::chrono::steady_clock::now();
+    const auto step = [&last](int number) {
+        const auto now = std::chrono::steady_clock::now();
+        logDebug("step{} {:.1f}", number, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    };
     if (isUnpaid()) {
         StatusManager& sm = StatusManager::Instance();
+        step(1);
         st1Obj->SetCoinGetAnime(true, true);
+        step(2);
         sm.setMoney(sm.money() + amountToPay());
         sm.setHouchiSec(sm.houchi_sec() - std::exchange(unpaidSec, 0));
         sm.setBonusSec(0);
+        step(3);
         sm._save("放置時間を適用しました");
     }
+    step(4);
     CloseWindow();
 }
 

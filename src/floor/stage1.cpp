@@ -32,6 +32,7 @@ void stage1::StageSetup() {
 Task stage1::Init() {
     co_await nextFrame();
     StatusManager& sm = StatusManager::Instance();
+    logDebug("InitStart {}", gameSeconds());
     sm.applyHouchiTime();
 
     if (sm.FirstPlayScene() == 1) {
@@ -87,6 +88,9 @@ void stage1::onStep() {
 void stage1::ApplySafeArea() {
     const float adjY = stageController->adjY;
     appliedAdjY = adjY;
+    // A window has no notch: its safe area is all of it.
+    const float screenHeight = MainEngine::Instance().screenHeight;
+    logDebug("縦長{},{}", screenHeight, screenHeight);
     UpperUI->setY(adjY);
     LowerUI->setY(-adjY);
     ugMng->SetAdjY(adjY);

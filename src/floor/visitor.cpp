@@ -110,8 +110,10 @@ void HitoManager::SetRoute(std::span<const Vec2> points, float compWaitTimeIn, b
         const Vec2 step = to - std::exchange(from, to);
         float duration =
             std::max(std::abs(step.x), std::abs(step.y)) / walkingSpeed * randomFloat(0.8f, 1.2f) * cFTCoef;
-        if (isFast)
+        if (isFast) {
             duration *= 0.25f;
+            logDebug("isFast {}", duration);
+        }
         // The pause before the first idle hop counts from the end of the walk.
         if (compWaitTimeIn == idleWait)
             emoteInterval += duration;

@@ -52,15 +52,21 @@ float HitoContainer::randomStay() {
 Task HitoContainer::Init() {
     co_await until([this] { return tankArea->IsInit(); });
     co_await nextFrame();
+    logDebug("tc.IsInit {}", tankArea->IsInit());
 
-    for (int index = 0; index < Pro::TANK_NUM; ++index)
-        if (const TankManager* tank = tankArea->GetTankManager(index); tank && tank->TankType() == TankManager::MIDDLE)
-            sideOnlyYs.push_back(tank->node().y());
+    for (int index = 0; index < Pro::TANK_NUM; ++index) {
+        const TankManager* tank = tankArea->GetTankManager(index);
+        if (!tank || tank->TankType() != TankManager::MIDDLE)
+            continue;
+        logDebug("中水槽sideOnlyYs {}", tank->node().y());
+        sideOnlyYs.push_back(tank->node().y());
+    }
 
     createVisitors(visitorsPerTank * tankArea->GetTankNum());
     std::vector<int> candidates = tanksByFreeSpot(HitoManager::offTheFloor);
     for (const Handle<HitoManager>& visitor : hitos) {
         const int index = randomEntry(candidates);
+        logDebug("targetTankID {}", index);
         TankManager& tank = *tankArea->GetTankManager(index);
         const DispPosition spot = tank.GetEmptyPos(-1);
         visitor->Init(spot, index, placeOf(index) + spot.position, randomFirstStay());

@@ -48,6 +48,7 @@ Task BHitoContainer::Init() {
         if (index < regulars && randomFloat() < 0.25f) {
             const DispPosition spot = btm->GetEmptyPos();
             hitos[index]->Init(spot, atMainTank, spot.position, randomFirstStay());
+            logDebug("hito init{},{},{}", hitos[index]->node().x(), spot.position.x, btm->IsInit());
         } else {
             hitos[index]->node().setX(eitherWing());
             sendHome(index);
@@ -104,20 +105,23 @@ void BHitoContainer::walkIn(HitoManager& visitor, const DispPosition& spot, floa
 
 void BHitoContainer::StartSeeShow() {
     isShowNow = true;
-    for (const Handle<HitoManager>& visitor : hitos) {
-        if (visitor->node().isShown()) {
-            visitor->SetWaitTime(HitoManager::idleWait);
+    for (std::size_t index = 0; index < hitos.size(); ++index) {
+        HitoManager& visitor = *hitos[index];
+        if (visitor.node().isShown()) {
+            visitor.SetWaitTime(HitoManager::idleWait);
         } else {
-            visitor->node().show();
-            visitor->setRandomType();
-            CreateSeeShowRoot(*visitor);
+            visitor.node().show();
+            visitor.setRandomType();
+            CreateSeeShowRoot(index);
         }
     }
 }
 
 // Everyone starts the same distance from their spot, so that they arrive together.
-void BHitoContainer::CreateSeeShowRoot(HitoManager& visitor) {
+void BHitoContainer::CreateSeeShowRoot(std::size_t index) {
+    HitoManager& visitor = *hitos[index];
     const DispPosition spot = btm->GetEmptyPos();
+    logDebug("CreateSeeShowRoot{},{},{}", index, spot.position.x, spot.position.y);
     visitor.node().setX(spot.position.x + (spot.position.x < 0.0f ? -wingX : wingX));
     visitor.node().setAlpha(0.0f);
     walkIn(visitor, spot, HitoManager::idleWait, true);

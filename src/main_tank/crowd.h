@@ -24,7 +24,7 @@ protected:
     void CreateNextRoute(HitoManager& visitor) override;
 
 private:
-    void CreateSeeShowRoot(HitoManager& visitor);
+    void CreateSeeShowRoot(std::size_t index);
     void walkIn(HitoManager& visitor, const DispPosition& spot, float wait, bool isFast);
     void sendHome(std::size_t index);
 

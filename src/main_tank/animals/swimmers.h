@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "main_tank/animals/main_animal.h"
 #include "ui/layers.h"
 
@@ -87,12 +88,20 @@ struct Jinbe       : Swimmer { Jinbe()       : Swimmer("jinbe",       profile::r
 struct Beluga      : Swimmer { Beluga()      : Swimmer("beluga",      profile::distant) {} };
 struct Kajiki      : Swimmer { Kajiki()      : Swimmer("kajiki",      profile::distant) {} };
 struct Same        : Swimmer { Same()        : Swimmer("same",        profile::darting) {} };
-struct Deba        : Swimmer { Deba()        : Swimmer("deba",        profile::slowDarting) {} };
 struct Hime        : Swimmer { Hime()        : Swimmer("hime",        profile::slow) {} };
 struct Ryugu       : Swimmer { Ryugu()       : Swimmer("ryugu",       profile::slow) {} };
 struct ShowBetta   : Swimmer { ShowBetta()   : Swimmer("showbetta",   profile::slow) {} };
 struct Makkou      : Swimmer { Makkou()      : Swimmer("makkou",      profile::nearWhale) {} };
 struct Kujira      : Swimmer { Kujira()      : Swimmer("kujira",      profile::distantWhale) {} };
 // clang-format on
+
+struct Deba : Swimmer {
+    Deba() : Swimmer("deba", profile::slowDarting) {}
+
+    void SetNewPos() override {
+        logDebug("SetNewPos");
+        Swimmer::SetNewPos();
+    }
+};
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #include "fishing/fishing_field.h"
 
 #include "data/pro.h"
+#include "data/status_manager.h"
 #include "engine/common.h"
 #include "fishing/catch_booking.h"
 #include "fishing/fishing_rod.h"
@@ -51,6 +52,8 @@ FishingFieldManager::AnimalList drawAnimals(int stageNo, int levelDiff) {
     const std::vector<int> animals = Pro::Instance().GetGettableFishList(stageNo);
     FishingFieldManager::AnimalList list{};
 
+    for (const int animal : animals)
+        logDebug("charastock {} {}", animal, StatusManager::Instance().getCharStock(animal));
     // A newcomer meets the first three animals one at a time.
     const auto undiscovered = std::ranges::find_if_not(animals, isOwned);
     if (stageNo == 1 && undiscovered - animals.begin() < 3) {
@@ -104,6 +107,7 @@ void FishingFieldManager::SetFish(int stageNo, int stageLevel, int fishingLevel,
         ReleaseFishes();
 
     logDebug("fishList {}", fmt::join(list, ","));
+    logDebug("fishes {}", fishes.size());
     fishes.resize(FISH_NUM_MAX);
     for (int slot = 0; Handle<FishF> & fish : fishes) {
         // A caught animal stays in the bucket.

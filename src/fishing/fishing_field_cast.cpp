@@ -12,6 +12,8 @@
 #include "frame/sound_manager.h"
 #include "ui/layers.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace kelp {
@@ -201,9 +203,18 @@ void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishi
         if (fish->fishFID < fishNum && !fish->IsNonHit())
             candidates.push_back(fish.get());
 
+    const auto slotsOf = [](const std::vector<FishF*>& animals) {
+        std::vector<int> slots;
+        for (const FishF* fish : animals)
+            slots.push_back(fish->fishFID);
+        return slots;
+    };
+    const std::vector<int> candidateSlots = slotsOf(candidates);
+
     // A player aims for one new animal, and takes the others as they come.
     const bool takesAll = std::ssize(candidates) <= wanted;
     bool hasNewAnimal = false;
+    std::vector<FishF*> chosen;
     while (!candidates.empty() && std::ssize(hitFishTypes) < wanted) {
         FishF* const fish = randomEntry(candidates);
         const bool isAimedAt = !hasNewAnimal && !isOwned(fish->GetFishType());
@@ -213,7 +224,9 @@ void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishi
         hitFishTypes.push_back(fish->GetFishType());
         fish->SetState(FishF::FISH_F_STATE::STOP);
         std::erase(candidates, fish);
+        chosen.push_back(fish);
     }
+    logDebug("test1 {} -> {}", fmt::join(candidateSlots, ","), fmt::join(slotsOf(chosen), ","));
     logDebug("TestFishing {} {}", levelDiff * 0.65 / 10 + 0.35, hitFishTypes.size());
 }
 

@@ -205,7 +205,9 @@ void FishingScene::ResetFF() {
     fm->ResetStat();
     fm->SetFish(selectedStageNo, targetStageFLevel, effectiveLevel(), curPlayCnt, true);
     restoreRodSelector();
-    showFinishButton();
+    enableBackButton(true);
+    // A miss in the tutorial finishes nothing, and Back still leads to the cards.
+    BackButton_EndImage->setShown(fishingCnt > 0);
 }
 
 void FishingScene::showFinishButton() const {

@@ -82,6 +82,8 @@ void ObjeGetPop::presentFind(Sequence& show) {
     BootsIllust->setY(390.0f);
     ObjePos->hide();
     ObjePos->setY(780.0f);
+    // The share button answers even while the pop animates, so it must not be there before it can be seen.
+    UIs->hide();
 
     show.at(3.20f, scale(Items2, 1.02f, 0.43f).from(0.0f).linear())
         .at(3.63f, scale(Items2, 1.0f, 0.06f).linear().onComplete(sound("ObjeSE5")))
@@ -96,7 +98,7 @@ void ObjeGetPop::presentFind(Sequence& show) {
         .at(6.39f, scaleY(ObjePos, 0.8f, 0.1f).linear())
         .at(6.49f, scaleY(ObjePos, 1.0f, 0.1f).linear())
         .at(6.83f, fade(TextSet3, 1.0f, 0.23f).from(0.0f).linear())
-        .at(7.20f, fade(UIs, 1.0f, 0.23f).from(0.0f).linear());
+        .at(7.20f, fade(UIs, 1.0f, 0.23f).from(0.0f).linear().onStart([this] { UIs->show(); }));
 }
 
 void ObjeGetPop::SetChangeWindow() {

@@ -78,6 +78,7 @@ TEST_F(FirstVisitTest, AMissIsOnTheHouse) {
     EXPECT_EQ(status().GetSpRodCnt(), 3);
     EXPECT_EQ(status().FishingExp(), 0);
     EXPECT_EQ(fishing().Stat(), Stat::PRE_START);
+    EXPECT_FALSE(shows("Finish")) << "no cast has been finished";
 
     tapWhenReady("BackButton");
     EXPECT_TRUE(waitForText("New rods in")) << "it was the last regular rod";

@@ -165,7 +165,11 @@ TEST_F(FishingPopsTest, AFindIsPresentedBeforeItsButtonsAnswer) {
     ObjeGetPop& pop = *fishing().objeGetPop;
     pop.SetObjeIndex(3);
     pop.ShowWindow();
-    wait(7.6);
+    // The second page is up, with its buttons still to come.
+    wait(5);
+    ASSERT_TRUE(pop.Items2->isVisible());
+    EXPECT_FALSE(canTap("ShareButton"));
+    wait(2.8);
     tapOn("CloseButton1");
     wait(1);
     EXPECT_TRUE(share().ends_with("I caught a Golden Boot and found Ship's Lantern!\r#kelpwick"));

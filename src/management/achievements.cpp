@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 namespace kelp {
 
 namespace {
@@ -73,6 +75,7 @@ void AchievementItem::onWake() {
 }
 
 void AchievementItem::OnUpdateData(int index, int Range) {
+    logDebug("setactive{},{}", index, Range);
     if (showIfInRange(node(), index, Range))
         SetMyData(index);
 }
@@ -108,8 +111,21 @@ void AchievementGetPop::SetInfo(RewardKind type, double value) {
 
 bool AchievementPop::IsClearExist() {
     CreateAchievementList();
-    logDebug("IsClearExist{}", isAnyReached());
+    if (wantsDebugLines()) {
+        // The goals that wait to be collected, daily and total.
+        std::vector<int> daily;
+        std::vector<int> total;
+        for (const AchiveData& goal : achievementList)
+            if (goal.isReached())
+                (goal.isDaily ? daily : total).push_back(static_cast<int>(goal.type));
+        logDebug("IsClearExist{}{}", daily, total);
+    }
     return isAnyReached();
+}
+
+const AchiveData& AchievementPop::GetAchiveData(int idx) const {
+    logDebug("GetAchiveData{}", idx);
+    return achievementList.at(static_cast<std::size_t>(idx - 1));
 }
 
 bool AchievementPop::isAnyReached() const {

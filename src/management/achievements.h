@@ -84,7 +84,7 @@ public:
 
     bool IsClearExist();
     // Rows count from 1.
-    const AchiveData& GetAchiveData(int idx) const { return achievementList.at(static_cast<std::size_t>(idx - 1)); }
+    const AchiveData& GetAchiveData(int idx) const;
     // Pays, advances the goal and shows the reward. Ignored while the last reward still shows.
     void collect(AchiveData goal, RewardKind type, double value);
 

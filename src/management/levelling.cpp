@@ -65,6 +65,8 @@ void LevellingCell::UpdateStatusTexts() {
     const double income = sm.GetCharaSpec(fishType, 0);
     MoneyText->setText(ui::moneyText(income));
     LevelText->setText(fmt::format("{}{}", levelPrefix, sm.getCharSteps(fishType)));
+    if (logsTexts)
+        logDebug("UpdateStatusTexts{},{}", fishType, income);
 
     const std::optional<double> price = nextLevelPrice(fishType);
     LevelUpButton->setShown(price.has_value());

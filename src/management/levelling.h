@@ -38,6 +38,8 @@ public:
 
     std::string_view levelPrefix;
     std::string_view gainSuffix = "/s";
+    // The tank pop's cell writes its figures to the debug log.
+    bool logsTexts = false;
 
     // -1 until it is filled.
     int animal() const { return fishType; }

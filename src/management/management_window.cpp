@@ -61,6 +61,7 @@ void UpGradeWindowMng::onWake() {
         bindClick(this, SubTabs.at(slot), [this, slot] { OnSubTab(slot); });
     bindClick(this, CloseButton, [this] { CloseWindow(true); });
     bgTab->GachaClicked.subscribe(this, &UpGradeWindowMng::ToGachaPop);
+    logDebug("ToGachaPop()");
 }
 
 void UpGradeWindowMng::onStep() {

@@ -31,7 +31,14 @@ void OmiyageItem::SetItemIndex(int indexIn) {
     AbiText->setText(souvenirBonusText(data));
     DevButton->setPrice(data.relCost);
 
-    const int state = StatusManager::Instance().GetBonusItemStat(index_);
+    const StatusManager& sm = StatusManager::Instance();
+    const int state = sm.GetBonusItemStat(index_);
+    logDebug("SetItemIndex{}", index_);
+    // The animal whose first arrival unlocks it: a small-tank animal, or 1000 and a main-tank animal.
+    constexpr int mainTankAnimals = 1000;
+    const int animal = data.relFishIndex;
+    logDebug("unlocked{},{}", state,
+             animal > mainTankAnimals ? sm.getBCharStock(animal - mainTankAnimals) : sm.getCharStock(animal));
     showLayout(Pro::DEBUG ? SOUVENIR_RELEASED : state);
     FabButton_OnImg->setShown(state == SOUVENIR_FAVOURITE);
 }
@@ -71,8 +78,10 @@ void OmiyageItem::OnFavButton() {
 // ---- The list
 
 void OmiyageLineItem::OnUpdateData(int index, int Range) {
-    if (showIfInRange(node(), index, Range))
-        SetMyData(index);
+    if (!showIfInRange(node(), index, Range))
+        return;
+    logDebug("dispNum{}{}", index, Range);
+    SetMyData(index);
 }
 
 void OmiyageLineItem::SetMyData(int index) {

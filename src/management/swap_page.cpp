@@ -30,8 +30,10 @@ void FishChangeItem::onWake() {
 }
 
 void FishChangeItem::OnUpdateData(int index, int Range) {
-    if (showIfInRange(node(), index, Range))
-        SetFishType(parentPop->GetTypeByIndex(index));
+    if (!showIfInRange(node(), index, Range))
+        return;
+    logDebug("setmydata{},{}", index, fishType);
+    SetFishType(parentPop->GetTypeByIndex(index));
 }
 
 void ChangeDecidePop::setUp() {

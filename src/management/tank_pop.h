@@ -15,6 +15,8 @@ class TankThemePop;
 // The tank pop's fish tab: one animal of the tank at a time, to level up or to swap.
 class FishTabDisplay : public LevellingCell {
 public:
+    FishTabDisplay() { logsTexts = true; }
+
     Handle<TankManagePop> tankManagePop;
     Handle<Image> FishImg;
     Handle<Image> RankMark;

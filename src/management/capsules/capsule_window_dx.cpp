@@ -142,7 +142,8 @@ void GachaPop::bookTheme(int position) {
         sm.SetBigTankThemesAvail(static_cast<THEME_TYPE>(theme.themeNo), 1);
     else
         sm.SetTankThemesAvail(static_cast<TANK_THEME>(theme.themeNo), 1);
-    logDebug("availThemeList{},{}", themesLeft().size(), position);
+    logDebug("availThemeList{},{},{}", Pro::Instance().themeDatas.size(),
+             std::ranges::find(themesLeft(), position) - themesLeft().begin(), themesLeft().size());
     std::erase(themesLeft(), position);
     gachaGetPop->SetAInfo(theme.themeNo, theme.themeName, isBig);
     putInCapsule(*ssRoot_DX_Def, "gatya_水槽模様替え");

@@ -66,11 +66,13 @@ void GachaPop::playMini() {
     const PrizeDetails& details = prizes.at(index);
     const float twoMinutesOfHearts = StatusManager::Instance().getPERSEC_S() * 2.0f * 60.0f;
     const int amount = prize == MiniPrize::HeartCoins ? wholeAmount(twoMinutesOfHearts) : 1;
+    MiniResultObj->hide();
+    constexpr std::string_view capsulePart = "gatyaticket";
+    logDebug("playmini{},{}", capsulePart, details.cell);
     grantReward(details.reward, amount);
     logDebug("ミニガチャ：{}", details.logName);
 
-    ssRoot_Mini->setPartCell("gatyaticket", ssRoot_Mini->cell("gatya", details.cell));
-    MiniResultObj->hide();
+    ssRoot_Mini->setPartCell(capsulePart, ssRoot_Mini->cell("gatya", details.cell));
     MiniResultCnt->setText(fmt::format("× {}\nGET!", amount));
     for (std::size_t i = 0; i < MiniResultImgs.size(); ++i)
         MiniResultImgs[i]->setShown(i == index);

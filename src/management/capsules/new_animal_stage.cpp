@@ -33,7 +33,10 @@ void NewAnimalStage::present(int animal) {
     node().show();
     setLit(false);
     const std::string_view file = animalAnimations.at(static_cast<std::size_t>(animal - 1));
-    arrival->setPartInstance("魚アニメ_anime_1", fmt::format("{}:swim", file));
+    const std::string instance = fmt::format("{}:swim", file);
+    arrival->setPartInstance("魚アニメ_anime_1", instance);
+    if (animal == 5 || animal == 20)
+        logDebug("AnimationChangeInstance2{}", instance);
     arrival->play();
     const Rect body = arrival->bounds();
     arrival->node().setScale(std::min({room.x / body.width, room.y / body.height, largestScale}));

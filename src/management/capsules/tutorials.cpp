@@ -2,7 +2,6 @@
 
 #include "data/status_manager.h"
 #include "engine/common.h"
-#include "frame/sound_manager.h"
 #include "main_tank/big_tank.h"
 
 namespace kelp {
@@ -21,37 +20,15 @@ constexpr std::array<std::string_view, 3> showLines{
     "Make sure to give it a try, OK?",
 };
 
+// Both tutorials type at this pace.
+constexpr float secondsPerCharacter = 0.02f;
+constexpr float pause = 0.4f;
+
 } // namespace
-
-void ArrowTutorialPop::SetArrowDispAnime() {
-    if (arrowDispSeq.isAlive())
-        return;
-    Arrow->show();
-    arrowDispSeq = play(fade(Arrow, 1.0f, 0.5f).from(0.0f).linear());
-    SetArrowAnime();
-}
-
-void ArrowTutorialPop::SetArrowHideAnime() {
-    if (!arrowDispSeq.isAlive())
-        arrowDispSeq = play(fade(Arrow, 0.0f, 0.5f).linear()).onComplete([this] { Arrow->hide(); });
-}
-
-void ArrowTutorialPop::SetArrowAnime() {
-    if (!arrowAnimeSeq.isAlive())
-        arrowAnimeSeq = Sequence(*this)
-                            .append(moveY(ArrowImage, 10.0f, 1.0f))
-                            .append(moveY(ArrowImage, 0.0f, 1.0f).ease(Ease::InQuad))
-                            .loopForever();
-}
-
-void ArrowTutorialPop::onClosing() {
-    arrowAnimeSeq.kill();
-    SoundManager::Instance().stopSEAll();
-}
 
 // ---- The DX machine
 
-GachaTutorialPop::GachaTutorialPop() : ArrowTutorialPop(machineLines) {}
+GachaTutorialPop::GachaTutorialPop() : ArrowMessagePop(machineLines, secondsPerCharacter, pause) {}
 
 void GachaTutorialPop::onOpening() {
     GachImg->setWorldPosition(GachaButton->worldPosition());
@@ -65,19 +42,19 @@ void GachaTutorialPop::onOpened() {
 
 void GachaTutorialPop::onCue(int index) {
     if (index == 0)
-        SetArrowDispAnime();
+        SetArrowDispAnime(false);
     else if (index == 2)
-        SetArrowHideAnime();
+        SetArrowHideAnime(false);
 }
 
 void GachaTutorialPop::onClosing() {
-    ArrowTutorialPop::onClosing();
+    ArrowMessagePop::onClosing();
     StatusManager::Instance().SetDXGachaTutorialFlg(1);
 }
 
 // ---- The show
 
-GachaTutorial2Pop::GachaTutorial2Pop() : ArrowTutorialPop(showLines) {
+GachaTutorial2Pop::GachaTutorial2Pop() : ArrowMessagePop(showLines, secondsPerCharacter, pause) {
     // The curtain opens on the animal meanwhile.
     openingDelay = 3.0f;
 }
@@ -101,7 +78,7 @@ void GachaTutorial2Pop::onCue(int index) {
         return;
     spotlight->setWorldPosition(showSign->worldPosition());
     cutOut->show();
-    SetArrowDispAnime();
+    SetArrowDispAnime(false);
 }
 
 } // namespace kelp

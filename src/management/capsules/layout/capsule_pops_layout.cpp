@@ -67,7 +67,7 @@ void addDuplicateFace(GachaGetPop& pop) {
     pop.MoneyText = ui::label(*pop.B_Item3, "MoneyText", "", {98, -18}, {296, 52}, Font(42).left());
 }
 
-void addArrow(ArrowTutorialPop& pop, Node& target, float y) {
+void addArrow(ArrowMessagePop& pop, Node& target, float y) {
     pop.Arrow = target.addChild("Arrow", {0, y});
     pop.Arrow->hide();
     pop.ArrowImage = ui::picture(*pop.Arrow, "ArrowImage", "ui_pointer").node();
@@ -143,7 +143,7 @@ GachaTutorialPop& GachaTutorialPop::build(Node& parent, Node& gachaButton) {
     addArrow(pop, *pop.GachImg, 40);
     ui::halo(*pop.PopItems, {0, 290}, 1.6f);
     ui::runningAnimation(*pop.PopItems, "Machine", "capsule_dx:idle", {0, 90}).setScale(0.85f);
-    pop.Message_ = ui::addMessageBox(pop, {0, -50});
+    ui::addMessageBox(pop, {0, -50});
     return pop;
 }
 

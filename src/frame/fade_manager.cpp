@@ -8,6 +8,12 @@
 
 namespace kelp {
 
+FadeManager& FadeManager::Instance() {
+    if (!existing() && !detail::findManager<FadeManager>())
+        logDebug("{}is nothing , be created.", typeName(typeid(FadeManager)));
+    return Singleton::Instance();
+}
+
 void FadeManager::onWake() {
     if (!claimInstance())
         return;

@@ -10,6 +10,9 @@ class MyLoading;
 // it fades out behind the overlay, the next one loads, and that one fades in when SceneController lets it.
 class FadeManager : public Singleton<FadeManager> {
 public:
+    // Says so in the debug log when it has to make the manager.
+    static FadeManager& Instance();
+
     // Each fade lasts `interval` seconds. Either takes over from a fade that is running, at its present opacity.
     void LoadScene(const std::string& scene, float interval);
     // The same timing and flags, with no load and no overlay.

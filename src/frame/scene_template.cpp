@@ -3,11 +3,12 @@
 #include "engine/core/log.h"
 #include "frame/main_engine.h"
 #include "frame/scene_controller.h"
+#include "frame/singleton.h"
 
 namespace kelp {
 
 void SceneTemplate::onWake() {
-    logDebug("★★★★★★★★★★★★★★SceneTemplate");
+    logDebug("★★★★★★★★★★★★★★{}", typeName(typeid(*this)));
     main = MainEngine::Instance();
     SceneController::Instance().setCurrentScene(this);
     // Subscribed this early, so that the shift is up to date when the scene's own listeners hear of a resize.

@@ -6,18 +6,16 @@
 #include <cstdlib>
 #include <cxxabi.h>
 
-namespace kelp::detail {
+namespace kelp {
 
-namespace {
-
-std::string plainName(const std::type_info& type) {
+std::string typeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     const std::string_view name = readable ? readable.get() : type.name();
     return std::string(name.substr(name.rfind(':') + 1));
 }
 
-} // namespace
+namespace detail {
 
 Component* findManager(bool (*matches)(const Component&)) {
     for (Component* component : sceneTree().root().findAllBelow<Component>())
@@ -27,13 +25,15 @@ Component* findManager(bool (*matches)(const Component&)) {
 }
 
 Node& makeManagerNode(const std::type_info& type) {
-    Node& node = sceneTree().root().addChild("__" + plainName(type));
+    Node& node = sceneTree().root().addChild("__" + typeName(type));
     node.keepAcrossScenes();
     return node;
 }
 
 void logMissingManager(const std::type_info& type) {
-    logError("{}is nothing", plainName(type));
+    logError("{}is nothing", typeName(type));
 }
 
-} // namespace kelp::detail
+} // namespace detail
+
+} // namespace kelp

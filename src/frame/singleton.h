@@ -6,6 +6,9 @@
 
 namespace kelp {
 
+// A class's own name, without its namespace: "SoundManager".
+std::string typeName(const std::type_info& type);
+
 namespace detail {
 // The first live component that `matches`, or null.
 Component* findManager(bool (*matches)(const Component&));

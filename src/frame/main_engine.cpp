@@ -29,6 +29,8 @@ constexpr int catchesPerInterstitial = 2;
 
 } // namespace
 
+const char* const MainEngine::version = KELPWICK_VERSION;
+
 std::string MainEngine::domain() {
     return setting("game.domain");
 }

@@ -26,7 +26,8 @@ public:
     static constexpr int appID = 152;
     static constexpr const char* appName = "Kelpwick";
     static constexpr const char* appPrefix = "kelw";
-    static constexpr const char* version = "1.0.0";
+    // The project's version, as the build states it.
+    static const char* const version;
     static constexpr const char* TITLE_SCENE_NAME = "Title";
     static constexpr float stageWidth = 640.0f;
     static constexpr float stageHeight = 1120.0f;

@@ -10,8 +10,7 @@
 namespace kelp {
 
 void ThemeBG::SetTheme(THEME_TYPE themeNo) {
-    const int number = static_cast<int>(themeNo);
-    logDebug("SetTheme{}", number == 0 ? "DEFAULT" : fmt::format("SP{}", number));
+    logDebug("SetTheme{}", nameOf(themeNo));
     if (themeNo > lastPlayerTheme) {
         scenery.clear();
         return;

@@ -22,6 +22,17 @@ bool isAmong(int number, int count) {
     return number >= 1 && number <= count;
 }
 
+// The theme's entry in a list of unlocked themes, or null. The access is logged under the caller's name.
+template <class List, class Theme>
+auto* themeEntry(List& list, Theme theme, const char* caller) {
+    const auto index = static_cast<std::size_t>(theme);
+    if (index < list.size())
+        logDebug("{}{}", caller, nameOf(theme));
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+} // namespace
+
 std::string nameOf(TANK_THEME theme) {
     const int number = static_cast<int>(theme);
     if (theme >= TANK_THEME::SP1 && theme <= TANK_THEME::SP14)
@@ -37,17 +48,6 @@ std::string nameOf(THEME_TYPE theme) {
         return fmt::format("SHOW{}", number - 10);
     return theme == THEME_TYPE::DEFAULT ? "DEFAULT" : std::to_string(number);
 }
-
-// The theme's entry in a list of unlocked themes, or null. The access is logged under the caller's name.
-template <class List, class Theme>
-auto* themeEntry(List& list, Theme theme, const char* caller) {
-    const auto index = static_cast<std::size_t>(theme);
-    if (index < list.size())
-        logDebug("{}{}", caller, nameOf(theme));
-    return index < list.size() ? &list[index] : nullptr;
-}
-
-} // namespace
 
 // ---- Fishing stages
 

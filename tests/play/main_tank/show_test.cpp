@@ -1,6 +1,7 @@
 #include "data/pro.h"
 #include "engine/animation/animation_player.h"
 #include "engine/text/text.h"
+#include "floor/present_box.h"
 #include "main_tank/big_tank.h"
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/gauge.h"
@@ -302,6 +303,20 @@ TEST_F(Show, ASmallTankCannotPullTheViewAway) {
     tap({-140, -409});
     wait(1);
     EXPECT_EQ(floor.y(), -400);
+}
+
+TEST_F(Show, ThePresentBoxMakesWayForTheShowAndDropsInAgainAfterIt) {
+    startShow([](MyData& save) { save.presentBoxCoolTime = 0; });
+    const Node& box = the<PresentBox>().node();
+    ASSERT_TRUE(waitUntil([&] { return isPerforming(); }, 4));
+    EXPECT_FALSE(box.isShown());
+    wait(10);
+    EXPECT_FALSE(box.isShown()) << "it dropped into the show";
+
+    waitForGrade();
+    tapOn("ShowResultPop/PopItems/CloseButton");
+    ASSERT_TRUE(waitUntil([&] { return !the<BigTankManager>().IsShowAnimationNow(); }, 4));
+    EXPECT_TRUE(waitUntil([&] { return box.isShown(); }, 1.5));
 }
 
 TEST_F(Show, LosingTheSceneEndsTheMultiplier) {

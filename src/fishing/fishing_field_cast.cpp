@@ -205,6 +205,7 @@ void FishingFieldManager::TestFishing(int /*stageNo*/, int stageLevel, int fishi
 
     const auto slotsOf = [](const std::vector<FishF*>& animals) {
         std::vector<int> slots;
+        slots.reserve(animals.size());
         for (const FishF* fish : animals)
             slots.push_back(fish->fishFID);
         return slots;

@@ -201,6 +201,7 @@ void UpGradeWindowMng::SetMainTab(int targetIdx) {
         omiyageTab->Refresh();
         attentionMarkM->node().setWorldPosition(markPlace);
         break;
+    default: break;
     }
 }
 

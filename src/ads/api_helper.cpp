@@ -40,7 +40,9 @@ void ApiHelper::onStep() {
         return;
     if (std::exchange(_needsRequest, false))
         task = start(requestTask());
-    if (request && (_runningTime += frameSeconds) >= static_cast<float>(_timeoutSec)) {
+    if (request)
+        _runningTime += frameSeconds;
+    if (request && _runningTime >= static_cast<float>(_timeoutSec)) {
         logDebug("{}Request Timeout.", LOG_TAG);
         ResetRequest();
     } else if (_needsRetry) {

@@ -45,10 +45,13 @@ void PreInter::onStep() {
         else
             TextImage->setY(captionY + bounceHeight * (1.0f - std::abs(deltaTime - half) / half));
     }
-    if (deltaTime2 >= 0.0f && (deltaTime2 += frameSeconds) > tickSeconds) {
-        deltaTime2 = 0.0f;
-        tvLineIndex = (tvLineIndex + 1) % TVLines.size();
-        SetTVLines();
+    if (deltaTime2 >= 0.0f) {
+        deltaTime2 += frameSeconds;
+        if (deltaTime2 > tickSeconds) {
+            deltaTime2 = 0.0f;
+            tvLineIndex = (tvLineIndex + 1) % TVLines.size();
+            SetTVLines();
+        }
     }
 }
 
@@ -68,7 +71,8 @@ void VideoLoading::StartBallAnimation() {
 }
 
 void VideoLoading::onStep() {
-    if ((deltaTime += frameSeconds) < tickSeconds)
+    deltaTime += frameSeconds;
+    if (deltaTime < tickSeconds)
         return;
     deltaTime = 0.0f;
     curAngle = curAngle < markStep ? 360.0f : curAngle - markStep;

@@ -43,7 +43,10 @@ void JishaWall::_stop() {
 }
 
 void JishaWall::onStep() {
-    if (status != LOADING || (timer += frameSeconds) < PageFrame::timeLimitSeconds)
+    if (status != LOADING)
+        return;
+    timer += frameSeconds;
+    if (timer < PageFrame::timeLimitSeconds)
         return;
     logDebug("タイムアウトしました");
     status = FAILED;
@@ -115,7 +118,10 @@ void JishaZengamen::fail() {
 }
 
 void JishaZengamen::onStep() {
-    if (status != LOADING || (timer += frameSeconds) < PageFrame::timeLimitSeconds)
+    if (status != LOADING)
+        return;
+    timer += frameSeconds;
+    if (timer < PageFrame::timeLimitSeconds)
         return;
     logDebug("****JishaZengamen****タイムアウトしました");
     fail();

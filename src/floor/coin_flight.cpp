@@ -27,8 +27,11 @@ void CoinGetAnime::StartAnime(bool isTwice) {
 }
 
 void CoinGetAnime::onStep() {
-    if (passTime && (*passTime += frameSeconds) >= 1.0f)
-        startCountUp();
+    if (passTime) {
+        *passTime += frameSeconds;
+        if (*passTime >= 1.0f)
+            startCountUp();
+    }
     if (!CoinAnime1->isPlaying() && !CoinAnime2->isPlaying())
         node().hide();
 }

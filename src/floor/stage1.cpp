@@ -79,9 +79,12 @@ void stage1::onStep() {
     stepCountUp();
     stepPerSCountUp();
 
-    if (compPopWait && (*compPopWait -= frameSeconds) <= 0.0f) {
-        compPopWait.reset();
-        compPop->ShowWindow();
+    if (compPopWait) {
+        *compPopWait -= frameSeconds;
+        if (*compPopWait <= 0.0f) {
+            compPopWait.reset();
+            compPop->ShowWindow();
+        }
     }
 }
 

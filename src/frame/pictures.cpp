@@ -8,6 +8,7 @@
 #include "ui/layers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelp {
 
@@ -71,18 +72,22 @@ Picture MyUtil::rotateSquare(const Picture& originTexture, float phi) {
     const int w = originTexture.width();
     const int h = originTexture.height();
     const auto extent = [](float a, int across, float b, int up) {
-        return static_cast<int>(std::abs(a * static_cast<float>(across)) + std::abs(b * static_cast<float>(up)) + 0.5f);
+        return static_cast<int>(
+            std::lround(std::abs(a * static_cast<float>(across)) + std::abs(b * static_cast<float>(up))));
     };
     Picture turned(extent(cosine, w, sine, h), extent(sine, w, cosine, h));
 
-    const int x0 = (turned.width() - w) / -2 - w / 2;
-    const int y0 = (turned.height() - h) / -2 - h / 2;
+    // The pixel that it turns about, in whole pixels.
+    const int centreX = w / 2;
+    const int centreY = h / 2;
+    const int x0 = (turned.width() - w) / -2 - centreX;
+    const int y0 = (turned.height() - h) / -2 - centreY;
     for (int i = 0; i < turned.height(); ++i) {
         for (int j = 0; j < turned.width(); ++j) {
             const auto t = static_cast<float>(y0 + i);
             const auto u = static_cast<float>(x0 + j);
-            const int row = static_cast<int>(cosine * t - sine * u + static_cast<float>(h / 2));
-            const int column = static_cast<int>(sine * t + cosine * u + static_cast<float>(w / 2));
+            const int row = static_cast<int>(cosine * t - sine * u + static_cast<float>(centreY));
+            const int column = static_cast<int>(sine * t + cosine * u + static_cast<float>(centreX));
             if (row >= 0 && row < h && column >= 0 && column < w)
                 turned.at(j, i) = originTexture.at(column, row);
         }

@@ -56,7 +56,10 @@ void BigTankManager::OnUnrelButton() {
 // ---- The present box
 
 void BigTankManager::onStep() {
-    if (!isInit || (deltaTime += frameSeconds) < 1.0f)
+    if (!isInit)
+        return;
+    deltaTime += frameSeconds;
+    if (deltaTime < 1.0f)
         return;
     deltaTime = 0.0f;
     const StatusManager& sm = StatusManager::Instance();

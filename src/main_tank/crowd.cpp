@@ -68,10 +68,13 @@ void BHitoContainer::onStep() {
         HitoManager& visitor = *hitos[index];
         visitor.node().setAlpha((wingX - std::abs(visitor.node().x())) / fadeWidth);
         if (!visitor.node().isShown()) {
-            if (index < regulars && (waitTimeList[index] -= frameSeconds) <= 0.0f) {
-                visitor.node().show();
-                visitor.setRandomType();
-                CreateNextRoute(visitor);
+            if (index < regulars) {
+                waitTimeList[index] -= frameSeconds;
+                if (waitTimeList[index] <= 0.0f) {
+                    visitor.node().show();
+                    visitor.setRandomType();
+                    CreateNextRoute(visitor);
+                }
             }
         } else if (visitor.IsStop() && visitor.dispTankID == HitoManager::offTheFloor) {
             sendHome(index);

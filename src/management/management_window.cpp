@@ -202,6 +202,7 @@ void UpGradeWindowMng::SetMainTab(int targetIdx) {
         omiyageTab->Refresh();
         attentionMarkM->node().setWorldPosition(markPlace);
         break;
+    default: break;
     }
 }
 

@@ -42,7 +42,7 @@ void FishTabDisplay::SetFishType(int type) {
 void TankManagePop::setUp() {
     bindButton(ClearArea, &TankManagePop::OnCloseButton);
     bindButton(DefP_TankTab_DUBtn, &TankManagePop::OnTankDUBtn);
-    for (auto [tab, isTankTab] : {std::pair{DefP_TankTab, true}, {DefP_FishTab, false}})
+    for (const auto& [tab, isTankTab] : {std::pair{DefP_TankTab, true}, {DefP_FishTab, false}})
         bindClick(this, tab, [this, isTankTab] {
             if (!isTutorial)
                 SetDefPopTab(isTankTab);

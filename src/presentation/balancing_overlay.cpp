@@ -103,7 +103,7 @@ void TestUI::PlayReword() {
 
 void TestUI::textSave(const std::string& txt) {
     const std::filesystem::path path = dataFolder() / "LogData.txt";
-    if (std::ofstream file(path); !(file << txt << std::endl))
+    if (std::ofstream file(path); !(file << txt << '\n' << std::flush))
         logError("{} could not be written", path.string());
 }
 

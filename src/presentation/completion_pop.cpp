@@ -116,7 +116,10 @@ void CompPop::startLine(std::size_t index) {
 }
 
 void CompPop::stepTyping() {
-    if (!textIndex || (waitTime -= frameSeconds) > 0.0f)
+    if (!textIndex)
+        return;
+    waitTime -= frameSeconds;
+    if (waitTime > 0.0f)
         return;
     deltaTime += frameSeconds;
     if (deltaTime >= charInterval) {

@@ -81,10 +81,13 @@ void OpeningPop::onStep() {
     // The HUD moves when the window is resized.
     Arrow->setPosition({2.56f, st1Obj->UpperUI->y() + 410.0f});
 
-    if (tankTimer && (*tankTimer += frameSeconds) >= 7.0f) {
-        tankTimer.reset();
-        if (std::exchange(isTankTapPending, false))
-            nextLine();
+    if (tankTimer) {
+        *tankTimer += frameSeconds;
+        if (*tankTimer >= 7.0f) {
+            tankTimer.reset();
+            if (std::exchange(isTankTapPending, false))
+                nextLine();
+        }
     }
 }
 

@@ -74,7 +74,7 @@ std::vector<SpritePlan> planDrawing(const Source& source, pugi::xml_node element
     }
 
     for (const std::string& part : drawing.parts()) {
-        SpritePlan& plan = add(name + "/" + part, SpritePlan::Kind::Part, drawing.partMarkup(part));
+        SpritePlan& plan = add(fmt::format("{}/{}", name, part), SpritePlan::Kind::Part, drawing.partMarkup(part));
         plan.box = visibleBounds(plan.markup).value_or(Box{0, 0, 1, 1});
         plan.detail = fittingDetail(detail, plan.box);
     }

@@ -55,9 +55,13 @@ void drawFrames(const std::string& name, int changingLabels) {
         node.add<Swimmer>(i);
     }
     std::vector<Text*> labels;
-    for (int i = 0; i < labelCount; ++i)
-        labels.push_back(&root.addChild("label", {float(i % 4 * 155 - 232), float(i / 4 * 110 - 500)}, {150, 40})
+    labels.reserve(labelCount);
+    for (int i = 0; i < labelCount; ++i) {
+        const int column = i % 4;
+        const int row = i / 4;
+        labels.push_back(&root.addChild("label", {float(column * 155 - 232), float(row * 110 - 500)}, {150, 40})
                               .add<Text>("123.45<color=#FCEE21>K</color>/s", TextStyle{.outlineWidth = 3}));
+    }
 
     Renderer& renderer = game.service<Renderer>();
     const auto frame = [&] {

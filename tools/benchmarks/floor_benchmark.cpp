@@ -1,6 +1,8 @@
 #include "benchmarks/floor_game.h"
 #include "frame/scene_controller.h"
 
+#include <fmt/format.h>
+
 namespace kelp {
 namespace {
 
@@ -22,7 +24,9 @@ const Scenario sceneChanges("scene change", [](const std::string& name) {
     FloorGame floor;
     for (const std::string scene : {"Fishing", "Stage1"}) {
         SceneController::Instance().toScene(scene);
-        FrameMeter(floor.game).run(2 * stepsPerSecond).reportWorst(name + ": to " + scene, budget::sceneLoad);
+        FrameMeter(floor.game)
+            .run(2 * stepsPerSecond)
+            .reportWorst(fmt::format("{}: to {}", name, scene), budget::sceneLoad);
         require(floor.game.scene() == scene, "the scene did not change");
         floor.game.wait(2);
     }

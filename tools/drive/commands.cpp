@@ -134,13 +134,14 @@ bool runCommands(Driver& driver, std::istream& in, std::ostream& out) {
         std::ranges::move(takeFailures(), std::back_inserter(errors));
 
         if (errors.empty()) {
-            answer = answer.empty() ? "ok" : "ok " + answer;
+            answer.insert(0, answer.empty() ? "ok" : "ok ");
         } else {
             answer = fmt::format("error {}", fmt::join(errors, "; "));
             std::ranges::replace(answer, '\n', ' ');
             allWell = false;
         }
-        out << answer << std::endl;
+        // Whoever drives waits for each answer before the next command.
+        out << answer << '\n' << std::flush;
     }
     driver.quit();
     return takeFailures().empty() && allWell;

@@ -76,9 +76,11 @@ void Monkey::act() {
     for (const Act& each : acts)
         total += each.weight;
     double draw = between(0, total);
-    for (const Act& each : acts)
-        if ((draw -= each.weight) < 0)
+    for (const Act& each : acts) {
+        draw -= each.weight;
+        if (draw < 0)
             return (this->*each.perform)();
+    }
 }
 
 // ---- Acts
@@ -322,7 +324,8 @@ screen::Target Monkey::aimAtLeast(Tally& tried, bool isLeaving) {
         const std::string kind = kindOf(target.path);
         const double times = tried.contains(kind) ? tried.at(kind) : 0;
         const double weight = appealOf(target.path, isLeaving) / alike[kind] / (1 + times);
-        if (between(0, total += weight) < weight)
+        total += weight;
+        if (between(0, total) < weight)
             chosen = &target;
     }
     if (!chosen)

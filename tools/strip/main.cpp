@@ -139,8 +139,9 @@ Strip makeStrip(AnimationLibrary& library, const std::string& name, const Option
     strip.box = options.box ? *options.box : coveredBy(strip, sprites);
     strip.columns =
         std::min(options.frames, strip.box.width > 200 && strip.box.width > strip.box.height * 0.7f ? 4 : 8);
-    strip.scale =
-        std::min({2.0f, float(pageWidth / strip.columns - gap) / strip.box.width, tallestFrame / strip.box.height});
+    // Columns are whole pixels wide.
+    const int columnWidth = pageWidth / strip.columns - gap;
+    strip.scale = std::min({2.0f, float(columnWidth) / strip.box.width, tallestFrame / strip.box.height});
     return strip;
 }
 

@@ -2,6 +2,8 @@
 
 #include "frame/value_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace kelp {
@@ -89,7 +91,7 @@ etc_data dictionaryToRecord(const SaveDictionary& dictionary, const std::string&
         if (const auto* inner = entry->value.as<SaveDictionary>()) {
             type = "AA";
             for (const auto& [innerKey, value] : *inner)
-                text += keyField + "&key2=" + innerKey + valueField(value) + '\t';
+                text += fmt::format("{}&key2={}{}\t", keyField, innerKey, valueField(value));
         } else {
             text += keyField + valueField(entry->value);
         }

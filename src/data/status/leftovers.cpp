@@ -25,7 +25,8 @@ constexpr int AREA_LEVEL_MAX = 7;
 
 // The seconds pass through a float, which is how the stored times have always been rounded.
 std::int64_t roundedViewTime(std::int64_t time) {
-    return 1000 * static_cast<std::int64_t>(std::ceil(static_cast<float>(time / 1000)));
+    const std::int64_t wholeSeconds = time / 1000;
+    return 1000 * static_cast<std::int64_t>(std::ceil(static_cast<float>(wholeSeconds)));
 }
 
 } // namespace

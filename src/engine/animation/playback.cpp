@@ -89,7 +89,9 @@ bool Playback::advanceOwnTime(double seconds, std::vector<std::string>& passed) 
             passed.push_back(keys[nextUserData].value);
         if (now + slack < length)
             return newRun;
-        if (runsLeft != forever && --runsLeft == 0) {
+        if (runsLeft != forever)
+            --runsLeft;
+        if (runsLeft == 0) {
             now = length;
             return newRun;
         }

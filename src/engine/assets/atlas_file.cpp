@@ -45,7 +45,7 @@ template <class... Values>
 bool take(std::string_view& in, Values&... values) {
     if (in.size() < (sizeof values + ...))
         return false;
-    ((std::memcpy(&values, in.data(), sizeof values), in.remove_prefix(sizeof values)), ...);
+    (in.remove_prefix(in.copy(reinterpret_cast<char*>(&values), sizeof values)), ...);
     return true;
 }
 

@@ -8,7 +8,6 @@ namespace kelp {
 
 namespace {
 
-using ui::ButtonColor;
 using ui::Font;
 
 constexpr Vec2 sharePreview{480, 320};

@@ -9,7 +9,10 @@
 namespace kelp::legacy {
 
 TextReplace::TextReplace(Text& textfield, std::string templateText)
-    : field(textfield), baseText(countCharacters(templateText) > 1 ? std::move(templateText) : textfield.text()) {}
+    : field(textfield), baseText(std::move(templateText)) {
+    if (countCharacters(baseText) <= 1)
+        baseText = textfield.text();
+}
 
 void TextReplace::replace(const std::vector<std::pair<std::string, std::string>>& arr) const {
     std::string text = baseText;

@@ -93,7 +93,7 @@ void ShowController::onStep() {
         return;
     if (state == SHOW_STATE::SHOWING) {
         passTimeF += deltaTime;
-        if (passTimeF >= float(Pro::SHOW_TIME / 1000))
+        if (passTimeF >= static_cast<float>(Pro::SHOW_TIME) / 1000.0f)
             showResult();
     } else {
         followCoolDown();

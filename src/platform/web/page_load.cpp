@@ -46,6 +46,7 @@ pid_t startPainter(const std::string& address, Vec2 viewport, int channel) {
     std::array<std::string, 5> words{programFolder() / "kelpwick-page", address, fmt::to_string(viewport.x),
                                      fmt::to_string(viewport.y), assetFolder() / "web"};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace kelp::gl {
@@ -44,7 +45,9 @@ const char* factorOf(Shading shading) {
 }
 
 std::array<std::uint8_t, 4> premultipliedBytes(Color color) {
-    const auto toByte = [&](float channel) { return std::uint8_t(clamp01(channel) * clamp01(color.a) * 255 + 0.5f); };
+    const auto toByte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(clamp01(channel) * clamp01(color.a) * 255));
+    };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(1)};
 }
 
@@ -140,6 +143,7 @@ void Batch::bindVertices() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     const auto describe = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
         glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     };
     describe(0, 2, GL_FLOAT, offsetof(Vertex, position));

@@ -128,6 +128,7 @@ void PageCanvas::transform_text(std::string& text, litehtml::text_transform tran
 // ---- Boxes
 
 PageCanvas::Brush PageCanvas::brush(litehtml::uint_ptr target, litehtml::web_color color) const {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the page hands back as an integer the context that paintPage gave it.
     auto* cr = reinterpret_cast<cairo_t*>(target);
     cairo_save(cr);
     cairo_new_path(cr);

@@ -10,6 +10,7 @@ void ShowADPop::SetUI(bool isDefault) {
     Text1->setText(isDefault ? "If you watch an ad,\nyou can start a show right now!" : "You can now put on shows!");
     CloseButton->setX(isDefault ? 161.4f : 0.0f);
     CloseButtonText->setText(isDefault ? "Cancel" : "Start");
+    StartFace->setShown(!isDefault);
 }
 
 void ShowADPop::PlayReword() {

@@ -15,6 +15,8 @@ public:
     Handle<Node> ADButton;
     Handle<Text> CloseButtonText;
     Handle<Text> Text1;
+    // The look of the close button once it starts the show.
+    Handle<Node> StartFace;
 
     // Whether a video was watched since it last opened; closing it then starts a show.
     bool isAD() const { return !ADButton->isShown(); }

@@ -106,6 +106,9 @@ ShowADPop& ShowADPop::build(Node& parent) {
     pop.ADButton = ui::videoButton(body, "ADButton", "Watch video", {-118, -228}, {300, 74});
     pop.CloseButton = ui::button(body, "CloseButton", "Cancel", {0, -228}, {214, 74}, ButtonColor::Cream);
     pop.CloseButtonText = ui::captionOf(*pop.CloseButton);
+    // Once the video has been watched, the button starts the show: the main action.
+    pop.StartFace = ui::panel(*pop.CloseButton, "StartFace", "ui_button_yellow", {}, pop.CloseButton->size()).node();
+    ui::label(*pop.StartFace, "Label", "Start", {0, ui::buttonFaceY}, {190, 62}, Font(26));
     return pop;
 }
 

@@ -160,7 +160,8 @@ GachaTutorial2Pop& GachaTutorial2Pop::build(Node& parent, BigTankManager& tank, 
     mask.hole = pop.spotlight;
     ui::panel(*pop.spotlight, "Frame", "ui_frame", {}, pop.spotlight->size() + Vec2{12, 12}, palette::yellow);
     addArrow(pop, *pop.spotlight, 100);
-    pop.Message_ = ui::addMessageBox(pop, {0, -220});
+    // Clear of the spotlight's lower edge, where the sign stands once the floor has scrolled.
+    pop.Message_ = ui::addMessageBox(pop, {0, -272});
     return pop;
 }
 

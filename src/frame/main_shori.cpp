@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "frame/debug_build.h"
+#include "frame/fade_manager.h"
 #include "frame/main_engine.h"
 #include "frame/scene_controller.h"
 #include "frame/sound_manager.h"
@@ -64,7 +65,9 @@ void MainShori::onActive() {
     if (AdManager::Instance().IsPlayingVideoAd())
         return;
     SoundManager::Instance().fukki();
-    if (minutes >= MainEngine::REBOOT_MINUTE && !SceneController::Instance().IsSceneChanging())
+    // The title would be refused until the fade-in of a change has ended too, and the music would stop for nothing.
+    if (minutes >= MainEngine::REBOOT_MINUTE && !SceneController::Instance().IsSceneChanging() &&
+        !FadeManager::Instance().isFading)
         onReboot();
 }
 

@@ -118,6 +118,19 @@ TEST_F(Scenes, AShortAbsenceKeepsTheSceneAndALongOneLeadsToTheTitle) {
     EXPECT_EQ(StatusManager::Instance().money(), 4321);
 }
 
+TEST_F(Scenes, ALongAbsenceDuringTheFadeInOfAChangeKeepsTheSceneAndItsMusic) {
+    launchInto("Fishing");
+    SoundManager::Instance().loadAllPacks();
+    SoundManager::Instance().playBGM("BGM_1");
+    scenes().toScene("Stage1");
+    ASSERT_TRUE(waitUntil([] { return !scenes().IsSceneChanging(); }));
+    ASSERT_TRUE(FadeManager::Instance().isFading);
+
+    away(1000);
+    ASSERT_TRUE(settlesIn("Stage1"));
+    EXPECT_TRUE(audio().music().isPlaying());
+}
+
 TEST_F(Scenes, SuspendingAndQuittingSave) {
     launchBare();
     StatusManager::Instance().setMoney(111);

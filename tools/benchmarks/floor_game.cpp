@@ -4,6 +4,7 @@
 #include "data/pro.h"
 #include "data/themes.h"
 #include "floor/floor_object_manager.h"
+#include "frame/main_engine.h"
 #include "frame/scene_controller.h"
 #include "frame/scroll.h"
 
@@ -44,7 +45,15 @@ void FloorGame::tapThrough(const std::vector<std::string_view>& buttons) {
 
 void FloorGame::goFishing() {
     Pro::Instance().LastFStagePage = 1;
-    SceneController::Instance().toScene("Fishing");
+    goTo("Fishing");
+}
+
+void FloorGame::goToTitle() {
+    goTo(MainEngine::TITLE_SCENE_NAME);
+}
+
+void FloorGame::goTo(const std::string& scene) {
+    SceneController::Instance().toScene(scene);
     game.wait(4);
     game.bench(2);
 }

@@ -27,10 +27,14 @@ struct FloorGame {
     // Taps each in turn, and draws what it has opened.
     void tapThrough(const std::vector<std::string_view>& buttons);
     void goFishing();
+    void goToTitle();
 
     ScratchFolder folder;
     Driver game{LocalTime{}};
     FrameMeter meter{game};
+
+private:
+    void goTo(const std::string& scene);
 };
 
 } // namespace kelp

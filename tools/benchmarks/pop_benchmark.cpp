@@ -20,12 +20,12 @@ Scenario::Run tapping(std::vector<std::string_view> buttons) {
 }
 
 // Every pop that the scene has, opened bare, as it was built.
-Scenario::Run openingEachPop(bool isFishing) {
+Scenario::Run openingEachPop(void (FloorGame::*goToScene)()) {
     return [=](const std::string& name) {
         for (std::size_t next = 0, count = 1; next < count; ++next) {
             FloorGame floor;
-            if (isFishing)
-                floor.goFishing();
+            if (goToScene)
+                (floor.*goToScene)();
             const std::vector<PopWindow*> pops = sceneTree().root().findAllBelow<PopWindow>();
             count = pops.size();
             PopWindow& pop = *pops.at(next);
@@ -44,8 +44,9 @@ Scenario::Run openingEachPop(bool isFishing) {
 }
 
 const Scenario scenarios[] = {
-    {"pop on the floor", openingEachPop(false)},
-    {"pop in fishing", openingEachPop(true)},
+    {"pop on the floor", openingEachPop(nullptr)},
+    {"pop in fishing", openingEachPop(&FloorGame::goFishing)},
+    {"pop in the title", openingEachPop(&FloorGame::goToTitle)},
     {"tap: management window", tapping({"ListButton"})},
     {"tap: animals of a rank", tapping({"ListButton", "0/CharaListButton"})},
     {"tap: photo of the floor", tapping({"shareButton"})},

@@ -80,9 +80,7 @@ bool AdManager::place(Handle<Screen>& screen, std::string_view templateName, Nod
         screen = sceneTree().instantiate(templateName, *anchor).template get<Screen>();
     else
         return false;
-    screen->node().setPosition({});
-    screen->node().setScale(1.0f);
-    screen->node().setRotation(0.0f);
+    resetPlacement(screen->node());
     return true;
 }
 

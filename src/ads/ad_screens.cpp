@@ -4,12 +4,21 @@
 
 namespace kelp {
 
+void resetPlacement(Node& screen) {
+    screen.setPosition({});
+    screen.setScale(1.0f);
+    screen.setRotation(0.0f);
+}
+
+void parkOutOfView(Node& screen) {
+    screen.keepAcrossScenes();
+    screen.setPosition({-10000.0f, -10000.0f});
+}
+
 void BasePreInter::_start() {
     logDebug("BasePreInter._start!");
     isAnimationNow = true;
-    node().setPosition({});
-    node().setScale(1.0f);
-    node().setRotation(0.0f);
+    resetPlacement(node());
     node().show();
 }
 
@@ -18,8 +27,7 @@ void BasePreInter::_stop() {
     isAnimationNow = false;
     if (isDoomed())
         return;
-    node().keepAcrossScenes();
-    node().setPosition({-10000.0f, -10000.0f});
+    parkOutOfView(node());
 }
 
 void BasePreInter::onDestroy() {

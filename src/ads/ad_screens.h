@@ -7,6 +7,11 @@
 // whose root node must carry the component.
 namespace kelp {
 
+// Puts a screen back at its anchor, upright and at its own size, whatever a showing or a scene left it at.
+void resetPlacement(Node& screen);
+// Between showings a screen waits out of view, where it outlives the scene.
+void parkOutOfView(Node& screen);
+
 // "PreInter": stands before an interstitial video, which waits until it has completed. It must stop every touch.
 class BasePreInter : public Component {
 public:

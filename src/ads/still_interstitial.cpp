@@ -20,9 +20,7 @@ void announceClose() {
 void BaseInterAdMC::_start() {
     logDebug("InterADMC._start!");
     _isStart = true;
-    node().setPosition({});
-    node().setScale(1.0f);
-    node().setRotation(0.0f);
+    resetPlacement(node());
     node().show();
     // Each time, because a scene change drops every registration while the screen is parked.
     MyClickManager::Instance().addEventListener(closeButton, [this](const MouseEvent&) { onCloseButton(); });
@@ -36,10 +34,8 @@ void BaseInterAdMC::_start() {
 void BaseInterAdMC::_stop() {
     logDebug("InterADMC._stop!");
     _isStart = false;
-    if (!isDoomed() && !_inInterAdScene) {
-        node().keepAcrossScenes();
-        node().setPosition({-10000.0f, -10000.0f});
-    }
+    if (!isDoomed() && !_inInterAdScene)
+        parkOutOfView(node());
     // The managers may have gone first when the game ends.
     if (SoundManager* sound = SoundManager::existing())
         sound->fukki();

@@ -38,6 +38,7 @@ void HouchiPop::SetInfo(double mBonusIn, std::int64_t houchiSec) {
 
     const double cost = nextStageCost().value_or(0);
     RelCostItem->setShown(cost != 0);
+    OfferLine->setPosition(cost != 0 ? offerPlace : offerPlaceAlone);
     CostText->setText(ui::moneyText(cost));
     AbleItem->setShown(cost > sm.money() + mBonus && cost <= sm.money() + 2 * mBonus);
 }

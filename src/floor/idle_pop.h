@@ -17,6 +17,10 @@ class stage1;
 class HouchiPop : public PopWindow {
 public:
     static constexpr float gaugeWidth = 402.0f;
+    // The offer's line: under the next stage's price, where that price's hint covers it; or, when every stage is
+    // open, midway between the sales and the buttons.
+    static constexpr Vec2 offerPlace{-80.0f, -130.0f};
+    static constexpr Vec2 offerPlaceAlone{0.0f, -86.0f};
 
     static HouchiPop& build(Node& parent, stage1& st1);
 
@@ -31,6 +35,7 @@ public:
     Handle<Node> RelCostItem;
     Handle<Text> CostText;
     Handle<Node> AbleItem;
+    Handle<Node> OfferLine;
 
     // Of the single layout, of the doubled one, and moved between them.
     Handle<Node> NormalItems;

@@ -74,7 +74,9 @@ HouchiPop& HouchiPop::build(Node& parent, stage1& st1) {
     addTimeGauge(pop, normal);
     addReport(pop, normal);
     // The hint about the next stage covers this line.
-    ui::label(normal, "Offer", "A short video doubles your sales.", {-80, -130}, {340, 28}, Font(19, palette::slate));
+    pop.OfferLine = ui::label(normal, "Offer", "A short video doubles your sales.", HouchiPop::offerPlace, {340, 28},
+                              Font(19, palette::slate))
+                        .node();
     addNextStage(pop, normal);
     pop.AdButton = ui::videoButton(normal, "AdButton", "Double it!", {-108, -215.2f}, {304, 82});
     pop.NormalItems = normal;

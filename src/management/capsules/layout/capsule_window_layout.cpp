@@ -36,11 +36,11 @@ constexpr Vec2 playButtonSize{264, 84};
 Node& addTab(Node& tab, std::string title, std::string_view machine, std::array<Handle<Node>, 2>& offOn) {
     ui::card(tab, "Face", {}, tabSize, palette::foam);
     Node& items = tab.addChild("Items");
+    // The other machine stays in colour, only fainter: grey would say that it cannot be played.
     for (const bool isOn : {false, true}) {
         AnimationPlayer& icon = ui::stoppedAnimation(items, isOn ? "On" : "Off", machine, {-84, -38});
         icon.node().setScale(0.165f);
-        icon.node().setAlpha(isOn ? 1.0f : 0.75f);
-        icon.material = isOn ? Material::Normal : Material::Grey;
+        icon.node().setAlpha(isOn ? 1.0f : 0.6f);
         offOn[isOn] = icon.node();
     }
     ui::label(items, "Title", std::move(title), {32, 19}, {156, 34}, Font(22));

@@ -1,6 +1,6 @@
 #include "ui/pop_layout.h"
 
-#include "ui/message_pop.h"
+#include "ui/arrow_message_pop.h"
 #include "ui/share_pop_base.h"
 
 #include <algorithm>
@@ -35,6 +35,12 @@ Node& addMessageBox(MessagePop& pop, Vec2 at) {
     pop.TapMark = picture(box, "TapMark", "ui_tap_mark", {262, -76}).node();
     pop.TapArea = touchArea(*pop.Pop, "TapArea");
     return box;
+}
+
+void addArrow(ArrowMessagePop& pop, Node& parent, Vec2 at) {
+    pop.Arrow = parent.addChild("Arrow", at);
+    pop.Arrow->hide();
+    pop.ArrowImage = picture(*pop.Arrow, "ArrowImage", "ui_pointer").node();
 }
 
 void addShareWindow(SharePopBase& pop, Vec2 previewBox) {

@@ -4,6 +4,7 @@
 #include "ui/widgets.h"
 
 namespace kelp {
+class ArrowMessagePop;
 class MessagePop;
 class SharePopBase;
 } // namespace kelp
@@ -35,6 +36,9 @@ void addCornerClose(PopWindow& pop);
 // The guide's message box, 600 x 200, with `MessageText` and `TapMark` in it and a `TapArea` over the whole screen.
 // Answers with the box, for a pop that moves it.
 Node& addMessageBox(MessagePop& pop, Vec2 at);
+
+// The hidden `Arrow` of an arrow message pop at `at` on `parent`, pointing down, with the `ArrowImage` that bobs in it.
+void addArrow(ArrowMessagePop& pop, Node& parent, Vec2 at);
 
 // The window of the share pops: the preview, the phrase below it and the two buttons.
 void addShareWindow(SharePopBase& pop, Vec2 previewBox);

@@ -161,9 +161,8 @@ CleanTutorialPop& CleanTutorialPop::build(Node& parent, Node& cleanButton) {
     addMachineScene(*pop.CleanImage, {});
 
     pop.ButtonImg = addCollectorButton(*pop.PopItems, "ButtonImg", {});
-    pop.Arrow = pop.ButtonImg->addChild("Arrow", {48, 0});
+    ui::addArrow(pop, *pop.ButtonImg, {48, 0});
     pop.Arrow->setRotation(-90.0f);
-    pop.ArrowImage = ui::picture(*pop.Arrow, "ArrowImage", "ui_pointer").node();
     ui::addMessageBox(pop, {0, -10});
     return pop;
 }

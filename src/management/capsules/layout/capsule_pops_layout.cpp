@@ -67,12 +67,6 @@ void addDuplicateFace(GachaGetPop& pop) {
     pop.MoneyText = ui::label(*pop.B_Item3, "MoneyText", "", {98, -18}, {296, 52}, Font(42).left());
 }
 
-void addArrow(ArrowMessagePop& pop, Node& target, float y) {
-    pop.Arrow = target.addChild("Arrow", {0, y});
-    pop.Arrow->hide();
-    pop.ArrowImage = ui::picture(*pop.Arrow, "ArrowImage", "ui_pointer").node();
-}
-
 } // namespace
 
 GachaGetPop& GachaGetPop::build(Node& parent) {
@@ -140,7 +134,7 @@ GachaTutorialPop& GachaTutorialPop::build(Node& parent, Node& gachaButton) {
     pop.GachaButton = gachaButton;
     pop.GachImg = ui::picture(*pop.Pop, "GachImg", "hud_disc").node();
     ui::picture(*pop.GachImg, "Icon", "hud_capsule");
-    addArrow(pop, *pop.GachImg, 40);
+    ui::addArrow(pop, *pop.GachImg, {0, 40});
     ui::halo(*pop.PopItems, {0, 290}, 1.6f);
     ui::runningAnimation(*pop.PopItems, "Machine", "capsule_dx:idle", {0, 90}).setScale(0.85f);
     ui::addMessageBox(pop, {0, -50});
@@ -159,7 +153,7 @@ GachaTutorial2Pop& GachaTutorial2Pop::build(Node& parent, BigTankManager& tank, 
     mask.setColor(ui::popBackdrop);
     mask.hole = pop.spotlight;
     ui::panel(*pop.spotlight, "Frame", "ui_frame", {}, pop.spotlight->size() + Vec2{12, 12}, palette::yellow);
-    addArrow(pop, *pop.spotlight, 100);
+    ui::addArrow(pop, *pop.spotlight, {0, 100});
     // Clear of the spotlight's lower edge, where the sign stands once the floor has scrolled.
     pop.Message_ = ui::addMessageBox(pop, {0, -272});
     return pop;

@@ -108,6 +108,9 @@ void Batch::draw(Color background) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The first picture goes out without waiting for this.
+    if (++pictures_ == 2)
+        prepareEveryProgram();
     bindVertices();
 
     const Program* current = nullptr;
@@ -139,8 +142,12 @@ void Batch::bindVertices() {
         for (const Vertex& vertex : triangle.vertices)
             vertices_[calls_[triangle.call].next++] = vertex;
 
+    uploadVertices(vertices_);
+}
+
+void Batch::uploadVertices(std::span<const Vertex> vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     const auto describe = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
@@ -150,6 +157,25 @@ void Batch::bindVertices() {
     describe(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     describe(2, 2, GL_FLOAT, offsetof(Vertex, maskUv));
     describe(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+// Software GL compiles a program for the state of its first draw, which took over 10 ms from whatever screen first
+// showed a mask or a grey picture. So the second picture draws a triangle of no size with each program. The stand-in
+// texture is, like the pages, not a power of two wide, since that is part of the state.
+void Batch::prepareEveryProgram() {
+    const std::array<std::uint8_t, 3 * 3 * 4> clear{};
+    const Object standIn = makeTexture(3, 3, clear.data());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, standIn.name());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, standIn.name());
+    uploadVertices(std::array<Vertex, 3>{});
+    for (const Shading shading : {Shading::Flat, Shading::Textured, Shading::Grey, Shading::Silhouette}) {
+        for (const unsigned mask : {0u, standIn.name()}) {
+            glUseProgram(programFor({shading, standIn.name(), mask}).object.name());
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
 }
 
 const Batch::Program& Batch::programFor(const State& state) {

@@ -63,9 +63,12 @@ private:
 
     std::size_t callFor(const State& state, const Rect& bounds);
     const Program& programFor(const State& state);
+    void prepareEveryProgram();
     void bindVertices();
+    void uploadVertices(std::span<const Vertex> vertices);
 
     int width_ = 1, height_ = 1;
+    int pictures_ = 0;
     float texturedPixels_ = 0;
     // For each cell of a grid over the picture, the last call that draws there.
     std::vector<std::uint32_t> lastCalls_;

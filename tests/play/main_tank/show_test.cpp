@@ -1,6 +1,7 @@
 #include "data/pro.h"
 #include "engine/animation/animation_player.h"
 #include "engine/text/text.h"
+#include "floor/fish.h"
 #include "floor/present_box.h"
 #include "main_tank/big_tank.h"
 #include "main_tank/show/curtain.h"
@@ -374,6 +375,50 @@ TEST_F(Show, TheItemBubbleBurstsForNothingAndComesBack) {
     wait(0.5);
     EXPECT_EQ(bubble.Item->alpha(), 1);
     EXPECT_EQ(the<ShowBubbleController>().ShowPoint(), 0);
+}
+
+TEST_F(Show, TheTankLooksAsBeforeOnceTheShowAndItsEncoreEnd) {
+    // What the floor shows of the main tank, and what the save says it holds.
+    const auto look = [&] {
+        const BigTankManager& tank = the<BigTankManager>();
+        std::vector<std::string> parts{tank.scenery[SceneryPiece::Base].sprite().name(),
+                                       std::to_string(status().bigTankTheme())};
+        for (int index : {0, 1})
+            parts.push_back(std::to_string(status().GetBigTankCharaType(index)) + "/" +
+                            std::to_string(status().GetBigTankSubCharaType(index)));
+        for (const Fish* animal : tank.FishField1->findAllBelow<Fish>())
+            parts.push_back(std::to_string(animal->GetFishType()));
+        return parts;
+    };
+    const auto endShow = [&] {
+        waitForGrade();
+        tapOn("ShowResultPop/PopItems/CloseButton");
+        return waitUntil([&] { return !isPerforming() && the<CurtainAnime>().isIdle(); }, 5);
+    };
+    for (const SaveKind kind : {SaveKind::Middle, SaveKind::Complete}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startOnFloor(kind, allowTwoThemes);
+        const auto before = look();
+        wait(1);
+        tapWhenReady("ShowButton");
+        wait(4);
+        // A change that the player takes back.
+        redecorate();
+        tap(the<UpGradeWindowMng>().CloseButton->worldPosition());
+        wait(1);
+        tapOn("ShowStopPop/PopItems/NoButton");
+        ASSERT_TRUE(endShow());
+        EXPECT_EQ(look(), before);
+        EXPECT_TRUE(the<BigTankManager>().FishField1->isShown());
+
+        status().setShowCoolTime(0);
+        the<BigTankManager>().FloorObj->setY(0);
+        wait(1);
+        tapWhenReady("ShowButton");
+        ASSERT_TRUE(endShow());
+        EXPECT_EQ(look(), before);
+        quit();
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
     Sprite GetBundleSprite(const std::string& name);
 
     // The middle of a picture of the screen, in the stage's proportion.
-    static Picture GetClippedTexture(const Picture& texture);
+    static Picture GetClippedTexture(Picture texture);
     // Writes the picture into the data folder, and on the next frame hands it and the text to the share sheet.
     void Share(std::string shareStr, Picture tex, std::string fileName = "myImage.png");
     Task _Share(std::string shareStr, Picture tex, std::string fileName);

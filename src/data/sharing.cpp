@@ -25,14 +25,19 @@ bool writePng(const Picture& picture, const std::filesystem::path& path) {
 
 } // namespace
 
-Picture Pro::GetClippedTexture(const Picture& texture) {
+// A picture that has the proportion already is passed on as it is.
+Picture Pro::GetClippedTexture(Picture texture) {
     const auto width = static_cast<float>(texture.width());
     const auto height = static_cast<float>(texture.height());
     if (height / width > MainEngine::stageAspect) {
         const int kept = static_cast<int>(width * MainEngine::stageHeight / MainEngine::stageWidth);
+        if (kept == texture.height())
+            return texture;
         return texture.cropped(0, (texture.height() - kept) / 2, texture.width(), kept);
     }
     const int kept = std::max(static_cast<int>(height * MainEngine::stageWidth / MainEngine::stageHeight), 1);
+    if (kept == texture.width())
+        return texture;
     return texture.cropped((texture.width() - kept) / 2, 0, kept, texture.height());
 }
 

@@ -106,12 +106,12 @@ Picture takeScreenshot() {
             node.setAlpha(0.0f);
         }
     }
-    const Picture screen =
-        camera->capture(static_cast<int>(ScreenResolution::X()), static_cast<int>(ScreenResolution::Y()));
+    Picture screen = camera->capture(static_cast<int>(ScreenResolution::X()), static_cast<int>(ScreenResolution::Y()));
     for (const auto& [node, alpha] : veiled)
         node->setAlpha(alpha);
 
-    return Texture2DExtensions::GetResized(Pro::GetClippedTexture(screen), static_cast<int>(MainEngine::stageWidth),
+    return Texture2DExtensions::GetResized(Pro::GetClippedTexture(std::move(screen)),
+                                           static_cast<int>(MainEngine::stageWidth),
                                            static_cast<int>(MainEngine::stageHeight));
 }
 

@@ -29,7 +29,9 @@ Picture rotateSquare(const Picture& originTexture, float phi);
 } // namespace MyUtil
 
 namespace Texture2DExtensions {
-inline Picture GetResized(const Picture& texture, int width, int height) {
+inline Picture GetResized(Picture texture, int width, int height) {
+    if (texture.width() == width && texture.height() == height)
+        return texture;
     return texture.resized(width, height);
 }
 } // namespace Texture2DExtensions

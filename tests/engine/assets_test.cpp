@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -104,6 +105,17 @@ TEST(Picture, SurvivesPngAndRefusesABrokenOne) {
     png.resize(png.size() / 2);
     EXPECT_FALSE(Picture::fromPng(png));
     EXPECT_FALSE(Picture::fromPng({}));
+}
+
+// A bitmap has its top row first and its colours multiplied by alpha.
+TEST(Picture, TurnsIntoABitmapAndBack) {
+    Picture picture(2, 2);
+    picture.at(0, 0) = red;
+    picture.at(1, 0) = {200, 100, 50, 128};
+    picture.at(0, 1) = {10, 20, 30, 1};
+    const Bitmap bitmap = picture.toBitmap();
+    EXPECT_THAT(bitmap.bytes, ElementsAre(0, 0, 0, 1, 0, 0, 0, 0, 255, 0, 0, 255, 100, 50, 25, 128));
+    EXPECT_THAT(Picture(bitmap).pixels(), ElementsAre(red, Pixel{199, 100, 50, 128}, Pixel{0, 0, 0, 1}, Pixel{}));
 }
 
 TEST(Picture, CropsPastItsEdgesAndResizesWithoutDarkFringes) {

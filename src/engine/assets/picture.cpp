@@ -50,7 +50,16 @@ Pixel toPixel(const Sum& sum) {
     return {toByte(sum[0] / sum[3]), toByte(sum[1] / sum[3]), toByte(sum[2] / sum[3]), toByte(sum[3])};
 }
 
+// Those that were read with their colours multiplied by alpha.
+void dividePremultiplied(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels)
+        if (pixel.a != 255)
+            pixel = toPixel({pixel.r * 255.0f, pixel.g * 255.0f, pixel.b * 255.0f, float(pixel.a)});
+}
+
 } // namespace
+
+static_assert(sizeof(Pixel) == 4, "pictures are read and written as bytes");
 
 Picture::Picture(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
     if (width > longestSide || height > longestSide)
@@ -59,26 +68,31 @@ Picture::Picture(int width, int height) : width_(std::max(width, 0)), height_(st
 }
 
 Picture::Picture(const Bitmap& bitmap) : Picture(bitmap.width, bitmap.height) {
-    Pixel* out = pixels_.data();
-    for (int y = height_ - 1; y >= 0; --y) {
-        for (int x = 0; x < width_; ++x) {
-            const std::uint8_t* in = bitmap.at(x, y);
-            *out++ = in[3] == 255 ? Pixel{in[0], in[1], in[2], 255}
-                                  : toPixel({in[0] * 255.0f, in[1] * 255.0f, in[2] * 255.0f, float(in[3])});
-        }
-    }
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&pixels_[std::size_t(y) * width_], bitmap.at(0, height_ - 1 - y), std::size_t(width_) * 4);
+    dividePremultiplied(pixels_);
 }
 
+Picture Picture::fromPremultiplied(int width, int height, const std::function<void(std::uint8_t* bytes)>& read) {
+    Picture picture(width, height);
+    read(reinterpret_cast<std::uint8_t*>(picture.pixels_.data()));
+    dividePremultiplied(picture.pixels_);
+    return picture;
+}
+
+// Most pixels are opaque, so rows are copied whole and the others mended after.
 Bitmap Picture::toBitmap() const {
     Bitmap bitmap(width_, height_);
-    std::uint8_t* out = bitmap.bytes.data();
-    for (int y = height_ - 1; y >= 0; --y) {
-        for (Pixel pixel : pixels().subspan(std::size_t(y) * width_, width_)) {
-            const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-            if (pixel.a != 255)
-                pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-            std::memcpy(out, &pixel, sizeof pixel);
-            out += sizeof pixel;
+    for (int y = 0; y < height_; ++y) {
+        const std::span<const Pixel> row = pixels().subspan(std::size_t(height_ - 1 - y) * width_, width_);
+        std::uint8_t* out = bitmap.at(0, y);
+        std::memcpy(out, row.data(), row.size_bytes());
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            if (const Pixel pixel = row[x]; pixel.a != 255) {
+                const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+                const Pixel premultiplied{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+                std::memcpy(out + 4 * x, &premultiplied, sizeof premultiplied);
+            }
         }
     }
     return bitmap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // From and to the form that the renderer uses.
     explicit Picture(const Bitmap& bitmap);
     Bitmap toBitmap() const;
+    // `read` fills the bytes of the pixels row by row from the bottom, with their colours multiplied by alpha, as GL
+    // reads a framebuffer.
+    static Picture fromPremultiplied(int width, int height, const std::function<void(std::uint8_t* bytes)>& read);
 
     int width() const { return width_; }
     int height() const { return height_; }

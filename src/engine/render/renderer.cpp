@@ -59,13 +59,10 @@ void drawOverlayItem(const Overlay::Item& item, float screenHeight, BatchPainter
                       .outlineWidth = 1});
 }
 
-Bitmap readFramebuffer(int width, int height) {
-    Bitmap bitmap(width, height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-    // GL gives the bottom row first.
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(bitmap.at(0, y), bitmap.at(0, y + 1), bitmap.at(0, height - 1 - y));
-    return bitmap;
+Picture readFramebuffer(int width, int height) {
+    return Picture::fromPremultiplied(width, height, [&](std::uint8_t* bytes) {
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    });
 }
 
 } // namespace
@@ -101,7 +98,7 @@ public:
         const gl::Object target = gl::makeTexture(shot.width, shot.height);
         const gl::Object framebuffer = gl::makeFramebuffer(target);
         draw(shot);
-        return Picture(readFramebuffer(shot.width, shot.height));
+        return readFramebuffer(shot.width, shot.height);
     }
 
     DrawOrder order;

@@ -3,6 +3,7 @@
 #include "support/virtual_display.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <thread>
 
 namespace kelp {
@@ -56,7 +57,9 @@ TEST_F(InstalledGameTest, TakesClicksThroughToTheFloorAndSavesWhenTerminated) {
     const auto install = fmt::format("cmake --install '{}' --prefix '{}' >/dev/null",
                                      (assetFolder() / "../..").string(), prefix.string());
     ASSERT_EQ(std::system(install.c_str()), 0);
-    EXPECT_TRUE(fs::exists(prefix / "share/applications/kelpwick.desktop"));
+    // The menu starts this copy even when its bin/ is not on the PATH.
+    EXPECT_THAT(readFile(prefix / "share/applications/kelpwick.desktop"),
+                testing::HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/kelpwick").string())));
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/kelpwick.svg"));
 
     // A rehearsal in the driver tells where the buttons are.

@@ -138,7 +138,9 @@ PRodRecoverPop& PRodRecoverPop::build(Node& parent) {
         if (part->name() == "Rod")
             RodKiraEffect::build(*part, {});
     pop.PreAD = body.addChild("PreAD");
-    addMessage(*pop.PreAD, fmt::format("Watch a short video to get\n{} Golden Rods!", rodsPerVideo));
+    // The selector stays on the golden rod when they run out; the way back to the others is the arrows.
+    addMessage(*pop.PreAD,
+               fmt::format("Watch a video for {} Golden Rods,\nor tap the arrows for Regular Rods.", rodsPerVideo));
     pop.PostAD = body.addChild("PostAD");
     addMessage(*pop.PostAD, fmt::format("You got {} Golden Rods!", rodsPerVideo));
     addOfferButtons(pop);

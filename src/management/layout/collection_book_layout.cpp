@@ -46,15 +46,16 @@ void addBubbles(Node& scene) {
 
 CollectionDetailPop& addDetailPop(Node& parent) {
     auto& pop = ui::addPop<CollectionDetailPop>(parent, "CollectionDetailPop");
-    Node& body = ui::addWindow(pop, "", {596, 860});
-    pop.Background = ui::picture(body, "Background", "", {0, 226});
+    // Tall enough for its corner button to lie over the book's, so that one close button shows at a time.
+    Node& body = ui::addWindow(pop, "", {600, 924}, {0, 32});
+    pop.Background = ui::picture(body, "Background", "", {0, 258});
     Node& scene = pop.Background->node();
     addBubbles(scene);
     Node& zoom = scene.addChild("Zoom", {0, 4});
     zoom.setScale(1.7f);
     pop.FishImage = ui::picture(zoom, "FishImage", "");
     ui::keepBobbing(zoom, {0, 10}, 3.0f);
-    pop.NoPlate = ui::plate(body, "NoPlate", {-196, 371}, {128, 42}, palette::blue);
+    pop.NoPlate = ui::plate(body, "NoPlate", {-196, 403}, {128, 42}, palette::blue);
     pop.NoText = ui::label(pop.NoPlate->node(), "NoText", "", {}, {112, 40}, ui::Font(25, palette::white));
     ui::addCornerClose(pop);
 

@@ -30,6 +30,8 @@ TEST_F(CollectionBook, OpensOnlyWhatIsOwnedEvenIfItWasWonSince) {
     EXPECT_FALSE(detail().isOpen());
     tapAndSettle("Card1/TouchArea");
     EXPECT_EQ(detail().MaxSizeText->text(), "12cm");
+    // One close button shows at a time: the page's own lies over the book's.
+    EXPECT_EQ(detail().CloseButton->worldPosition(), the<CollectionPop>().CloseButton->worldPosition());
     EXPECT_FALSE(detail().RightButton->isShown());
     tapAndSettle("CollectionDetailPop/PopItems/CloseButton");
 

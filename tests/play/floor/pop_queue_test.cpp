@@ -70,9 +70,12 @@ TEST_F(PopQueue, OpensWhatIsDueOneAtATimeAndOnce) {
                 ElementsAre("idle pay", "review", "login", "complete", "collector", "units", "accessories"));
 }
 
-TEST_F(PopQueue, TheCapsuleTutorialPutsTheReviewOffToAnotherVisit) {
-    startOnFloor(SaveKind::Complete, [](MyData& save) { save.reviewFlg = save.dxGachaTutorialFlg = 0; });
-    EXPECT_THAT(closeAll(), ElementsAre("capsule tutorial"));
+TEST_F(PopQueue, TheCapsuleTutorialPutsTheReviewOffToAnotherVisitButNotTheUnits) {
+    startOnFloor(SaveKind::Complete, [](MyData& save) {
+        save.reviewFlg = save.dxGachaTutorialFlg = 0;
+        save.unitTutFlg = 1;
+    });
+    EXPECT_THAT(closeAll(), ElementsAre("capsule tutorial", "units"));
 }
 
 TEST_F(PopQueue, LateTutorialsWaitForTheCapsulesAndTheBus) {

@@ -123,7 +123,7 @@ RodADRecoverPop& RodADRecoverPop::build(Node& parent) {
     Node& body = ui::addWindow(pop, "Rod delivery", {596, 570}, {0, -5});
     pop.PreAD = body.addChild("PreAD");
     DeliveryGauge::build(*pop.PreAD, -52, 194, 388);
-    addMessage(*pop.PreAD, "You're out of rods! Watch a short\nvideo to get new ones right away.");
+    addMessage(*pop.PreAD, "Out of Regular Rods! Watch a video to get\nthem now, or tap the arrows for Golden Rods.");
     pop.PostAD = body.addChild("PostAD");
     addRodPrize(*pop.PostAD, "rod_regular", GameConstants::ROD_MAX_CNT);
     addMessage(*pop.PostAD, "Your new rods have arrived!");

@@ -118,6 +118,29 @@ TEST(Picture, TurnsIntoABitmapAndBack) {
     EXPECT_THAT(Picture(bitmap).pixels(), ElementsAre(red, Pixel{199, 100, 50, 128}, Pixel{0, 0, 0, 1}, Pixel{}));
 }
 
+// Halving reads two pixels at once, which must not let a channel or a neighbour spill into another.
+TEST(Picture, HalvesAsFourPixelsAveragedChannelByChannel) {
+    Picture picture(5, 3);
+    for (std::uint8_t value = 0; Pixel & pixel : picture.pixels()) {
+        pixel = {value, std::uint8_t(255 - value), std::uint8_t(value * 7), std::uint8_t(value % 3 == 0 ? 255 : value)};
+        value += 17;
+    }
+    const Bitmap full = picture.toBitmap(), half = full.halved();
+    ASSERT_EQ(half.width, 3);
+    ASSERT_EQ(half.height, 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                const int left = 2 * x, right = std::min(2 * x + 1, 4), top = 2 * y, bottom = std::min(2 * y + 1, 2);
+                const int sum = full.at(left, top)[c] + full.at(right, top)[c] + full.at(left, bottom)[c] +
+                                full.at(right, bottom)[c];
+                EXPECT_EQ(half.at(x, y)[c], (sum + 2) / 4) << x << ", " << y << ", " << c;
+            }
+        }
+    }
+    EXPECT_EQ(picture.toHalvedBitmap().bytes, half.bytes);
+}
+
 TEST(Picture, CropsPastItsEdgesAndResizesWithoutDarkFringes) {
     Picture picture(2, 1);
     picture.at(0, 0) = red;

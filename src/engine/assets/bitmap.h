@@ -23,4 +23,7 @@ struct Bitmap {
     Bitmap halved() const;
 };
 
+// Averages two rows of `width` pixels into one of half as many, rounded up. The last row or column may stand for two.
+void halveRows(const std::uint8_t* upper, const std::uint8_t* lower, int width, std::uint8_t* out);
+
 } // namespace kelp

@@ -80,22 +80,36 @@ Picture Picture::fromPremultiplied(int width, int height, const std::function<vo
     return picture;
 }
 
-// Most pixels are opaque, so rows are copied whole and the others mended after.
 Bitmap Picture::toBitmap() const {
     Bitmap bitmap(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        const std::span<const Pixel> row = pixels().subspan(std::size_t(height_ - 1 - y) * width_, width_);
-        std::uint8_t* out = bitmap.at(0, y);
-        std::memcpy(out, row.data(), row.size_bytes());
-        for (std::size_t x = 0; x < row.size(); ++x) {
-            if (const Pixel pixel = row[x]; pixel.a != 255) {
-                const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-                const Pixel premultiplied{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-                std::memcpy(out + 4 * x, &premultiplied, sizeof premultiplied);
-            }
+    for (int y = 0; y < height_; ++y)
+        premultiplyRow(height_ - 1 - y, bitmap.at(0, y));
+    return bitmap;
+}
+
+// Two rows at a time, so that a large picture is never copied at its full size.
+Bitmap Picture::toHalvedBitmap() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    std::vector<std::uint8_t> upper(std::size_t(width_) * 4), lower(upper.size());
+    for (int y = 0; y < half.height; ++y) {
+        premultiplyRow(height_ - 1 - 2 * y, upper.data());
+        premultiplyRow(std::max(height_ - 2 - 2 * y, 0), lower.data());
+        halveRows(upper.data(), lower.data(), width_, half.at(0, y));
+    }
+    return half;
+}
+
+// Most pixels are opaque, so the row is copied whole and the others mended after.
+void Picture::premultiplyRow(int y, std::uint8_t* out) const {
+    const std::span<const Pixel> row = pixels().subspan(std::size_t(y) * width_, width_);
+    std::memcpy(out, row.data(), row.size_bytes());
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        if (const Pixel pixel = row[x]; pixel.a != 255) {
+            const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+            const Pixel premultiplied{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+            std::memcpy(out + 4 * x, &premultiplied, sizeof premultiplied);
         }
     }
-    return bitmap;
 }
 
 const Pixel& Picture::at(int x, int y) const {

@@ -29,6 +29,8 @@ public:
     // From and to the form that the renderer uses.
     explicit Picture(const Bitmap& bitmap);
     Bitmap toBitmap() const;
+    // The same as toBitmap().halved().
+    Bitmap toHalvedBitmap() const;
     // `read` fills the bytes of the pixels row by row from the bottom, with their colours multiplied by alpha, as GL
     // reads a framebuffer.
     static Picture fromPremultiplied(int width, int height, const std::function<void(std::uint8_t* bytes)>& read);
@@ -53,6 +55,9 @@ public:
     static std::optional<Picture> fromPng(std::span<const std::uint8_t> bytes);
 
 private:
+    // Row y, from the bottom, into the form of a bitmap's row.
+    void premultiplyRow(int y, std::uint8_t* out) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;

@@ -28,6 +28,8 @@ int SpriteData::levelFor(float pixelsPerUnit) const {
 }
 
 Bitmap SpriteData::pixels(int level) const {
+    if (level == -1 && !atlas_)
+        return picture.toHalvedBitmap();
     if (level < 0)
         return pixels(level + 1).halved();
     return atlas_ ? atlas_->read(levels_[level]) : picture.toBitmap();

@@ -1,4 +1,5 @@
 #include "benchmarks/floor_game.h"
+#include "data/pro.h"
 #include "frame/scene_controller.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,19 @@ const Scenario sceneChanges("scene change", [](const std::string& name) {
         require(floor.game.scene() == scene, "the scene did not change");
         floor.game.wait(2);
     }
+});
+
+// Back from fishing after enough casts and catches, a break and a video interrupt the scene change. It is measured from
+// the break on, like a pop.
+const Scenario interstitial("interstitial after fishing", [](const std::string& name) {
+    FloorGame floor;
+    floor.goFishing();
+    floor.game.wait(31);
+    Pro::Instance().FishingPlayCount = Pro::Instance().FishingFishCount = 10;
+    SceneController::Instance().toScene("Stage1");
+    require(floor.game.waitUntil([&] { return floor.game.shows("A short break!"); }, 5), "no interstitial came");
+    floor.meter.run(2 * stepsPerSecond).reportWorst(name);
+    require(floor.game.shows("Back in"), "the interstitial showed no video");
 });
 
 } // namespace

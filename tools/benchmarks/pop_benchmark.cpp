@@ -52,6 +52,7 @@ const Scenario scenarios[] = {
     {"tap: photo of the floor", tapping({"shareButton"})},
     {"tap: book page", tapping({"CollectionButton", "Card1/TouchArea"})},
     {"tap: sharing a book page", tapping({"CollectionButton", "Card1/TouchArea", "ShareButton"})},
+    {"tap: video ad", tapping({"BusButton", "ADButton"})},
 };
 
 } // namespace

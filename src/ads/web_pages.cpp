@@ -9,6 +9,18 @@ namespace kelp {
 
 using enum WebViewStatus;
 
+namespace {
+
+// Counts the time of a page that is still loading, and tells when it has had all it may.
+bool loadingRanOut(WebViewStatus status, float& timer) {
+    if (status != LOADING)
+        return false;
+    timer += frameSeconds;
+    return timer >= PageFrame::timeLimitSeconds;
+}
+
+} // namespace
+
 // ---- The wall
 
 void JishaWall::onWake() {
@@ -43,10 +55,7 @@ void JishaWall::_stop() {
 }
 
 void JishaWall::onStep() {
-    if (status != LOADING)
-        return;
-    timer += frameSeconds;
-    if (timer < PageFrame::timeLimitSeconds)
+    if (!loadingRanOut(status, timer))
         return;
     logDebug("タイムアウトしました");
     status = FAILED;
@@ -118,10 +127,7 @@ void JishaZengamen::fail() {
 }
 
 void JishaZengamen::onStep() {
-    if (status != LOADING)
-        return;
-    timer += frameSeconds;
-    if (timer < PageFrame::timeLimitSeconds)
+    if (!loadingRanOut(status, timer))
         return;
     logDebug("****JishaZengamen****タイムアウトしました");
     fail();

@@ -21,10 +21,11 @@ bool holdsProgress(const MySQL& table) {
            std::ranges::any_of(table.unknownTypeKeys, isOurs);
 }
 
+// A new save is written over every key, so "ini" may say so only of a table that holds no progress.
 bool isNewSave(const MySQL& table) {
     const auto ini = MyData::readInt(table.data, "ini");
-    if (ini && !table.unparsedKeys.contains("ini"))
-        return *ini == 0;
+    if (ini && *ini != 0 && !table.unparsedKeys.contains("ini"))
+        return false;
     if (holdsProgress(table))
         refuse(table, "ini");
     return true;

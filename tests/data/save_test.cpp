@@ -192,6 +192,7 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {"DELETE FROM $T WHERE key = 'ini';", "\"ini\""},
         {change("ini", "value = 'one'"), "\"ini\""},
         {change("ini", "type = 'ZZ'"), "\"ini\""},
+        {change("ini", "value = '0'"), "\"ini\""},
         {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
     };
     for (const auto& [damage, cause] : cases) {
@@ -203,8 +204,9 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         expectRefusal("cannot be used");
     }
 
-    sql(change("ini", "value = '0'"));
-    EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 asks for a new game";
+    sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
+    EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
+    EXPECT_EQ(stored("ini"), "PI 1");
 }
 
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {

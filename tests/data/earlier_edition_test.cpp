@@ -4,6 +4,8 @@
 #include "engine/core/error.h"
 #include "support/amf_bytes.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace kelp {
 namespace {
 
@@ -53,8 +55,36 @@ TEST_F(Import, ADatabaseThatFailsHalfWayGivesNoRows) {
         writeOldDatabase(badRow);
         expectNewGameAndAReport(oldDatabase);
     }
-    writeFile(oldDatabase, std::string(2000, 'x'));
+    std::filesystem::remove(oldDatabase);
+    sql("CREATE TABLE other(key);", oldDatabase);
     expectNewGameAndAReport(oldDatabase);
+}
+
+TEST_F(Import, ADatabaseThatCannotBeReadStopsTheGameUntilItCanBeImported) {
+    writeOldDatabase("");
+    const std::string whole = readFile(oldDatabase);
+    const auto expectStop = [&](const std::string& cause, const std::string& advice) {
+        const std::string before = readFile(oldDatabase);
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(
+                                           testing::AllOf(HasSubstr(oldDatabase.string() + cause), HasSubstr(advice))));
+        end();
+        EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master;"), "0") << "the next start imports again";
+        EXPECT_TRUE(readFile(oldDatabase) == before);
+    };
+
+    {
+        SQLite::Database otherProgram(oldDatabase.string(), SQLite::OPEN_READWRITE);
+        otherProgram.exec("BEGIN EXCLUSIVE");
+        expectStop(" cannot be reached", "no other program has it open");
+    }
+    EXPECT_EQ(launch().smoney(), 55);
+
+    for (const std::string& damaged : {std::string(2000, 'x'), whole.substr(0, whole.size() / 2)}) {
+        end();
+        std::filesystem::remove(saveFile());
+        writeFile(oldDatabase, damaged);
+        expectStop(" cannot be read", "to start afresh, move the folder " + folder.string());
+    }
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

@@ -2,12 +2,15 @@
 
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "frame/value_text.h"
 #include "platform/amf/amf.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace kelp {
 namespace fs = std::filesystem;
@@ -22,6 +25,18 @@ bool isPresent(const fs::path& file) {
 
 void reportFailure(const fs::path& file, std::string_view cause) {
     logError("The earlier edition's save {} could not be imported ({}).", file.string(), cause);
+}
+
+// A fault of the file, rather than of what it holds, stops the game before the new table is made, so that the next
+// start imports again: once the fault has passed, or once the player has moved the folder away.
+void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const SQLite::Exception& error) {
+    if (SaveDatabase::isPassing(error))
+        SaveDatabase::cannotReach(file, error);
+    const int code = error.getErrorCode() & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
+        throw FatalError(fmt::format("The earlier edition's save {} cannot be read ({}); to start afresh, move the "
+                                     "folder {} somewhere else.",
+                                     file.string(), error.what(), folder.string()));
 }
 
 std::optional<std::string> textOf(const SQLite::Column& column) {
@@ -112,7 +127,7 @@ EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
 std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, const MySQL& table) const {
     table.trace(std::string(APP_PREFIX) + ".dbをコンバートします");
     try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY, SaveDatabase::BUSY_TIMEOUT_MS);
         SQLite::Statement query(database, "select * from " + table.name);
         std::vector<etc_data> rows;
         std::set<std::string> keys;
@@ -124,6 +139,8 @@ std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, c
         }
         return rows;
     } catch (const std::runtime_error& error) {
+        if (const auto* failure = dynamic_cast<const SQLite::Exception*>(&error))
+            stopIfTheFileIsAtFault(file, location, *failure);
         table.trace("旧データベースは存在するが、" + table.name + " テーブルは存在しない");
         reportFailure(file, error.what());
         return {};

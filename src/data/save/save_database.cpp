@@ -9,18 +9,6 @@
 #include <sqlite3.h>
 
 namespace kelp {
-namespace {
-
-// Long enough to outwait someone who is looking at the file, short enough not to freeze the game.
-constexpr int BUSY_TIMEOUT_MS = 200;
-
-// A full disk or another program's lock says nothing against the file itself.
-bool isPassing(const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
-    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_BUSY || code == SQLITE_READONLY;
-}
-
-} // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
@@ -43,9 +31,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
         } catch (const SQLite::Exception& error) {
             if (isPassing(error))
-                throw FatalError(fmt::format("The save {} cannot be reached ({}); see that the disk has room, that the "
-                                             "file can be written and that no other program has it open.",
-                                             path.string(), error.what()));
+                cannotReach(path, error);
             refuse(fmt::format("cannot be used ({})", error.what()));
         }
     }
@@ -58,6 +44,23 @@ std::vector<std::string> SaveDatabase::tableNames() {
     while (query.executeStep())
         names.push_back(query.getColumn(0).getString());
     return names;
+}
+
+bool SaveDatabase::isPassing(const SQLite::Exception& error) {
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY: return true;
+    default: return false;
+    }
+}
+
+void SaveDatabase::cannotReach(const std::filesystem::path& file, const SQLite::Exception& error) {
+    throw FatalError(fmt::format("The save {} cannot be reached ({}); see that the disk has room, that the file can be "
+                                 "written and that no other program has it open.",
+                                 file.string(), error.what()));
 }
 
 void SaveDatabase::refuse(const std::string& problem) const {

@@ -11,7 +11,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Exception;
+} // namespace SQLite
 
 namespace kelp {
 
@@ -26,6 +27,9 @@ inline constexpr std::string_view SAVE_FILE_NAME = "save.db";
 // is; tools make their own. A file that cannot be opened or read is a FatalError, and is left as it is.
 class SaveDatabase {
 public:
+    // Long enough to outwait someone who is looking at the file, short enough not to freeze the game.
+    static constexpr int BUSY_TIMEOUT_MS = 200;
+
     explicit SaveDatabase(std::filesystem::path file);
     ~SaveDatabase();
 
@@ -41,6 +45,11 @@ public:
     [[noreturn]] void refuse(const std::string& problem) const;
     // Copies the file to a new name beside it, never over an earlier copy.
     std::filesystem::path keepCopy() const;
+
+    // A full disk or another program's lock says nothing against the file itself: the next start may well succeed.
+    static bool isPassing(const SQLite::Exception& error);
+    // Throws the FatalError that asks the player to free the file `file` and try again.
+    [[noreturn]] static void cannotReach(const std::filesystem::path& file, const SQLite::Exception& error);
 
 private:
     std::filesystem::path path;

@@ -194,6 +194,12 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {change("ini", "type = 'ZZ'"), "\"ini\""},
         {change("ini", "value = '0'"), "\"ini\""},
         {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
+        // Every save would fail, or land other than as it was written.
+        {"ALTER TABLE $T RENAME TO kept; CREATE VIEW $T AS SELECT * FROM kept;", "is a view"},
+        {"CREATE TRIGGER keep BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;", "trigger \"keep\""},
+        {"CREATE TRIGGER zero AFTER UPDATE ON ETC_DATA_game_kelw BEGIN UPDATE $T SET value = '0' WHERE key = "
+         "'money'; END;",
+         "trigger \"zero\""},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);

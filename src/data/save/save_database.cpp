@@ -28,6 +28,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
     if (!table) {
         logDebug("MySQLにテーブル{}を生成します", fullName);
         try {
+            refuseRedirectedWrites(fullName);
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
         } catch (const SQLite::Exception& error) {
             if (isPassing(error))
@@ -36,6 +37,21 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         }
     }
     return *table;
+}
+
+void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
+    // Names in SQL ignore case, so "ETC_DATA_..." is the same table to the statements that write it.
+    SQLite::Statement query(*database,
+                            "SELECT type, name FROM sqlite_master WHERE (type = 'view' AND name = ?1 COLLATE "
+                            "NOCASE) OR (type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) ORDER BY type DESC");
+    query.bind(1, tableName);
+    if (!query.executeStep())
+        return;
+    // The game makes no trigger, so whatever one does, it was not meant by the game.
+    if (query.getColumn(0).getString() == "view")
+        refuse(fmt::format("cannot be used (its table {} is a view)", tableName));
+    refuse(fmt::format("cannot be used (saves to it would pass through the trigger \"{}\")",
+                       query.getColumn(1).getString()));
 }
 
 std::vector<std::string> SaveDatabase::tableNames() {

@@ -52,6 +52,9 @@ public:
     [[noreturn]] static void cannotReach(const std::filesystem::path& file, const SQLite::Exception& error);
 
 private:
+    // Writes that a view or a trigger takes over would not land as the game wrote them.
+    void refuseRedirectedWrites(const std::string& tableName);
+
     std::filesystem::path path;
     EarlierEdition earlier;
     std::unique_ptr<SQLite::Database> database;

@@ -109,6 +109,10 @@ void SoundManager::playFadeBGM(const std::string& name, float fadeSec) {
         startFade(Fade::In, fadeSec);
 }
 
+bool SoundManager::isPlayingBGM(const std::string& name) const {
+    return bgmClip && bgmClip.name() == name && fade != Fade::Out;
+}
+
 void SoundManager::stopBGM() {
     waitingBgm.clear();
     silenceMusic();

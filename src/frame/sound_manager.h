@@ -58,6 +58,8 @@ public:
     bool playBGM(const std::string& name);
     void playFadeBGM(const std::string& name, float fadeSec);
     void rePlayBGM() { playBGM(lastBgm); }
+    // That music is on and not fading out, though perhaps paused with all sound.
+    bool isPlayingBGM(const std::string& name) const;
     void stopBGM();
     void stopFadeBGM(float fadeSec);
     // Ducks the running music to a factor from 0 to 1, until other music starts.

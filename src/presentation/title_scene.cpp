@@ -56,7 +56,9 @@ void TitleScene::_start() {
     AdManager::Instance().setHouchiDisp(false, 60.0f);
     SoundManager& sound = SoundManager::Instance();
     sound.stopSEAll();
-    sound.stopBGM();
+    // The start-up starts the title twice; the tune that the first start began goes on.
+    if (!sound.isPlayingBGM(titleTune()))
+        sound.stopBGM();
     sound.applyMutePreference();
     start(StartBGM());
     loadingCoverImage->StartCloseAnimation();
@@ -66,8 +68,12 @@ Task TitleScene::StartBGM() {
     SoundManager& sound = SoundManager::Instance();
     sound.loadAllPacks();
     co_await nextFrame();
-    sound.playBGM(fmt::format("BGM_{}", StatusManager::Instance().BGMType()));
+    sound.playBGM(titleTune());
     sound.volumeBGM.vol = 1.0f;
+}
+
+std::string TitleScene::titleTune() {
+    return fmt::format("BGM_{}", StatusManager::Instance().BGMType());
 }
 
 void TitleScene::_remove() {

@@ -39,7 +39,7 @@ public:
     Handle<LinePop> linePop;
     Handle<SharePop> sharePop;
 
-    // Runs twice at launch, so the music starts twice.
+    // Runs twice at launch; the second run leaves the music that the first one started playing.
     void _start() override;
     void _remove() override;
 
@@ -56,6 +56,7 @@ private:
     Task InitialProcess();
     void StartInitView();
     Task StartBGM();
+    static std::string titleTune();
 
     void OnStartButton();
     void OnLineButton();

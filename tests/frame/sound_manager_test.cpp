@@ -87,9 +87,13 @@ TEST_F(Sounds, MusicDucksFadesAndIsNotRestarted) {
     EXPECT_FALSE(sound().playBGM("BGM_4"));
     step();
     EXPECT_FLOAT_EQ(audio().music().volume(), 0.4f);
+    EXPECT_TRUE(sound().isPlayingBGM("BGM_4"));
+    EXPECT_FALSE(sound().isPlayingBGM("BGM_1"));
 
+    // Music that is on its way out counts as over.
     sound().stopFadeBGM(1);
     wait(0.5);
+    EXPECT_FALSE(sound().isPlayingBGM("BGM_4"));
     EXPECT_TRUE(sound().playBGM("BGM_1"));
     wait(1);
     EXPECT_TRUE(audio().music().isPlaying());

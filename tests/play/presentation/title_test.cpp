@@ -37,6 +37,14 @@ TEST_F(Title, AsksForConsentAtEveryLaunchUntilItIsGiven) {
     EXPECT_EQ(scene(), "Stage1");
 }
 
+// The start-up starts the title a second time, half a second or more after the first.
+TEST_F(Title, ItsTuneStartsOnceAtLaunch) {
+    launch();
+    ASSERT_TRUE(waitUntil([] { return !music().empty(); }));
+    for (int frame = 0; frame < 180; ++frame, step())
+        ASSERT_EQ(music(), "BGM_0") << "frame " << frame;
+}
+
 TEST_F(Title, LinksOpenThePackagedPagesUnlessAnAddressIsSet) {
     writeFile(configFolder() / "settings.toml", "[links]\nterms_of_use = \"https://example.org/terms\"\n");
     launchToConsent();

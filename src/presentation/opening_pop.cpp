@@ -109,10 +109,12 @@ void OpeningPop::onCue(int index) {
     }
 }
 
+// The question waits for an answer button, so the box shows no tap mark then.
 void OpeningPop::EnableTap(bool isTapAreaEnable) {
-    MessagePop::EnableTap(isTapAreaEnable && textIndex != line::question);
     if (textIndex == line::question)
         SetYesButtonAnime(true);
+    else
+        MessagePop::EnableTap(isTapAreaEnable);
 }
 
 void OpeningPop::OnTapArea() {

@@ -37,6 +37,7 @@ TEST_F(Story, LeadsAFirstLaunchToTheNormalFloorOnce) {
     EXPECT_EQ(shownPicture(), 1);
     wait(2);
     EXPECT_FALSE(canTap("TapArea"));
+    EXPECT_FALSE(the<OpeningPop>().TapMark->isShown()) << "the answer buttons wait, not the box";
     tapOn("Yes2Button");
     tapOn("Yes1Button");
     ASSERT_TRUE(waitForText("I could count on you."));

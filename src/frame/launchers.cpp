@@ -1,7 +1,9 @@
 #include "frame/launchers.h"
 
 #include "ads/reporting.h"
+#include "engine/common.h"
 #include "frame/main_engine.h"
+#include "frame/notice.h"
 #include "platform/folders.h"
 #include "platform/opener.h"
 #include "platform/settings.h"
@@ -18,11 +20,21 @@ std::string numbered(const std::string& eventName, int eventNumber, int digit) {
     return eventNumber == -1 ? eventName : fmt::format("{}-{:0>{}}", eventName, eventNumber, std::max(digit, 1));
 }
 
+// A desktop without a browser fails quietly, so the player is told where the page is. An opener that is still
+// running by the end of the wait has found something to open it with.
+Task tellWhereIfNotOpened(Opening opening, std::string where) {
+    constexpr float patience = 10.0f;
+    for (float waited = 0.0f; waited < patience && !opening.hasEnded(); waited += frameSeconds)
+        co_await nextFrame();
+    if (opening.hasFailed())
+        Notice::Instance().show("The page could not be opened. It is at", std::move(where));
+}
+
 void openPage(const char* addressSetting, const char* packagedPage) {
-    if (const std::string address = setting(addressSetting); !address.empty())
-        openAddress(address);
-    else
-        openFile(assetFolder() / "web" / packagedPage);
+    const std::string address = setting(addressSetting);
+    const std::filesystem::path file = assetFolder() / "web" / packagedPage;
+    Opening opening = address.empty() ? openFile(file) : openAddress(address);
+    MainEngine::Instance().start(tellWhereIfNotOpened(std::move(opening), address.empty() ? file.string() : address));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/opener.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -29,14 +30,20 @@ bool isAddress(const std::string& text) {
            std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
+Opening ended(bool wentWell) {
+    std::promise<bool> outcome;
+    outcome.set_value(wentWell);
+    return Opening(outcome.get_future().share());
+}
+
 } // namespace
 
-bool openAddress(const std::string& address) {
+Opening openAddress(const std::string& address) {
     if (!isAddress(address))
-        return false;
+        return ended(false);
     if (collector) {
         collector->list.push_back(address);
-        return true;
+        return ended(!collector->failsToOpen);
     }
     std::string program = "xdg-open";
     std::string argument = address;
@@ -45,14 +52,23 @@ bool openAddress(const std::string& address) {
     if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
         fmt::print(stderr, "The address cannot be opened, because xdg-open does not start ({}).\n",
                    std::strerror(error));
-        return false;
+        return ended(false);
     }
+    std::promise<bool> outcome;
+    Opening opening(outcome.get_future().share());
     // The opener may live as long as the browser that it starts.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    std::thread([child, outcome = std::move(outcome)]() mutable {
+        int status = 0;
+        pid_t waited = 0;
+        do
+            waited = waitpid(child, &status, 0);
+        while (waited == -1 && errno == EINTR);
+        outcome.set_value(waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return opening;
 }
 
-bool openFile(const std::filesystem::path& path) {
+Opening openFile(const std::filesystem::path& path) {
     std::string address = "file://";
     for (const char c : std::filesystem::absolute(path).string())
         address += isLetterOrDigitOr(c, "/-._~") ? std::string(1, c) : fmt::format("%{:02X}", std::uint8_t(c));

@@ -105,6 +105,33 @@ TEST(Opener, PassesTheAddressAsOneArgumentWithoutAShell) {
     setenv("PATH", path.c_str(), 1);
 }
 
+// As xdg-open ends when it finds no browser, or stays as long as the browser it started.
+TEST(Opener, TellsWhetherTheOpenerGaveUp) {
+    TemporaryHome home;
+    const auto opener = home.path() / "xdg-open";
+    const std::string path = getenv("PATH");
+    setenv("PATH", (home.path().string() + ":" + path).c_str(), 1);
+    const auto openWith = [&](const std::string& script) {
+        writeFile(opener, "#!/bin/sh\n" + script + "\n");
+        fs::permissions(opener, fs::perms::owner_all);
+        const Opening opening = openAddress("https://kelpwick.example/terms");
+        for (int i = 0; i < 100 && !opening.hasEnded(); ++i)
+            std::this_thread::sleep_for(10ms);
+        return opening;
+    };
+
+    const Opening failed = openWith("exit 3");
+    EXPECT_TRUE(failed.hasFailed());
+    EXPECT_FALSE(failed);
+    const Opening opened = openWith("exit 0");
+    EXPECT_TRUE(opened.hasEnded());
+    EXPECT_FALSE(opened.hasFailed());
+    const Opening running = openWith("sleep 3");
+    EXPECT_FALSE(running.hasEnded());
+    EXPECT_TRUE(running);
+    setenv("PATH", path.c_str(), 1);
+}
+
 TEST(Opener, RefusesWhatIsNoAddressAndEscapesPaths) {
     OpenedAddresses opened;
     for (const char* text : {"", "--help", "-a:b", "/etc/passwd", "word", "https://a\nb"})

@@ -60,6 +60,24 @@ TEST_F(Title, LinksOpenThePackagedPagesUnlessAnAddressIsSet) {
     EXPECT_EQ(opened.list[2], "https://kelpwick.example/social");
 }
 
+TEST_F(Title, SaysWhereAPageIsWhenNothingCanOpenIt) {
+    writeFile(configFolder() / "settings.toml", "[links]\nterms_of_use = \"https://example.org/terms\"\n");
+    launchToConsent();
+    use("TermsButton");
+    EXPECT_FALSE(shows("could not be opened"));
+
+    opened.failsToOpen = true;
+    use("PrivacyButton");
+    EXPECT_TRUE(shows("The page could not be opened. It is at"));
+    EXPECT_TRUE(shows((assetFolder() / "web/privacy.html").string()));
+    use("AgreeButton");
+    wait(5);
+    EXPECT_FALSE(shows("could not be opened"));
+    use("TermsLink");
+    EXPECT_TRUE(shows("The page could not be opened. It is at"));
+    EXPECT_TRUE(shows("https://example.org/terms"));
+}
+
 TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
     options.screenSize = {480, 1120};
     launchToConsent();

@@ -45,7 +45,7 @@ std::string AcceData::spriteName() const {
 }
 
 std::string AcceData::displayName() const {
-    return hasSecondName() ? nameTranslation1 + "\u3000" + nameTranslation2 : nameTranslation1;
+    return hasSecondName() ? nameTranslation1 + " " + nameTranslation2 : nameTranslation1;
 }
 
 } // namespace kelp

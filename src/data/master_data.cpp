@@ -159,7 +159,7 @@ std::string MasterData::themeName(int tankType, int themeNo) const {
         if (theme.tankType == tankType && theme.themeNo == themeNo)
             return theme.themeName;
     }
-    return "デフォルト";
+    return "Default";
 }
 
 int MasterData::GetShowEffectCoef(int resultType) {

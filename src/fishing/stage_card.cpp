@@ -88,7 +88,7 @@ void FStageItem::showLook(FSTAGE_STAT look) {
 
 void FStageItem::SetForReleasePop() {
     showLook(FSTAGE_STAT::RELEASED);
-    StageNameText->setText("？　？　？");
+    StageNameText->setText("? ? ?");
     TextsItem->hide();
 }
 

@@ -59,7 +59,7 @@ void ColThumbnail::SetIndex(int indexIn) {
     Background->setSprite(look.card);
     NoPlate->setColor(look.plate);
     NoText->setText(numberText(index));
-    NameText->setText(isLocked ? "？ ？ ？ ？ ？" : nameOf(entry));
+    NameText->setText(isLocked ? "? ? ? ? ?" : nameOf(entry));
     NameText->setColor(isLocked ? look.plate : palette::navy);
     FishImage->node().setShown(!isLocked);
     ui::centrePicture(*FishImage, pictureOf(entry), {125, 90}, 1.5f);

@@ -132,9 +132,9 @@ void LogBoPop::ShowNextDayWindow() {
     const int next = dayAfter(today);
     const LogboData tomorrow = Pro::Instance().GetLogboData(next);
     NextdayItem.show(next, tomorrow);
-    NextdayItem.DayText->setText(fmt::format("Day {} Present", MyUtil::HanToZenNum(std::to_string(next))));
+    NextdayItem.DayText->setText(fmt::format("Day {} Present", next));
     if (tomorrow.type == LogboData::HEART_COINS)
-        NextdayItem.CountText->setText("×？？？");
+        NextdayItem.CountText->setText("×???");
 
     PopItems2->show();
     Sequence turn(*Pop);

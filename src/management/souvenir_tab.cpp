@@ -50,7 +50,7 @@ void OmiyageItem::SetReleased() {
 void OmiyageItem::showLayout(int state) {
     const bool isLocked = state <= SOUVENIR_LOCKED;
     const bool isReleased = state >= SOUVENIR_RELEASED;
-    TitleText->setText(isReleased ? souvenirTitle(Pro::Instance().bonusItems[index_]) : "？？？？？");
+    TitleText->setText(isReleased ? souvenirTitle(Pro::Instance().bonusItems[index_]) : "?????");
     Base->setShown(isReleased);
     Base2->setShown(!isReleased);
     RelObj->setShown(isReleased);

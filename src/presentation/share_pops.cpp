@@ -27,7 +27,7 @@ void SharePop::setUp() {
 
 void SharePop::onOpening() {
     SerifText->setText(isComp ? "Thank you" : randomEntry(serifTexts));
-    setPhrase(isComp ? "I caught everything!" : "Playing now!！", "#Kelpwick");
+    setPhrase(isComp ? "I caught everything!" : "Playing now!", "#Kelpwick");
 }
 
 void SharePop::onClosing() {

@@ -157,7 +157,7 @@ TEST_F(MasterDataTest, NamesPicturesRanksAndUnits) {
     const MasterData data = load();
     EXPECT_THAT(data.GetFishSpriteNames(19), ElementsAre("アオウミガメa", "アオウミガメb", "アオウミガメc"));
     EXPECT_THAT(data.GetBFishSpriteNames(28), ElementsAre("プリステラz", "プリステラ_ガチャ"));
-    EXPECT_EQ(data.GetThemeName(1), "デフォルト");
+    EXPECT_EQ(data.GetThemeName(1), "Default");
     EXPECT_EQ(data.GetBigThemeName(1), data.themeDatas[14].themeName);
 
     for (const auto& [id, letter] : {std::pair{-4, "f"}, {10, "f"}, {11, "e"}, {190, "xdx"}, {250, "sp"}})

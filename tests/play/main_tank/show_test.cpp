@@ -123,7 +123,7 @@ TEST_F(Show, APerfectShowFillsTheGaugeAndPaysDoubleOnce) {
     tapOn("ShowSharePop/PopItems/ShareButton");
     wait(1);
     EXPECT_TRUE(
-        shareSheet().last().value().text.ends_with("【ショー結果】Excellent That was the best show ever!\r#Kelpwick"));
+        shareSheet().last().value().text.ends_with("Show result: Excellent! That was the best show ever!\r#Kelpwick"));
     tapOn("ShowSharePop/PopItems/CloseButton");
     wait(1);
 

@@ -25,7 +25,7 @@ protected:
 TEST_F(CollectionBook, OpensOnlyWhatIsOwnedEvenIfItWasWonSince) {
     start(SaveKind::PastOpening, [](MyData& save) { save.acceTutFlg = 1; });
     openBook();
-    EXPECT_TRUE(shows("？ ？ ？ ？ ？"));
+    EXPECT_TRUE(shows("? ? ? ? ?"));
     tapAndSettle("Card2/TouchArea");
     EXPECT_FALSE(detail().isOpen());
     tapAndSettle("Card1/TouchArea");

@@ -37,8 +37,8 @@ TEST_F(LoginBonus, PaysSevenDaysAndBeginsAgain) {
         EXPECT_EQ(status().LogboFlg(), 0);
 
         turnToTomorrow();
-        EXPECT_TRUE(shows("Day " + MyUtil::HanToZenNum(std::to_string(day % 7 + 1)) + " Present"));
-        EXPECT_EQ(shows("×？？？"), day % 2 == 1 && day != 7);
+        EXPECT_TRUE(shows(fmt::format("Day {} Present", day % 7 + 1)));
+        EXPECT_EQ(shows("×???"), day % 2 == 1 && day != 7);
         tapAndSettle("CloseButton2");
         EXPECT_FALSE(the<LogBoPop>().isOpen());
     }

@@ -72,7 +72,7 @@ TEST_F(FloorPops, APhotoHidesTheControlsUntilItsPopCloses) {
     use("shareButton");
     EXPECT_EQ(visibleControls(), 0);
     use("ShareButton");
-    expectShared("Playing now!！\r#Kelpwick", 640, 1120);
+    expectShared("Playing now!\r#Kelpwick", 640, 1120);
     use("CloseButton");
     EXPECT_EQ(visibleControls(), 3);
 }

@@ -85,7 +85,7 @@ TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
     use("LowerUI/ShareButton");
     EXPECT_FALSE(shows("Start"));
     use("SharePop/PopItems/ShareButton");
-    expectShared("Playing now!！\r#Kelpwick", 640, 1120);
+    expectShared("Playing now!\r#Kelpwick", 640, 1120);
     use("SharePop/PopItems/CloseButton");
     EXPECT_TRUE(canTap("StartButton"));
 }

@@ -3,6 +3,7 @@
 #include "data/pro.h"
 #include "fishing/share_pops.h"
 #include "frame/sound_manager.h"
+#include "frame/util.h"
 #include "ui/widgets.h"
 
 namespace kelp {
@@ -27,7 +28,7 @@ void ObjeGetPop::SetObjeIndex(int index) {
     for (const Handle<Image>& image : ObjeImages)
         ui::fitPicture(*image, objSp, image->node().size(), 3.0f);
     NameText1->setText(find.name);
-    NameText2->setText(find.name + " has ");
+    NameText2->setText(find.name + (MyUtil::isPluralName(find.name) ? " have " : " has "));
     ExpText->setText(find.expText);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/common.h"
 #include "frame/pictures.h"
+#include "frame/util.h"
 
 #include <algorithm>
 
@@ -17,18 +18,18 @@ float enlargement(const Sprite& sprite) {
 } // namespace
 
 void NewSharePop::SetFish(const std::string& fishName, const Sprite& fishSp) {
-    setPhrase(fmt::format("I caught {}!", fishName));
+    setPhrase(fmt::format("I caught {}!", MyUtil::withArticle(fishName)));
     CreateShareImage(Sprite::named("share_new_catch"),
                      {{fishSp, -4, 2, enlargement(fishSp)}, {Sprite::named("share_new_stamp"), 117, -50}});
 }
 
 void ObjeSharePop::SetItem(const std::string& itemName, const Sprite& fishSp) {
-    setPhrase(fmt::format("I caught a Golden Boot and found {}!", itemName));
+    setPhrase(fmt::format("I caught a Golden Boot and found {}!", MyUtil::withArticle(itemName)));
     CreateShareImage(Sprite::named("share_find"), {{fishSp, 3, 0, enlargement(fishSp)}});
 }
 
 void ResultSharePop::SetData(const Sprite& spIn, int count) {
-    setPhrase(fmt::format("I caught {} out fishing!", count));
+    setPhrase(fmt::format("I caught {} {} out fishing!", count, count == 1 ? "animal" : "animals"));
     SetSprite(spIn);
 }
 

@@ -38,7 +38,7 @@ constexpr auto lines = std::to_array<std::string_view>({
     "It looks like your Fishing Level went up.",
     "The higher your Fishing Level, the easier it is to catch things!",
     "You'll also notice more animals coming out. ",
-    "If you're having trouble, trying leveling up at the previous fishing spot. ",
+    "If you're having trouble, try leveling up at the previous fishing spot. ",
     // 19: the closing words
     "When you're done, just tap the Finish button.",
     "Enjoy your time out here on the ocean!",

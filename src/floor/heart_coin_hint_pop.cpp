@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view lines[] = {
     "Oh? It looks like you've picked up a Heart Coin.",
     "Heart Coins are required to train your animals.",
-    "If you train your animals well, their sales can be increased several fold!",
+    "If you train your animals well, their sales can be increased severalfold!",
     "Making the most of training will also make you popular as the director.",
 };
 

@@ -154,16 +154,54 @@ std::string MSecToMSS(std::int64_t msec) {
     return fmt::format("{}:{:02}", msec / 60'000, msec / 1000 % 60);
 }
 
-std::string HanToZenNum(std::string_view text) {
-    constexpr std::array wideDigits = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-    std::string result;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            result += wideDigits[c - '0'];
-        else
-            result += c;
-    }
-    return result;
+namespace {
+
+std::string_view lastWord(std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string_view::npos)
+        return {};
+    name = name.substr(0, end + 1);
+    const std::size_t space = name.find_last_of(' ');
+    return space == std::string_view::npos ? name : name.substr(space + 1);
+}
+
+bool isVowel(char c) {
+    return std::string_view("AEIOUaeiou").find(c) != std::string_view::npos;
+}
+
+// Whether a name is said with a vowel first. A "U" before one consonant and a vowel is said "you", as in
+// "Ukulele"; an "X" on its own is said "ex", as in "X-ray".
+bool beginsWithVowelSound(std::string_view name) {
+    constexpr std::array silentH{"Hour", "Honest", "Honour", "Heir"};
+    if (name.empty())
+        return false;
+    if (std::ranges::any_of(silentH, [name](std::string_view word) { return name.starts_with(word); }))
+        return true;
+    if (name[0] == 'X')
+        return name.size() == 1 || !isVowel(name[1]);
+    if (name[0] == 'U' && name.size() > 2 && !isVowel(name[1]) && isVowel(name[2]))
+        return false;
+    return isVowel(name[0]);
+}
+
+} // namespace
+
+bool isPluralName(std::string_view name) {
+    // Species names that end like plurals but are one animal, and things that are counted as a mass.
+    constexpr std::array singulars{"Sweetlips", "Chromis", "Anthias"};
+    constexpr std::array masses{"Krill"};
+    const std::string_view word = lastWord(name);
+    if (std::ranges::find(masses, word) != masses.end())
+        return true;
+    if (std::ranges::find(singulars, word) != singulars.end())
+        return false;
+    return word.size() > 2 && word.back() == 's' && !word.ends_with("ss") && !word.ends_with("us");
+}
+
+std::string withArticle(std::string_view name) {
+    if (isPluralName(name))
+        return std::string(name);
+    return fmt::format("{} {}", beginsWithVowelSound(name) ? "an" : "a", name);
 }
 
 std::string trim(std::string_view text) {

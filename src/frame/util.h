@@ -64,8 +64,11 @@ std::string MSecToMSS(std::int64_t msec);
 
 // ---- Text
 
-// Replaces the ASCII digits by their full-width forms.
-std::string HanToZenNum(std::string_view text);
+// Whether an English name stands for more than one thing ("Moss Balls") or for a mass ("Antarctic Krill"),
+// so that it takes no article and a plural verb.
+bool isPluralName(std::string_view name);
+// The name as a sentence puts it: "a Blue Tang", "an Orca", "an Hourglass", "a Ukulele", "Moss Balls".
+std::string withArticle(std::string_view name);
 // Drops blanks and line ends from both ends. Tabs stay.
 std::string trim(std::string_view text);
 

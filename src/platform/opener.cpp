@@ -50,7 +50,7 @@ Opening openAddress(const std::string& address) {
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
-        fmt::print(stderr, "The address cannot be opened, because xdg-open does not start ({}).\n",
+        fmt::print(stderr, "The address cannot be opened because xdg-open does not start ({}).\n",
                    std::strerror(error));
         return ended(false);
     }

@@ -30,6 +30,30 @@ TEST(Formats, MoneyIsCutOffAndCarriedIntoTheNextUnit) {
         EXPECT_EQ(getMoneyFormat(amount), text) << amount;
 }
 
+TEST(Formats, NamesGetTheArticleThatEnglishGivesThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Blue Tang", "a Blue Tang"},
+        {"Orca", "an Orca"},
+        {"Emperor Penguin", "an Emperor Penguin"},
+        {"Ice Cream Sundae", "an Ice Cream Sundae"},
+        {"Umbrella Shell", "an Umbrella Shell"},
+        {"Ukulele", "a Ukulele"},
+        {"Unicornfish Party Hat", "a Unicornfish Party Hat"},
+        {"X-ray Tetra", "an X-ray Tetra"},
+        {"Hourglass", "an Hourglass"},
+        {"Humphead Wrasse", "a Humphead Wrasse"},
+        {"Yeti Crab", "a Yeti Crab"},
+        {"Discus", "a Discus"},
+        {"Harlequin Sweetlips", "a Harlequin Sweetlips"},
+        {"Lori's Anthias", "a Lori's Anthias"},
+        {"Glass Floats", "Glass Floats"},
+        {"King Crab Mittens", "King Crab Mittens"},
+        {"Antarctic Krill", "Antarctic Krill"},
+    };
+    for (const auto& [name, phrase] : cases)
+        EXPECT_EQ(withArticle(name), phrase) << name;
+}
+
 TEST(Formats, NumbersCountdownsAndText) {
     EXPECT_EQ(numberFormat(999), "999");
     EXPECT_EQ(numberFormat(-100'000), "-100,000");
@@ -37,7 +61,6 @@ TEST(Formats, NumbersCountdownsAndText) {
     EXPECT_EQ(MSecToMMSS(59'999), "00:59");
     EXPECT_EQ(MSecToMMSS(6'000'000), "100:00");
     EXPECT_EQ(MSecToMSS(61'000), "1:01");
-    EXPECT_EQ(HanToZenNum("Day 70"), "Day ７０");
     EXPECT_EQ(trim(" \r\n\ta b \n"), "\ta b");
     EXPECT_EQ(Int(-1.5f), -2);
     EXPECT_EQ(Int(" +12 "), 12);

@@ -56,7 +56,7 @@ void GachaGetPop::SetBInfo(int charaIndex) {
     Acces->hide();
     BFish->show();
     B_GetText->setText(Pro::Instance().GetBFishName(charaIndex) + "!");
-    B_NameText->setText("they were sent to another aquarium.");
+    B_NameText->setText("it was sent to another aquarium.");
     showAnimal(charaIndex);
     CloseButton->setY(-285.5f);
     CloseButton_Text->setText("Accept");

@@ -8,6 +8,7 @@
 #include "fishing/result_pop.h"
 #include "fishing/stage_card.h"
 #include "frame/guage_controller.h"
+#include "frame/util.h"
 #include "platform/share_sheet.h"
 #include "support/fishing_test.h"
 
@@ -154,7 +155,8 @@ TEST_F(FishingPopsTest, NewAnimalsGetAPageEachWithAPrintAndAShare) {
     wait(4.6);
     EXPECT_FALSE(pop.NewItem_B->node().isVisible());
     EXPECT_EQ(pop.NewItem->position(), Vec2{});
-    EXPECT_TRUE(share().ends_with("\rI caught " + Pro::Instance().GetCharaName(48) + "!\r#kelpwick"));
+    EXPECT_TRUE(
+        share().ends_with("\rI caught " + MyUtil::withArticle(Pro::Instance().GetCharaName(48)) + "!\r#kelpwick"));
     tapOn("SubUI/CloseButton");
     wait(0.6);
     EXPECT_FALSE(pop.isOpen());
@@ -172,7 +174,7 @@ TEST_F(FishingPopsTest, AFindIsPresentedBeforeItsButtonsAnswer) {
     wait(2.8);
     tapOn("CloseButton1");
     wait(1);
-    EXPECT_TRUE(share().ends_with("I caught a Golden Boot and found Ship's Lantern!\r#kelpwick"));
+    EXPECT_TRUE(share().ends_with("I caught a Golden Boot and found a Ship's Lantern!\r#kelpwick"));
     tapOn("CloseButton1");
     wait(0.9);
     EXPECT_TRUE(shows("Ship's Lantern has"));
@@ -198,7 +200,7 @@ TEST_F(FishingPopsTest, TheResultsGiveUpTheirAdToEveryPopOverThem) {
         wait(0.6);
     }
     EXPECT_TRUE(ads.IsShownRectan());
-    EXPECT_TRUE(share().ends_with(fmt::format("I caught {} out fishing!\r#kelpwick", field().TotalFishNum())));
+    EXPECT_TRUE(share().ends_with(fmt::format("I caught {} animals out fishing!\r#kelpwick", field().TotalFishNum())));
 
     tapOn("RetryButton");
     waitUntilSettled();

@@ -208,7 +208,7 @@ TEST_F(HeartCoins, OnlyTheFirstOpensTheHint) {
     tap({0, -200});
     read("picked up a Heart Coin.");
     read("train your animals.");
-    read("several fold!");
+    read("severalfold!");
     read("as the director.");
     wait(1);
     tap({100, -200});

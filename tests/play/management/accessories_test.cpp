@@ -49,7 +49,7 @@ TEST_F(AccessoriesTest, OneIsObtainedByVideoSharedAndWornInTheTank) {
 
     tapAndSettle("UIs/ShareButton");
     tapAndSettle("AcceSharePop/PopItems/ShareButton");
-    EXPECT_TRUE(shareSheet().last().value().text.ends_with("Ordered Branch Coral\u3000Pink!\r#kelpwick"));
+    EXPECT_TRUE(shareSheet().last().value().text.ends_with("Ordered a Branch Coral Pink!\r#kelpwick"));
     tapAndSettle("AcceSharePop/PopItems/CloseButton");
 
     tapAndSettle("UIs/ToBTButton");

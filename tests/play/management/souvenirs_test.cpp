@@ -58,7 +58,7 @@ TEST_F(SouvenirsTest, DevelopingTakesThePriceOnceStocksTheRackAndIsSaved) {
     openTab();
     const OmiyageItem* card = findCard(2);
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->TitleText->text(), "？？？？？");
+    EXPECT_EQ(card->TitleText->text(), "?????");
     const Node& develop = card->node().at("DevButton");
 
     status().setMoney(data.relCost - 1);
@@ -80,7 +80,7 @@ TEST_F(SouvenirsTest, DevelopingTakesThePriceOnceStocksTheRackAndIsSaved) {
     EXPECT_TRUE(shows("aquarium's total sales by 10%."));
     tapAndSettle("OmiyageGetPop/PopItems/ShareButton");
     tapAndSettle("OmiyageSharePop/PopItems/ShareButton");
-    EXPECT_TRUE(shareSheet().last().value().text.ends_with("I Produce Yellow Tang Magnet!\r#kelpwick"));
+    EXPECT_TRUE(shareSheet().last().value().text.ends_with("I produced a Yellow Tang Magnet!\r#kelpwick"));
 
     crash();
     launch();

@@ -39,22 +39,23 @@ TEST_F(SharePops, EachWritesItsPictureAndHandsOverItsText) {
     startOnFloor(SaveKind::Middle);
     const auto art = [](const char* name) { return Sprite::named(name); };
     const Sprite fish = animalSprite(1);
-    expectToShare<NewSharePop>("I caught Bream!\r#kelpwick", art("share_new_catch"),
+    expectToShare<NewSharePop>("I caught a Bream!\r#kelpwick", art("share_new_catch"),
                                [&](auto& pop) { pop.SetFish("Bream", fish); });
-    expectToShare<ObjeSharePop>("I caught a Golden Boot and found Buoy!\r#kelpwick", art("share_find"),
+    expectToShare<ObjeSharePop>("I caught a Golden Boot and found a Buoy!\r#kelpwick", art("share_find"),
                                 [&](auto& pop) { pop.SetItem("Buoy", fish); });
-    expectToShare<ResultSharePop>("I caught 7 out fishing!\r#kelpwick", fish, [&](auto& pop) { pop.SetData(fish, 7); });
+    expectToShare<ResultSharePop>("I caught 7 animals out fishing!\r#kelpwick", fish,
+                                  [&](auto& pop) { pop.SetData(fish, 7); });
     expectToShare<GachaSharePop>("Whale spotted!\r#kelpwick", art("capsule_share_background"),
                                  [](auto& pop) { pop.SetBFish("Whale", 8); });
     expectToShare<CollectionSharePop>("Tang spotted!\r#kelpwick", art("collection_share_reef"),
                                       [](auto& pop) { pop.SetFish("Tang", 2); });
     expectToShare<CollectionSharePop>("Orca spotted!\r#kelpwick", art("collection_share_deep"),
                                       [](auto& pop) { pop.SetBFish("Orca", 14); });
-    expectToShare<AcceSharePop>("Ordered Coral!\r#kelpwick", art("share_accessory"),
+    expectToShare<AcceSharePop>("Ordered a Coral!\r#kelpwick", art("share_accessory"),
                                 [&](auto& pop) { pop.SetItem("Coral", fish); });
-    expectToShare<OmiyageSharePop>("I Produce Mug!\r#kelpwick", art("share_souvenir"),
+    expectToShare<OmiyageSharePop>("I produced a Mug!\r#kelpwick", art("share_souvenir"),
                                    [&](auto& pop) { pop.SetItem("Mug", fish); });
-    expectToShare<ShowSharePop>("【ショー結果】Excellent That was the best show ever!\r#Kelpwick", art("show_stage"),
+    expectToShare<ShowSharePop>("Show result: Excellent! That was the best show ever!\r#Kelpwick", art("show_stage"),
                                 [](auto& pop) { pop.SetResult(0); });
     expectToShare<InterSharePop>("Luck is near.\r#kelpwick", art("fortune_share"), [&](auto& pop) {
         pop.SetResult("Luck is near.", art("InterFish1a"), art("Item1_0"), art("Item2_0"), art("Stamp1"));

@@ -28,7 +28,7 @@ void ObjeGetPop::SetObjeIndex(int index) {
     for (const Handle<Image>& image : ObjeImages)
         ui::fitPicture(*image, objSp, image->node().size(), 3.0f);
     NameText1->setText(find.name);
-    NameText2->setText(find.name + (MyUtil::isPluralName(find.name) ? " have " : " has "));
+    NameText2->setText(fmt::format("The {} {} ", find.name, MyUtil::isPluralName(find.name) ? "have" : "has"));
     ExpText->setText(find.expText);
 }
 

@@ -43,7 +43,7 @@ TEST_F(FirstVisitTest, LeadsFromTheGuidesFirstWordsToANewAnimalOnTheFloor) {
         wait(0.25);
     }
     EXPECT_GT(status().FishingLevel(), 1);
-    readUpTo("If you're having trouble");
+    readUpTo("If you're having trouble, try leveling up at the previous fishing spot.");
 
     const std::vector<int> firsts = fishing().newListTotal;
     ASSERT_FALSE(firsts.empty());

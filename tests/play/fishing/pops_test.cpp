@@ -177,10 +177,12 @@ TEST_F(FishingPopsTest, AFindIsPresentedBeforeItsButtonsAnswer) {
     EXPECT_TRUE(share().ends_with("I caught a Golden Boot and found a Ship's Lantern!\r#kelpwick"));
     tapOn("CloseButton1");
     wait(0.9);
-    EXPECT_TRUE(shows("Ship's Lantern has"));
+    EXPECT_TRUE(shows("The Ship's Lantern has"));
     tapOn("CloseButton2");
     wait(0.6);
     EXPECT_FALSE(pop.isOpen());
+    pop.SetObjeIndex(7);
+    EXPECT_EQ(pop.NameText2->text(), "The Glass Floats have ");
 }
 
 TEST_F(FishingPopsTest, TheResultsGiveUpTheirAdToEveryPopOverThem) {

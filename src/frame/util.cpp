@@ -154,6 +154,18 @@ std::string MSecToMSS(std::int64_t msec) {
     return fmt::format("{}:{:02}", msec / 60'000, msec / 1000 % 60);
 }
 
+std::string HanToZenNum(std::string_view text) {
+    constexpr std::array wideDigits = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    std::string result;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            result += wideDigits[c - '0'];
+        else
+            result += c;
+    }
+    return result;
+}
+
 namespace {
 
 std::string_view lastWord(std::string_view name) {

@@ -61,6 +61,7 @@ TEST(Formats, NumbersCountdownsAndText) {
     EXPECT_EQ(MSecToMMSS(59'999), "00:59");
     EXPECT_EQ(MSecToMMSS(6'000'000), "100:00");
     EXPECT_EQ(MSecToMSS(61'000), "1:01");
+    EXPECT_EQ(HanToZenNum("Day 70"), "Day ７０");
     EXPECT_EQ(trim(" \r\n\ta b \n"), "\ta b");
     EXPECT_EQ(Int(-1.5f), -2);
     EXPECT_EQ(Int(" +12 "), 12);

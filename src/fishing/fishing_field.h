@@ -48,6 +48,8 @@ public:
     // Patrols from side to side.
     void SetBoatMoveAnime();
     void StopBoatMoveAnime();
+    // At once, as the boat is drawn: for the share picture, which poses it on a sea of its own.
+    void FaceBoatRight();
 
     // ---- The cast: fishing_field_cast.cpp
 
@@ -89,6 +91,7 @@ private:
     void rate(FishF& fish, int stageNo, int stageLevel, int fishingLevel, int curPlayCnt) const;
 
     void SetOarAnime();
+    void keepBoatOnStage();
 
     Tween reelTo(float length, float duration);
     void followLine();
@@ -100,10 +103,14 @@ private:
     Handle<Image> Nami1;
     Handle<Image> Nami2;
     Handle<Image> Clouds;
+    // The drawing of the boat, with its origin at the hook's x; mirrored while the boat faces left.
+    Handle<Node> Boat;
     Handle<Node> OrlRotateObj;
     Handle<Node> Bucket_Back;
     Sequence boatAnimeSeq;
     Sequence oarAnimeSeq;
+    Sequence boatTurnSeq;
+    bool isBoatFacingLeft = false;
     bool isNight = false;
 
     int fishNum = FISH_NUM_MAX;

@@ -38,6 +38,11 @@ constexpr Scenery sceneries[] = {
 
 constexpr float boatLimitX = 250.0f;
 constexpr float boatSpeed = 150.0f;
+// The boat reaches almost 300 units behind the hook, and the hook rows to within 40 units of the right edge and 100 of
+// the left; so the boat turns about the hook to keep its stern towards the middle. It fits either way round while the
+// hook is this near the middle, which keeps it from swinging to and fro there.
+constexpr float boatTurnBand = 15.0f;
+constexpr float boatTurnTime = 0.3f;
 
 void keepSwaying(Node& wave, Vec2 there, Vec2 back) {
     Sequence(wave).append(moveTo(wave, there, 2.5f).linear()).append(moveTo(wave, back, 2.5f).linear()).loopForever();
@@ -84,20 +89,22 @@ void FishingFieldManager::SetRodType(bool isGoldIn) {
 void FishingFieldManager::SetBotMoveAnime2(bool toLeft) {
     StopBoatMoveAnime();
     const float target = toLeft ? -boatLimitX : boatLimitX;
-    boatAnimeSeq =
-        Sequence(*this).append(moveX(Rod, target, std::abs(target - Rod->x()) / boatSpeed).linear()).onComplete([this] {
-            StopBoatMoveAnime();
-        });
+    boatAnimeSeq = Sequence(*this)
+                       .append(moveX(Rod, target, std::abs(target - Rod->x()) / boatSpeed).linear().onUpdate([this] {
+                           keepBoatOnStage();
+                       }))
+                       .onComplete([this] { StopBoatMoveAnime(); });
     playSE("MoveSE", 30);
     SetOarAnime();
 }
 
 void FishingFieldManager::SetBoatMoveAnime() {
     StopBoatMoveAnime();
+    const auto turn = [this] { keepBoatOnStage(); };
     boatAnimeSeq = Sequence(*this)
-                       .append(moveX(Rod, boatLimitX, 1.0f).linear())
-                       .append(moveX(Rod, -boatLimitX, 2.0f).linear())
-                       .append(moveX(Rod, 0.0f, 1.0f).linear())
+                       .append(moveX(Rod, boatLimitX, 1.0f).linear().onUpdate(turn))
+                       .append(moveX(Rod, -boatLimitX, 2.0f).linear().onUpdate(turn))
+                       .append(moveX(Rod, 0.0f, 1.0f).linear().onUpdate(turn))
                        .loopForever();
     SetOarAnime();
 }
@@ -108,6 +115,22 @@ void FishingFieldManager::SetOarAnime() {
                       .append(rotateTo(OrlRotateObj, 33.0f, 0.6f).linear())
                       .append(rotateTo(OrlRotateObj, 0.0f, 0.4f).linear())
                       .loopForever();
+}
+
+void FishingFieldManager::keepBoatOnStage() {
+    const float hookX = Rod->x() + Boat->x();
+    const bool toLeft = isBoatFacingLeft ? hookX <= boatTurnBand : hookX < -boatTurnBand;
+    if (toLeft == isBoatFacingLeft)
+        return;
+    isBoatFacingLeft = toLeft;
+    boatTurnSeq.kill();
+    boatTurnSeq = Sequence(*this).append(scaleX(Boat, toLeft ? -1.0f : 1.0f, boatTurnTime));
+}
+
+void FishingFieldManager::FaceBoatRight() {
+    boatTurnSeq.kill();
+    isBoatFacingLeft = false;
+    Boat->setScaleX(1.0f);
 }
 
 void FishingFieldManager::StopBoatMoveAnime() {

@@ -140,6 +140,7 @@ void FishingScene::ShowResultSharePop() {
     fm->FishField->hide();
     fm->Rod->setParent(*ShareObj);
     fm->Rod->setPosition({138.0f, -78.0f});
+    fm->FaceBoatRight();
     start(RecordFrame());
 }
 

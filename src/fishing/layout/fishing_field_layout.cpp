@@ -17,6 +17,10 @@ constexpr int bootOrder = 5;
 constexpr int boatOrder = 30;
 constexpr int frontWaveOrder = 35;
 
+// Where the hands hold the rod in the boat, and where the hook hangs from the rod.
+constexpr Vec2 rodSetAt{-32.0f, 46.0f};
+constexpr Vec2 hookSetAt{62.0f, 82.0f};
+
 // Every other copy of the scenery is mirrored, so that they join.
 constexpr float sceneryWidth = 840.0f;
 constexpr int sceneryCopiesAside = 2;
@@ -33,7 +37,7 @@ Image& addStrip(Node& parent, const char* name, Vec2 at, Vec2 size, int order) {
 Node& addRodSet(Node& parent, const char* name, std::string_view kind) {
     Node& set = parent.addChild(name);
     ui::picture(set, "RodSprite", fmt::format("fishing_rod_{}", kind));
-    Node& hookSet = set.addChild("HookSet", {62.0f, 82.0f});
+    Node& hookSet = set.addChild("HookSet", hookSetAt);
 
     Node& line = ui::rectangle(hookSet, "Line", {0.0f, 10.0f}, {2.0f, 17.0f}, palette::navy).node();
     Node& white = ui::rectangle(line, "White", {}, line.size(), palette::white).node();
@@ -51,8 +55,8 @@ Node& addRodSet(Node& parent, const char* name, std::string_view kind) {
     return set;
 }
 
-FishingRod& addRod(Node& boat) {
-    Node& hands = boat.addChild("RodSet", {-32.0f, 46.0f});
+FishingRod& addRod(Node& boat, Vec2 at) {
+    Node& hands = boat.addChild("RodSet", at);
     auto& rod = hands.add<FishingRod>();
     rod.RodSet = hands;
     rod.Normal = addRodSet(hands, "Normal", "regular");
@@ -88,15 +92,20 @@ FishingFieldManager& FishingFieldManager::build(Node& parent) {
     boat.setSorting(layer::BG, boatOrder);
     boat.makeSortingGroup();
     fm.Rod = boat;
-    constexpr Vec2 tub{-190.0f, 62.0f};
+    // The drawing turns about the hook, so the hook's x is its origin.
+    constexpr float hookX = rodSetAt.x + hookSetAt.x;
+    Node& drawing = boat.addChild("Boat", {hookX, 0.0f});
+    fm.Boat = drawing;
+    constexpr Vec2 tub{-190.0f - hookX, 62.0f};
     constexpr float tubScale = 0.7f;
-    fm.Bucket_Back = ui::picture(boat, "Bucket_Back", "fishing_bucket_back", tub, tubScale).node();
+    fm.Bucket_Back = ui::picture(drawing, "Bucket_Back", "fishing_bucket_back", tub, tubScale).node();
     fm.Bucket_Back->setSorting(layer::Background);
-    ui::picture(boat, "Bucket", "fishing_bucket", tub, tubScale);
-    ui::keepBobbing(ui::picture(boat, "Angler", "fishing_angler", {-62.0f, 24.0f}).node(), {0.0f, -2.0f}, 2.5f);
-    ui::picture(boat, "Hull", "fishing_boat");
-    fm.OrlRotateObj = ui::picture(boat, "Oar", "fishing_oar", {-92.0f, 30.0f}).node();
-    fm.fishingRod = addRod(boat);
+    ui::picture(drawing, "Bucket", "fishing_bucket", tub, tubScale);
+    ui::keepBobbing(ui::picture(drawing, "Angler", "fishing_angler", {-62.0f - hookX, 24.0f}).node(), {0.0f, -2.0f},
+                    2.5f);
+    ui::picture(drawing, "Hull", "fishing_boat", {-hookX, 0.0f});
+    fm.OrlRotateObj = ui::picture(drawing, "Oar", "fishing_oar", {-92.0f - hookX, 30.0f}).node();
+    fm.fishingRod = addRod(drawing, rodSetAt - Vec2{hookX, 0.0f});
     return fm;
 }
 

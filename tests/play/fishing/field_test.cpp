@@ -1,4 +1,5 @@
 #include "data/save/save_database.h"
+#include "engine/render/image.h"
 #include "fishing/fishing_rod.h"
 #include "platform/folders.h"
 #include "support/fishing_test.h"
@@ -167,6 +168,26 @@ TEST_F(FieldTest, TheHookIsLitAtNightWhicheverRodIsUsed) {
     field().SetIsNight(false);
     field().SetRodType(false);
     EXPECT_FALSE(isLit());
+}
+
+TEST_F(FieldTest, TheWholeBoatStaysOnTheStageAtBothEndsOfItsRow) {
+    startFishing(SaveKind::Middle);
+    enterStage(1);
+    for (const auto& [button, hookX] :
+         {std::pair{"PlayUI_LeftButton", -220.0f}, {"PlayUI_RightButton", 280.0f}, {"PlayUI_LeftButton", -220.0f}}) {
+        press(pointOf(button));
+        wait(4);
+        release();
+        wait(1);
+        EXPECT_FLOAT_EQ(field().fishingRod->GetActiveHookSet().worldPosition().x, hookX) << button;
+        for (const Image* picture : field().Rod->findAllBelow<Image>()) {
+            if (!picture->node().isVisible())
+                continue;
+            const Rect drawn = picture->node().worldTransform().bounds(picture->bounds());
+            EXPECT_GE(drawn.left(), -320.0f) << button << " " << picture->node().path();
+            EXPECT_LE(drawn.right(), 320.0f) << button << " " << picture->node().path();
+        }
+    }
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "data/pro.h"
 #include "data/status_manager.h"
+#include "engine/scene/draw_order.h"
+#include "floor/hud.h"
 #include "floor/stage1.h"
 #include "frame/click_bindings.h"
+#include "frame/main_engine.h"
 #include "frame/sound_manager.h"
 #include "ui/widgets.h"
 
@@ -14,7 +17,7 @@ namespace kelp {
 // ---- A coin
 
 SMoney& SMoney::build(Node& parent) {
-    Node& root = ui::touchArea(parent, "SMoney", {}, {56, 56});
+    Node& root = ui::touchArea(parent, "SMoney", {}, size);
     root.hide();
     auto& coin = root.add<SMoney>();
     coin.Shadow = ui::picture(root, "Shadow", "heart_coin_glow", {0, -18}).node();
@@ -75,10 +78,17 @@ void SmoneyManager::SetHouchiSmoney(std::vector<Vec2> posListIn) {
     const int total = std::min(counted + sm.GetHouchiSmoneyCnt(), half);
     sm.SetSmoneyCoinCnt(total);
 
+    // Spots that the HUD hides at this scroll are taken only once the others have run out.
+    const Vec2 offset = MovableArea->worldPosition() + SMoney::lift;
+    const auto hidden = std::ranges::stable_partition(posListIn, [&](Vec2 spot) { return !isHiddenAt(spot + offset); });
+    std::vector<Vec2> hiddenSpots(hidden.begin(), hidden.end());
+    posListIn.erase(hidden.begin(), hidden.end());
+
     for (int lying = areShown ? counted : 0; lying < total; ++lying) {
-        const auto spot = posListIn.begin() + randomBelow(static_cast<int>(posListIn.size()));
-        AddSmoney(sm.smoneyGetUnit, *spot + MovableArea->worldPosition() + SMoney::lift, true);
-        posListIn.erase(spot);
+        std::vector<Vec2>& spots = posListIn.empty() ? hiddenSpots : posListIn;
+        const auto spot = spots.begin() + randomBelow(static_cast<int>(spots.size()));
+        AddSmoney(sm.smoneyGetUnit, *spot + offset, true);
+        spots.erase(spot);
     }
 }
 
@@ -111,6 +121,18 @@ void SmoneyManager::ResetMoneys() {
     for (const Handle<SMoney>& coin : smoneyList)
         coin->node().hide();
     freeList.assign(smoneyList.begin(), smoneyList.end());
+}
+
+bool SmoneyManager::isHiddenAt(Vec2 pos) const {
+    const MainEngine& engine = MainEngine::Instance();
+    const Rect screen = Rect::centered({}, {engine.displayWidth, engine.displayHeight});
+    const Rect coin = Rect::centered(pos, SMoney::size).intersection(screen);
+    if (coin.isEmpty())
+        return false;
+    const auto covers = [&](const Visual* piece) {
+        return piece->node().isVisible() && piece->node().worldTransform().bounds(piece->bounds()).overlaps(coin);
+    };
+    return std::ranges::any_of(st1Obj->uiMng->node().findAllBelow<Visual>(), covers);
 }
 
 void SmoneyManager::SmoneyTouched() {

@@ -17,6 +17,8 @@ class SMoney : public Component {
 public:
     // From a place on the floor to the centre of a coin that lies there.
     static constexpr Vec2 lift{0.0f, 20.0f};
+    // What a finger can touch.
+    static constexpr Vec2 size{56.0f, 56.0f};
 
     // Hidden.
     static SMoney& build(Node& parent);
@@ -63,6 +65,9 @@ public:
     void Clean() { ResetMoneys(); }
     // Flies the coins to the centre of the screen.
     void SetCollectAnimation();
+    // Whether the HUD would hide a coin that lay there, on the stage, or take its tap. Only what lies on the screen
+    // counts: a bar that reaches past an edge still lets the floor scroll a coin out from under it.
+    bool isHiddenAt(Vec2 pos) const;
 
 protected:
     void onDestroy() override;

@@ -178,12 +178,15 @@ float HitoManager::SetEmoteTween() {
     return duration;
 }
 
-// The status releases one coin a minute, for whoever moves on first.
+// The status releases one coin a minute, for whoever moves on first from where a coin can be seen.
 void HitoManager::SetSmoneyMark() {
     StatusManager& sm = StatusManager::Instance();
     if (dispTankID == offTheFloor || !smoneyMng || sm.curSmoneyGetUnit <= 0)
         return;
-    smoneyMng->AddSmoney(std::exchange(sm.curSmoneyGetUnit, 0), node().worldPosition() + SMoney::lift, false);
+    const Vec2 pos = node().worldPosition() + SMoney::lift;
+    if (smoneyMng->isHiddenAt(pos))
+        return;
+    smoneyMng->AddSmoney(std::exchange(sm.curSmoneyGetUnit, 0), pos, false);
 }
 
 } // namespace kelp

@@ -4,9 +4,11 @@
 #include "floor/collector_tutorial_pop.h"
 #include "floor/heart_coin_hint_pop.h"
 #include "floor/heart_coins.h"
+#include "floor/hud.h"
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
 #include "floor/visitor.h"
+#include "frame/main_engine.h"
 #include "main_tank/big_tank.h"
 #include "main_tank/crowd.h"
 #include "support/floor_test.h"
@@ -244,6 +246,45 @@ TEST_F(HeartCoins, TheMachineIsIntroducedAndPaysHalfAsMuchAgain) {
     crash();
     launch();
     EXPECT_EQ(status().smoney(), after);
+}
+
+// The lowest spots of the first screen lie under the lower bar and the fishing button's caption, and a scrolled hall
+// brings others under the bars.
+TEST_F(HeartCoins, LandWhereTheyCanBeSeenAndTapped) {
+    startWithCoins(5000);
+    const auto expectInSight = [&](const char* when) {
+        const Rect screen =
+            Rect::centered({}, {MainEngine::Instance().displayWidth, MainEngine::Instance().displayHeight});
+        std::vector<Rect> covers;
+        for (const char* name : {"LowerUI/Band", "LowerUI/Wave", "LowerUI/FishingButton/FB_Info", "LowerUI/BusButton",
+                                 "LowerUI/GachaButton", "LowerUI/CleanButton", "LowerUI/CollectionButton",
+                                 "UpperUI/ShowOffObj/Band", "UpperUI/ShowOffObj/Wave"}) {
+            const Node& piece = the<stage1>().uiMng->node().at(name);
+            covers.push_back(piece.worldTransform().bounds(piece.get<Visual>().bounds()));
+        }
+        for (const Node* coin : pool().node().children()) {
+            const Rect drawn = coin->worldTransform().bounds(coin->rect()).intersection(screen);
+            for (const Rect& cover : covers)
+                EXPECT_FALSE(coin->isShown() && drawn.overlaps(cover))
+                    << when << ": a coin at " << coin->worldPosition().x << ", " << coin->worldPosition().y;
+        }
+    };
+    expectInSight("dropped at the start");
+    const auto clear = [&] {
+        pool().ResetMoneys();
+        status().SetSmoneyCoinCnt(0);
+    };
+    clear();
+    wait(2400); // a coin a minute, from spots all over the hall
+    EXPECT_GE(lying(), 38);
+    expectInSight("dropped by visitors");
+
+    clear();
+    the<TankContainer>().MovableItems->setY(700);
+    away(600);
+    wait(0.1);
+    EXPECT_EQ(lying(), 10);
+    expectInSight("dropped on a scrolled hall");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "floor/floor_object_manager.h"
 #include "floor/heart_coins.h"
 #include "floor/tank_manager.h"
+#include "frame/fade_manager.h"
 #include "frame/stage_controller.h"
 
 #include <algorithm>
@@ -165,8 +166,9 @@ void TankContainer::cull() {
 // ---- Arrivals
 
 void TankContainer::takeArrivalTurn() {
+    // The scene starts as the loading overlay begins to lift, after any interstitial; the show waits until it is gone.
     const bool hasArrivals = !newGetList.empty();
-    if (hasArrivals && !stageController->IsStarted())
+    if (hasArrivals && (!stageController->IsStarted() || FadeManager::Instance().isFading))
         return;
     newGetAnimeAvail = false;
     newStartCondiEnd = true;

@@ -2,6 +2,8 @@
 #include "ads/local_ad_display.h"
 #include "ads/video_screens.h"
 #include "engine/common.h"
+#include "floor/arrival.h"
+#include "frame/fade_manager.h"
 #include "platform/share_sheet.h"
 #include "support/fishing_test.h"
 
@@ -24,6 +26,33 @@ protected:
     const LocalAdDisplay& ads() const { return the<LocalAdDisplay>(); }
     bool hasResult() const { return canTap("ResultObj/ShareButton") && the<InterAdMC>().ShareButton->alpha() == 1.0f; }
     std::size_t screens() const { return sceneTree().root().findAllBelow<InterAdMC>().size(); }
+
+    // As after a trip that caught kinds for three tanks. Answers whether their show on the floor began in sight, with
+    // the interstitial on the way back closed as soon as it can be and the fade after it over.
+    bool newAnimalsArriveInSight(AdMode onTheWayBack) {
+        startFishing(SaveKind::Middle);
+        adMode = onTheWayBack;
+        std::vector<int> kinds;
+        const std::vector<int>& tanks = status().record().fishSetTankIDs;
+        for (int kind = 1; kind < std::ssize(tanks) && kinds.size() < 3; ++kind)
+            if (tanks[kind] >= 1 && std::ranges::none_of(kinds, [&](int other) { return tanks[other] == tanks[kind]; }))
+                kinds.push_back(kind);
+        status().AddNewGetList(kinds);
+        leaveTheSea();
+
+        bool isClosed = false;
+        for (int frame = 0; frame < 60 * 30; ++frame, step()) {
+            for (const char* close : {"CloseVideoButton", "InterAdMC/CloseButton"})
+                if (canTap(close)) {
+                    tapOn(close);
+                    isClosed = true;
+                }
+            if (scene() == "Stage1" && the<NewGetAnimation>().node().isVisible())
+                return isClosed && !FadeManager::Instance().isFading;
+        }
+        ADD_FAILURE() << "the new animals never arrived";
+        return false;
+    }
 };
 
 TEST_F(Interstitial, LeavingTheSeaPlaysThePreRollAndThenTheVideo) {
@@ -123,6 +152,14 @@ TEST_F(Interstitial, EveryFortuneHasItsPictures) {
         EXPECT_TRUE(Sprite::find(fmt::format("Item1_{}", row))) << row;
         EXPECT_TRUE(Sprite::find(fmt::format("Stamp{}", fortunes[row].type))) << row;
     }
+}
+
+TEST_F(Interstitial, NewAnimalsArriveOnlyOnceTheVideoAndTheFadeAfterItAreOver) {
+    EXPECT_TRUE(newAnimalsArriveInSight(AdMode::Normal));
+}
+
+TEST_F(Interstitial, NewAnimalsArriveOnlyOnceTheFortuneGameAndTheFadeAfterItAreOver) {
+    EXPECT_TRUE(newAnimalsArriveInSight(AdMode::None));
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void NewGetPop::OnGyotakuButton() {
 }
 
 void NewGetPop::OnShareButton() {
-    sharePop->SetFish(Details_NameText->text(), NewItem_Img->sprite());
+    sharePop->SetFish(Details_NameText->text(), NewItem_Img->sprite(), isGyotaku);
     sharePop->ShowWindow();
 }
 

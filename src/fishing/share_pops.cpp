@@ -17,10 +17,17 @@ float enlargement(const Sprite& sprite) {
 
 } // namespace
 
-void NewSharePop::SetFish(const std::string& fishName, const Sprite& fishSp) {
+void NewSharePop::SetFish(const std::string& fishName, const Sprite& fishSp, bool isPrint) {
     setPhrase(fmt::format("I caught {}!", MyUtil::withArticle(fishName)));
-    CreateShareImage(Sprite::named("share_new_catch"),
-                     {{fishSp, -4, 2, enlargement(fishSp)}, {Sprite::named("share_new_stamp"), 117, -50}});
+    const Sprite background = Sprite::named("share_new_catch");
+    const Layer stamp{Sprite::named("share_new_stamp"), 117, -50};
+    if (!isPrint) {
+        CreateShareImage(background, {{fishSp, -4, 2, enlargement(fishSp)}, stamp});
+        return;
+    }
+    // With the specks of paper where the ink did not take, as on the card.
+    const Sprite print = Sprite::fromPicture(MyUtil::inked(fishSp.toPicture(enlargement(fishSp)), printInk));
+    CreateShareImage(background, {{print, -4, 2}, {Sprite::named("print_grain"), -4, 2}, stamp});
 }
 
 void ObjeSharePop::SetItem(const std::string& itemName, const Sprite& fishSp) {

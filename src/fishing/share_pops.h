@@ -4,10 +4,14 @@
 
 namespace kelp {
 
-// Shares a first catch, stamped on a sheet of print paper.
+// Shares a first catch, stamped on a sheet of print paper: the animal itself, or its print when that is what the card
+// shows.
 class NewSharePop : public SharePopBase {
 public:
-    void SetFish(const std::string& fishName, const Sprite& fishSp);
+    // A print is the animal in grey, tinted with this.
+    static constexpr Color printInk = Color::bytes(120, 128, 150, 235);
+
+    void SetFish(const std::string& fishName, const Sprite& fishSp, bool isPrint = false);
 };
 
 // Shares what the golden boot held.

@@ -95,6 +95,16 @@ Picture MyUtil::rotateSquare(const Picture& originTexture, float phi) {
     return turned;
 }
 
+Picture MyUtil::inked(Picture picture, Color ink) {
+    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(clamp01(value) * 255)); };
+    for (Pixel& pixel : picture.pixels()) {
+        const float brightness = (0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b) / 255;
+        pixel = {toByte(brightness * ink.r), toByte(brightness * ink.g), toByte(brightness * ink.b),
+                 toByte(static_cast<float>(pixel.a) / 255 * ink.a)};
+    }
+    return picture;
+}
+
 Picture takeScreenshot() {
     const Handle<Camera> camera = Camera::main();
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/color.h"
 
 // Composing the pictures that the share pops hand over. Positions are pixels from the lower-left corner.
 namespace kelp {
@@ -25,6 +26,10 @@ Picture CreateTextureBlend(PixelPoint size, const std::vector<Picture>& textures
 Picture RotateImage(const Picture& originTexture, float angle);
 // The same in radians, by nearest pixel.
 Picture rotateSquare(const Picture& originTexture, float phi);
+
+// As the grey material draws it under this colour: each pixel's brightness in the colour, its alpha scaled by the
+// colour's.
+Picture inked(Picture picture, Color ink);
 
 } // namespace MyUtil
 

@@ -27,7 +27,7 @@ void addSheet(NewGetPop& pop, Node& body) {
     ink.setScale(table.scale());
     pop.NewItem_B = ui::picture(ink, "NewItem_B", "");
     pop.NewItem_B->material = Material::Grey;
-    pop.NewItem_B->setColor(Color::bytes(120, 128, 150, 235));
+    pop.NewItem_B->setColor(NewSharePop::printInk);
     // Specks in the paper's colour, where the ink did not take.
     ui::picture(*pop.Gyotaku, "Grain", "print_grain");
     pop.Hamon = ui::picture(table, "Hamon", "print_ripple").node();

@@ -162,6 +162,48 @@ TEST_F(FishingPopsTest, NewAnimalsGetAPageEachWithAPrintAndAShare) {
     EXPECT_FALSE(pop.isOpen());
 }
 
+// The card shows the print once the animal has hopped aside, and that is what goes out: the animal in ink, with no
+// colour of its own left.
+TEST_F(FishingPopsTest, TheShareHoldsWhatTheCardShows) {
+    startFishing(SaveKind::Middle);
+    enterStage(1);
+    NewGetPop& pop = *fishing().newGetPop;
+    pop.SetTypes({25});
+    pop.ShowWindow();
+    wait(4.5);
+    const auto sharedPicture = [this] {
+        share();
+        const std::string bytes = readFile(shareSheet().last().value().image);
+        return Picture::fromPng(std::vector<std::uint8_t>(bytes.begin(), bytes.end())).value();
+    };
+    const Picture colour = sharedPicture();
+    tapOn("GyotakuButton");
+    wait(0.8);
+    const Picture print = sharedPicture();
+
+    ASSERT_EQ(print.width(), colour.width());
+    ASSERT_EQ(print.height(), colour.height());
+    const auto spread = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); };
+    int changed = 0;
+    int colourful = 0;
+    int notInk = 0;
+    for (std::size_t i = 0; i < print.pixels().size(); ++i) {
+        if (print.pixels()[i] == colour.pixels()[i])
+            continue;
+        ++changed;
+        colourful += spread(colour.pixels()[i]) > 60;
+        notInk += spread(print.pixels()[i]) > 45;
+    }
+    EXPECT_GT(changed, 2000);
+    EXPECT_EQ(notInk, 0);
+    EXPECT_GT(colourful, 500);
+
+    tapOn("GyotakuButton");
+    wait(0.8);
+    const Picture back = sharedPicture();
+    EXPECT_TRUE(std::ranges::equal(back.pixels(), colour.pixels()));
+}
+
 TEST_F(FishingPopsTest, AFindIsPresentedBeforeItsButtonsAnswer) {
     startFishing(SaveKind::Middle);
     ObjeGetPop& pop = *fishing().objeGetPop;

@@ -297,7 +297,8 @@ void AdManager::setHouchiDisp(bool useHouchiDisp, float houchiSec) {
 }
 
 void AdManager::countIdleTime() {
-    if (input().firstTouch())
+    // A player who scrolls with the wheel is not idle either.
+    if (input().firstTouch() || input().wheel())
         houchiChuSec = 0.0f;
     if (!_useHouchiDisp || _is_disp_interAdMC() || IsPlayingVideoAd())
         return;

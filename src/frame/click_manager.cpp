@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "frame/legacy/pointer_trigger.h"
+#include "frame/scroll.h"
 #include "frame/touch_input.h"
 
 #include <algorithm>
@@ -65,6 +66,23 @@ void MyClickManager::onFirstFrame() {
     touch.Started.subscribe(this, &MyClickManager::AppryDown);
     touch.Ended.subscribe(this, &MyClickManager::AppryUp);
     touch.Moved.subscribe(this, &MyClickManager::AppryMove);
+}
+
+void MyClickManager::onStep() {
+    const std::optional<WheelTurn> wheel = input().wheel();
+    if (!wheel || isDown)
+        return;
+    for (Target hit : hitsUnder(wheel->position)) {
+        if (!isMapped(hit))
+            break;
+        Node& owner = *registeredOwnerOf(hit);
+        if (auto* scroll = owner.findComponent<Scroll>(); scroll && owner.get<Button>().isInteractable) {
+            scroll->turnWheel(wheel->notches);
+            return;
+        }
+        if (stopsWalk(hit))
+            break;
+    }
 }
 
 void MyClickManager::addEventListener(MouseEventType type, Target obj, MouseCallback callback) {

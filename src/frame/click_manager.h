@@ -96,6 +96,9 @@ public:
 
 protected:
     void onFirstFrame() override;
+    // A turn of the wheel goes where a touch at the pointer would, but only to scroll the first scroll on that way. It
+    // presses nothing, and while a finger is down it does nothing at all.
+    void onStep() override;
 
 private:
     friend class MyClick;

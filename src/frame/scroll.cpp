@@ -14,6 +14,8 @@ constexpr float glideShareOfDrag = 0.5f;
 constexpr float glideDecay = 0.92f;
 constexpr float slowestGlide = 0.2f;
 constexpr float returnShare = 0.125f;
+// How far a notch of the wheel carries the content in all, in units.
+constexpr float wheelNotch = 110.0f;
 
 } // namespace
 
@@ -59,6 +61,16 @@ void Scroll::OnTouchMove(const MouseEvent& e) {
 
 void Scroll::OnTouchEnd(const MouseEvent&) {
     mouseDownFlg = Finger::Up;
+}
+
+void Scroll::turnWheel(float notches) {
+    if (mouseDownFlg != Finger::Up)
+        return;
+    // A glide that starts at v covers v * decay / (1 - decay) before it dies away. It goes on as after the drag step
+    // that would have started it, so that from beyond an end it springs right back.
+    loopMovementY -= notches * wheelNotch * (1.0f - glideDecay) / glideDecay;
+    movementY = -loopMovementY / glideShareOfDrag;
+    zeroFlg = Return::None;
 }
 
 void Scroll::onStep() {

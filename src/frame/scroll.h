@@ -19,6 +19,8 @@ public:
     void OnTouchBegin(const MouseEvent& e);
     void OnTouchMove(const MouseEvent& e);
     void OnTouchEnd(const MouseEvent& e);
+    // Lets the content glide as after a short drag, one for each notch. Ignored while a finger is down.
+    void turnWheel(float notches);
 
     // Still true during the click of a button that was carried along under the finger.
     bool isDragging() const { return mouseDownFlg == Finger::Dragging; }

@@ -131,6 +131,12 @@ private:
             if (event.button.button == SDL_BUTTON_LEFT)
                 input().release();
             break;
+        case SDL_MOUSEWHEEL: {
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            if (event.wheel.preciseY != 0.0f)
+                input().turnWheel(toScreen(event.wheel.mouseX, event.wheel.mouseY), sign * event.wheel.preciseY);
+            break;
+        }
         default: break;
         }
     }

@@ -98,6 +98,30 @@ TEST_F(ListTest, GlidesAlsoWhenSeveralStepsShareAPicture) {
     EXPECT_GT(y(), top + 150);
 }
 
+// A notch carries the rows as far as a short drag, and turns add up. None is a press, and while a finger is down they
+// count for nothing.
+TEST_F(ListTest, TheWheelGlidesItANotchAtATime) {
+    launchList(100);
+    press({0, 0});
+    wheel({0, 0}, -2);
+    wait(0.5);
+    release();
+    wait(1);
+    EXPECT_EQ(y(), top);
+
+    wheel({0, 0}, -2);
+    wait(2);
+    EXPECT_NEAR(y(), top + 220, 3);
+    wheel({0, 0}, 0.5f);
+    wheel({0, 0}, 0.5f);
+    wait(2);
+    EXPECT_NEAR(y(), top + 110, 3);
+    // Back from beyond the top as a fling comes back, to within its last slow step.
+    wheel({0, 0}, 3);
+    wait(2);
+    EXPECT_NEAR(y(), top, 2);
+}
+
 TEST_F(ListTest, SpringsBackFromBeyondEitherEnd) {
     launchList(7);
     for (const auto& [pull, end] : {std::pair{-280.0f, top}, {280.0f, top + rowHeight}}) {

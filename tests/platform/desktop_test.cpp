@@ -43,11 +43,11 @@ protected:
         co_await until([] { return engine().screenSize() == Vec2{1, 1}; });
         display.onWindow("windowmove 0 0 windowsize 400 400");
         co_await until([] { return engine().screenSize() == Vec2{400, 400}; });
-        display.onWindow("mousemove 143 100 click 3 click 1");
-        co_await until([this] { return notes.size() >= 2; });
+        display.onWindow("mousemove 143 100 click 3 click 4 click 1");
+        co_await until([this] { return notes.size() >= 3; });
         display.onWindow("windowunmap");
         display.onWindow("windowmap", 1);
-        co_await until([this] { return notes.size() >= 4; });
+        co_await until([this] { return notes.size() >= 5; });
         std::raise(SIGTERM);
     }
 
@@ -64,9 +64,11 @@ protected:
     Probe::Notes notes;
 };
 
+// The wheel turns away from the player, and presses nothing.
 TEST_F(DesktopTest, TheWindowDrawsTakesAClickAndSleepsWhileMinimised) {
     EXPECT_EQ(play(clickResizeAndMinimise()), 0);
-    EXPECT_THAT(notes, ElementsAre("press UpperLeft", "release UpperLeft", "away", StartsWith("back"), "quit"));
+    EXPECT_THAT(notes, ElementsAre("wheel 1 UpperLeft", "press UpperLeft", "release UpperLeft", "away",
+                                   StartsWith("back"), "quit"));
 }
 
 TEST_F(DesktopTest, ALongGapIsATripToTheBackgroundThatBeganAtTheLastFrame) {

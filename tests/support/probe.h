@@ -5,9 +5,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
+#include <fmt/format.h>
+
 namespace kelp {
 
-// Writes down what the device tells a game: notices, and the name of the topmost node under each press and release.
+// Writes down what the device tells a game: notices, and the name of the topmost node under each press, release and
+// turn of the wheel.
 class Probe : public Component {
 public:
     using Notes = std::vector<std::string>;
@@ -16,10 +19,11 @@ public:
 
 protected:
     void onStep() override {
+        if (const auto wheel = input().wheel())
+            notes_.push_back(fmt::format("wheel {} {}", wheel->notches, topmostAt(wheel->position)));
         if (!input().wasPressed() && !input().wasReleased())
             return;
-        const auto hits = raycast(screenToWorld(input().pointer()));
-        notes_.push_back((input().wasPressed() ? "press " : "release ") + (hits.empty() ? "" : hits[0]->name()));
+        notes_.push_back((input().wasPressed() ? "press " : "release ") + topmostAt(input().pointer()));
     }
 
     void onPause(bool isInBackground) override {
@@ -31,6 +35,11 @@ protected:
     void onQuit() override { notes_.push_back("quit"); }
 
 private:
+    static std::string topmostAt(Vec2 screenPoint) {
+        const auto hits = raycast(screenToWorld(screenPoint));
+        return hits.empty() ? "" : hits[0]->name();
+    }
+
     Notes& notes_;
     std::int64_t leftAt_ = 0;
 };

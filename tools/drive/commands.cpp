@@ -93,7 +93,11 @@ std::string run(Driver& driver, std::string_view command, std::string_view rest)
         driver.move(point(rest));
     else if (command == "release" && rest.empty())
         driver.release();
-    else if (command == "tap-on" && !rest.empty())
+    else if (command == "wheel") {
+        const auto [x, yAndNotches] = firstWordAndRest(rest);
+        const auto [y, notches] = firstWordAndRest(yAndNotches);
+        driver.wheel(point(fmt::format("{} {}", x, y)), float(numberBetween(notches, -1000, 1000)));
+    } else if (command == "tap-on" && !rest.empty())
         driver.tapOn(rest);
     else if (command == "shot" && !rest.empty())
         driver.shot(std::string(rest));

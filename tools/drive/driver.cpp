@@ -126,6 +126,11 @@ void Driver::tap(Vec2 point) {
     }
 }
 
+void Driver::wheel(Vec2 point, float notches) {
+    host().engine().input().turnWheel(toScreen(point), notches);
+    step();
+}
+
 void Driver::drag(Vec2 from, Vec2 to, double seconds) {
     press(from);
     const std::int64_t frames = std::max<std::int64_t>(framesIn(seconds), 1);

@@ -69,6 +69,8 @@ public:
     void move(Vec2 point);
     void release();
     void tap(Vec2 point);
+    // Turns the mouse wheel over the point: positive notches away from the player. Takes a frame.
+    void wheel(Vec2 point, float notches);
     // Presses, moves evenly and releases.
     void drag(Vec2 from, Vec2 to, double seconds = 0.25);
     // Where tapOn() would touch. Both throw if the node is missing, hidden or covered; see screen::aimAt().

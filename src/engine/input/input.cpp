@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelp {
 
@@ -42,13 +43,19 @@ void Input::release(int finger) {
     queue_.push_back({finger, TouchPhase::Ended, {}});
 }
 
+void Input::turnWheel(Vec2 position, float notches) {
+    queuedWheel_ = WheelTurn{position, notches + (queuedWheel_ ? queuedWheel_->notches : 0.0f)};
+}
+
 void Input::cancel() {
     queue_.clear();
+    queuedWheel_.reset();
     for (const Finger& finger : fingers_)
         queue_.push_back({finger.id, TouchPhase::Cancelled, {}});
 }
 
 void Input::advance() {
+    wheel_ = std::exchange(queuedWheel_, std::nullopt);
     std::erase_if(fingers_, [](const Finger& finger) { return finger.touch.isOver(); });
     for (Finger& finger : fingers_)
         finger.touch = {finger.touch.position, {}, TouchPhase::Stationary};

@@ -123,6 +123,16 @@ TEST_F(Interstitial, AnIdleMinuteOpensTheFortuneGameWhoseResultCanBeShared) {
     EXPECT_TRUE(canTap("FishingButton"));
 }
 
+TEST_F(Interstitial, ATurnOfTheWheelIsNoIdleTime) {
+    startOnFloor(SaveKind::Middle);
+    wait(40);
+    wheel({0, 0}, -1);
+    wait(40);
+    EXPECT_TRUE(canTap("FishingButton"));
+    wait(21);
+    EXPECT_FALSE(canTap("FishingButton"));
+}
+
 TEST_F(Interstitial, AScoopCutShortByASceneChangeLeavesTheGamePlayable) {
     startOnFloor(SaveKind::Middle);
     away(10);

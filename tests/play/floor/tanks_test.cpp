@@ -115,7 +115,7 @@ TEST_F(Tanks, ShowTheirPresentIncomeEvenAfterBeingOffScreen) {
     EXPECT_FALSE(tank(1).node().isShown());
 }
 
-TEST_F(Tanks, OpenTheLockedHintOnATapButNotOnAHoldOrADrag) {
+TEST_F(Tanks, OpenTheLockedHintOnATapButNotOnAHoldADragOrATurnOfTheWheel) {
     startOnFloor(SaveKind::Middle, [](MyData& save) { save.tankLevels[3] = -1; });
     floor().MovableItems->setY(120);
     ASSERT_TRUE(waitUntil([&] { return canTap("Tank3/touchArea"); }));
@@ -130,6 +130,14 @@ TEST_F(Tanks, OpenTheLockedHintOnATapButNotOnAHoldOrADrag) {
     EXPECT_FALSE(hint.isOpen());
 
     wait(3);
+    floor().MovableItems->setY(120);
+    wait(0.2);
+    // The hall glides on by a notch's worth.
+    wheel(pointOf("Tank3/touchArea"), -1);
+    wait(2);
+    EXPECT_FALSE(hint.isOpen());
+    EXPECT_NEAR(floor().MovableItems->y(), 230, 3);
+
     floor().MovableItems->setY(120);
     wait(0.2);
     tapOn("Tank3/touchArea");

@@ -1,4 +1,6 @@
 #include "floor/hud.h"
+#include "frame/recycled_list.h"
+#include "management/fish_tab.h"
 #include "management/levelling_strip.h"
 #include "play/management/management_test.h"
 
@@ -55,6 +57,21 @@ TEST_F(Levelling, EachPlaceBuysInItsRhythmForExactlyThePrice) {
             expectHoldBuys(button, seconds, levels);
         tapAndSettle("SubTab0");
     }
+}
+
+TEST_F(Levelling, TheWheelScrollsTheAnimalsAndBuysNothing) {
+    start(SaveKind::Middle);
+    openWindow();
+    openFirstRank();
+    const double money = status().money();
+    const int levelBefore = level();
+    const Node& rows = *the<CharaList>().iScroll->targetObj;
+    const float y = rows.y();
+    wheel(pointOf(rowButton), -3);
+    wait(2);
+    EXPECT_NEAR(rows.y(), y + 330, 3);
+    EXPECT_EQ(level(), levelBefore);
+    EXPECT_EQ(status().money(), money);
 }
 
 TEST_F(Levelling, TheStripWaitsGreyForMoneyAndThenBuysAtOnce) {

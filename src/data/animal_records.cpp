@@ -2,6 +2,8 @@
 
 #include "data/game_constants.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace kelp {
@@ -60,6 +62,8 @@ CollectionDataMaster::CollectionDataMaster(const TableRows& dat)
         std::vector<int>& positions = page.isBig ? bIndexList : normalIndexList;
         if (page.fishIndex < 0 || page.fishIndex >= std::ssize(positions))
             row.fail(2, "there is no such animal");
+        if (page.minSize > page.maxSize)
+            row.fail(4, fmt::format("{} is less than the smallest size", row.quoted(4)));
         positions[page.fishIndex] = mydata.size();
         mydata.append(std::move(page));
     }

@@ -2,6 +2,8 @@
 
 #include "data/game_constants.h"
 
+#include <fmt/format.h>
+
 namespace kelp {
 
 FStageData::FStageData(const TableRow& elem)
@@ -59,6 +61,10 @@ std::vector<float> FishingPerData::GetPerList(int /*fishingCount*/, int maxFishI
 ObjeData::ObjeData(const TableRow& elem)
     : index(elem.integer(0)), name(elem.text(1)), tankID(elem.integer(2)), posInidex(elem.integer(3)),
       size(elem.integer(4)), expText(elem.paragraph(5)) {}
+
+std::string ObjeData::spriteName() const {
+    return fmt::format("オブジェ{:02}", index);
+}
 
 OmikujiData::OmikujiData(const TableRow& elem)
     : index(elem.integer(0)), type(elem.integer(1)), content(elem.paragraph(2)) {}

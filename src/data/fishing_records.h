@@ -52,6 +52,9 @@ private:
 
 // What the golden boot of a stage holds: a row of "ObjeData".
 struct ObjeData {
+    // The spot that stands for a place of its own on the floor.
+    static constexpr int OWN_PLACE = 20;
+
     explicit ObjeData(const TableRow& elem);
 
     int GetIndex() const { return index; }
@@ -60,6 +63,7 @@ struct ObjeData {
     int GetPosIndex() const { return posInidex; }
     int GetSize() const { return size; }
     const std::string& GetExpText() const { return expText; }
+    std::string spriteName() const;
 
     int index;
     std::string name;

@@ -1,8 +1,14 @@
 #include "data/master_data.h"
 
+#include "data/status_manager.h"
+#include "data/themes.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string_view>
 
@@ -35,6 +41,95 @@ std::vector<std::string> spriteNames(const std::string& name, const std::map<std
     return names;
 }
 
+// What a column may hold, from what the game does with its value. A table that breaks one stops the game at start,
+// before a wrong number can reach the save. Columns count from 0.
+struct ColumnRange {
+    enum Kind { Whole, Real, Positive }; // a real above `lowest`: a factor
+    int first;
+    int last;
+    Kind kind;
+    double lowest;
+    double highest;
+};
+
+// A money figure never passes the status's ceiling, and a heart-coin price never its purse.
+constexpr double money = StatusManager::NUMBER_MAX;
+constexpr double heartCoins = StatusManager::SMONEY_MAX;
+// Experience is counted on a gauge of floats, which holds whole numbers exactly up to here.
+constexpr double experience = (1 << 24) - 1;
+// The income factors of a tank level and of a training grade. A tank's next-level label divides one level's by
+// the one before, and this keeps the quotient and every product of the income formula finite.
+constexpr double factor = 1e6;
+// The percent that a souvenir or a main-tank animal adds to all income: with all of them owned, income stays finite.
+constexpr double bonusPercent = 500;
+// A souvenir's animal above this is a main-tank animal.
+constexpr int mainTankAnimals = 1000;
+// Capsule plays: far from where adding the machine's own count could overflow.
+constexpr double plays = 1'000'000;
+
+const std::map<std::string_view, std::vector<ColumnRange>> columnRanges{
+    {"CharDataMaster",
+     {{4, 4, ColumnRange::Real, 0, money / 1000},
+      {5, 5, ColumnRange::Positive, 0, factor},
+      {6, 6, ColumnRange::Real, 0, money / 1000},
+      {7, 7, ColumnRange::Positive, 0, factor},
+      {8, 8, ColumnRange::Whole, 1, GameConstants::RANK_NUM},
+      {9, 9, ColumnRange::Whole, 1, GameConstants::TANK_NUM},
+      {10, 10, ColumnRange::Whole, 1, 10}}},
+    {"FExp", {{1, 1, ColumnRange::Whole, 1, experience}}},
+    {"FStageData",
+     {{2, 2, ColumnRange::Whole, 1, GameConstants::FISHING_LEVEL_MAX},
+      {3, 3, ColumnRange::Whole, 0, experience},
+      {4, 4, ColumnRange::Real, 0, money},
+      // 0 or less leaves the place empty.
+      {5, 11, ColumnRange::Whole, INT_MIN, GameConstants::FISH_NUM}}},
+    {"TankData",
+     {{1, 1, ColumnRange::Whole, 0, 1},
+      {2, 2, ColumnRange::Whole, 1, GameConstants::RANK_NUM},
+      {4, 12, ColumnRange::Whole, 0, heartCoins}}},
+    {"BonusItemData",
+     {{3, 3, ColumnRange::Whole, 0, GameConstants::FISH_NUM},
+      {4, 4, ColumnRange::Whole, 1, mainTankAnimals + GameConstants::BFISH_NUM},
+      {5, 5, ColumnRange::Whole, 0, bonusPercent},
+      {7, 7, ColumnRange::Real, 0, money / 1000}}},
+    // Centimetres, which a catch's size is drawn between.
+    {"CollectionData", {{3, 4, ColumnRange::Whole, 1, 100'000}}},
+    {"TankAbi", {{1, 1, ColumnRange::Real, 1, factor}}},
+    // Whole percents.
+    {"FishingPer", {{0, FishingPerData::PROFILE_NUM - 1, ColumnRange::Whole, 0, 100}}},
+    {"BCharDataMaster",
+     {{3, 3, ColumnRange::Whole, 0, GameConstants::FISH_NUM},
+      {4, 4, ColumnRange::Whole, 0, bonusPercent},
+      {5, 5, ColumnRange::Whole, 0, plays}}},
+    {"ThemeData", {{0, 0, ColumnRange::Whole, 0, 1}, {2, 2, ColumnRange::Whole, 0, GameConstants::FISHING_STAGE_NUM}}},
+    // The five kinds of luck.
+    {"OmikujiData", {{1, 1, ColumnRange::Whole, 1, 5}}},
+    {"RankGradeUpEffectData", {{1, RankGradeUpEffectData::RANK_GRADE_MAX, ColumnRange::Positive, 0, factor}}},
+    {"RankGradeUpCostData", {{1, RankGradeUpCostData::RANK_GRADE_MAX, ColumnRange::Whole, 0, heartCoins}}},
+    {"AchievementCountData", {{1, AchievementCountData::ACHIEVEMENT_RANK_MAX, ColumnRange::Whole, 0, INT_MAX}}},
+    {"ObjeData", {{2, 2, ColumnRange::Whole, -1, GameConstants::TANK_NUM}, {4, 4, ColumnRange::Whole, 1, 2}}},
+    {"AcceData",
+     {{5, 5, ColumnRange::Whole, 0, GameConstants::FISH_NUM}, {6, 6, ColumnRange::Whole, 1, GameConstants::FISH_NUM}}},
+};
+
+void checkRange(const TableRow& row, int column, const ColumnRange& range) {
+    const bool isPositive = range.kind == ColumnRange::Positive;
+    const double value = range.kind == ColumnRange::Whole ? row.integer(column) : row.real(column);
+    if (value > range.highest || value < range.lowest || (isPositive && value == range.lowest))
+        row.fail(column, fmt::format("{} must be {} {} and at most {}", row.quoted(column),
+                                     isPositive ? "more than" : "at least", range.lowest, range.highest));
+}
+
+void checkRanges(const std::string& table, const TableRows& rows) {
+    const auto ranges = columnRanges.find(table);
+    if (ranges == columnRanges.end())
+        return;
+    for (const TableRow& row : rows)
+        for (const ColumnRange& range : ranges->second)
+            for (int column = range.first; column <= range.last; ++column)
+                checkRange(row, column, range);
+}
+
 int totalAchievementId(GameConstants::ACHIEVEMENT_TYPE type) {
     return static_cast<int>(type) - static_cast<int>(GameConstants::ACHIEVEMENT_TYPE::BUS_REWARD) + 1;
 }
@@ -42,11 +137,16 @@ int totalAchievementId(GameConstants::ACHIEVEMENT_TYPE type) {
 } // namespace
 
 void MasterData::load(const TextLoader& loader) {
-    const auto allRows = [&](const char* name, int atLeast) { return loader.loadCSVData(name, "\t", atLeast); };
+    // Ranges are checked once every table has been read, so that a field that is missing or not a number is
+    // reported first, as its record meets it.
+    std::vector<std::pair<std::string, TableRows>> read;
+    const auto allRows = [&](const char* name, int atLeast) {
+        return read.emplace_back(name, loader.loadCSVData(name, "\t", atLeast)).second;
+    };
     const auto firstRows = [&](const char* name, int count) {
-        TableRows rows = allRows(name, count);
+        TableRows rows = loader.loadCSVData(name, "\t", count);
         rows.erase(rows.begin() + count, rows.end());
-        return rows;
+        return read.emplace_back(name, std::move(rows)).second;
     };
 
     charDatas = CharDataMaster(allRows("CharDataMaster", FISH_NUM));
@@ -70,6 +170,78 @@ void MasterData::load(const TextLoader& loader) {
     fill(achievementBonusDatas, firstRows("AchievementBonusData", TOTAL_ACHIEVEMENT_TYPE_NUM));
     fill(objeDatas, firstRows("ObjeData", OBJE_NUM));
     fill(acceDatas, firstRows("AcceData", ACCE_NUM));
+    for (const auto& [table, rows] : read)
+        checkRanges(table, rows);
+    checkRelations();
+}
+
+// What a single column's range cannot say. Ids are row numbers in these tables.
+void MasterData::checkRelations() const {
+    for (int id = 1; id <= charDatas.getLimit(); ++id) {
+        const CharData& animal = charDatas.getData(id);
+        const int top = CharData::CHARACTOR_MAX_STEP;
+        if (animal.getPerformance(top) > money)
+            TableRow::fail("CharDataMaster", id, 5, fmt::format("the income of level {} passes {}", top, money));
+        if (animal.getCost(top) > money)
+            TableRow::fail("CharDataMaster", id, 7, fmt::format("the price of level {} passes {}", top, money));
+    }
+    for (int id = 1; id < fStageDataList.size(); ++id) {
+        if (fStageDataList[id].fishIndexes.empty())
+            TableRow::fail("FStageData", id, 5, "the stage has no animal");
+    }
+    for (int id = 1; id < bonusItems.size(); ++id) {
+        if (const int animal = bonusItems[id].relFishIndex; animal > FISH_NUM && animal <= mainTankAnimals)
+            TableRow::fail("BonusItemData", id, 4, fmt::format("\"{}\" names no animal", animal));
+    }
+    for (int id = 1; id < objeDatas.size(); ++id) {
+        const ObjeData& find = objeDatas[id];
+        if (find.tankID == 0)
+            TableRow::fail("ObjeData", id, 2, "\"0\" names no tank");
+        // The floor lays out 4 spots in front of a small tank and 10 of a middle one, then one at each side. A find
+        // that takes two spots stands in front.
+        const int frontSpots = find.tankID > 0 && tankDataList[find.tankID].tankType == 1 ? 10 : 4;
+        const int lastSpot = find.size == 2 ? frontSpots - 1 : frontSpots + 2;
+        if (find.tankID > 0 && find.posInidex != ObjeData::OWN_PLACE &&
+            (find.posInidex < 1 || find.posInidex > lastSpot))
+            TableRow::fail("ObjeData", id, 3,
+                           fmt::format("\"{}\" must be at least 1 and at most {}, or {}, beside tank {}",
+                                       find.posInidex, lastSpot, ObjeData::OWN_PLACE, find.tankID));
+    }
+    for (int row = 1; const ThemeData& theme : themeDatas) {
+        // The themes that the capsule machine can give each kind of tank.
+        const auto [lowest, highest] =
+            theme.tankType == 1 ? std::pair{static_cast<int>(THEME_TYPE::SP1), static_cast<int>(THEME_TYPE::SP10)}
+                                : std::pair{static_cast<int>(TANK_THEME::SP1), static_cast<int>(TANK_THEME::SP14)};
+        if (theme.themeNo < lowest || theme.themeNo > highest)
+            TableRow::fail("ThemeData", row, 1,
+                           fmt::format("\"{}\" must be at least {} and at most {}", theme.themeNo, lowest, highest));
+        ++row;
+    }
+}
+
+void MasterData::checkPictures(const std::function<bool(const std::string&)>& exists) const {
+    const auto need = [&](const char* table, int row, int column, const std::string& cell, const std::string& picture) {
+        if (!exists(picture))
+            TableRow::fail(table, row, column,
+                           fmt::format("\"{}\" names the picture \"{}\", which no pack holds", printable(cell),
+                                       printable(picture)));
+    };
+    for (int id = 1; id <= charDatas.getLimit(); ++id)
+        for (const std::string& frame : GetFishSpriteNames(id))
+            need("CharDataMaster", id, 1, charDatas.getData(id).name, frame);
+    for (int id = 1; id < bCharaDatas.size(); ++id)
+        for (const std::string& frame : GetBFishSpriteNames(id))
+            need("BCharDataMaster", id, 1, bCharaDatas[id].name, frame);
+    for (int id = 1; id < acceDatas.size(); ++id)
+        need("AcceData", id, 1, acceDatas[id].name1, acceDatas[id].spriteName());
+    for (int id = 1; id < objeDatas.size(); ++id)
+        need("ObjeData", id, 0, std::to_string(objeDatas[id].index), objeDatas[id].spriteName());
+    // The fortune game pictures each row's fortune by its place in the table.
+    for (int row = 0; row < omikujiDatas.size(); ++row) {
+        const OmikujiData& fortune = omikujiDatas[row];
+        need("OmikujiData", row + 1, 1, std::to_string(fortune.type), fmt::format("Stamp{}", fortune.type));
+        need("OmikujiData", row + 1, 0, std::to_string(fortune.index), fmt::format("Item1_{}", row));
+    }
 }
 
 std::vector<std::string> MasterData::GetFishSpriteNames(int fishType) const {

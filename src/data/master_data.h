@@ -7,6 +7,7 @@
 #include "data/progress_records.h"
 #include "data/table.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace kelp {
 // tests can load their own without starting a game. An id outside its table throws std::out_of_range.
 class MasterData : public GameConstants {
 public:
-    // A table that is missing or malformed throws FatalError.
+    // A table that is missing or malformed, or that holds a value outside what its column means, throws FatalError.
     void load(const TextLoader& loader);
+    // Throws FatalError, naming the row and column, for the first picture that a table names and `exists` denies.
+    void checkPictures(const std::function<bool(const std::string&)>& exists) const;
 
     // Animals.
     const std::string& GetCharaName(int fishID) const { return charDatas.getData(fishID).nameTranslation; }
@@ -82,6 +85,7 @@ public:
     Table<AcceData> acceDatas;
 
 private:
+    void checkRelations() const;
     std::string themeName(int tankType, int themeNo) const;
 };
 

@@ -1,6 +1,7 @@
 #include "data/pro.h"
 
 #include "data/status_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -14,6 +15,10 @@ void Pro::onWake() {
 
 void Pro::onCompleteLoader() {
     load(TextLoader(engine().config().assetFolder));
+    // Every picture that a table names is in this pack, which the game has opened by now; opening it again costs
+    // nothing.
+    assets().openPack("resources");
+    checkPictures([](const std::string& name) { return static_cast<bool>(Sprite::find(name)); });
     logDebug("Pro\u3000コンストラクタ終了");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "frame/value_text.h"
 
 #include <fmt/core.h>
@@ -69,7 +70,7 @@ std::string TableRow::paragraph(int column) const {
 int TableRow::integer(int column) const {
     const auto value = valueFromText<int>(text(column));
     if (!value)
-        fail(column, fmt::format("\"{}\" is not a whole number", text(column)));
+        fail(column, fmt::format("{} is not a whole number", quoted(column)));
     return *value;
 }
 
@@ -77,12 +78,20 @@ double TableRow::real(int column) const {
     const auto value = valueFromText<double>(text(column));
     // A decimal comma would be read as a group separator.
     if (!value || !std::isfinite(*value) || text(column).find(',') != std::string::npos)
-        fail(column, fmt::format("\"{}\" is not a number", text(column)));
+        fail(column, fmt::format("{} is not a number", quoted(column)));
     return *value;
 }
 
+std::string TableRow::quoted(int column) const {
+    return "\"" + printable(text(column)) + "\"";
+}
+
 void TableRow::fail(int column, std::string_view problem) const {
-    throw FatalError(fmt::format("CSV/{}.tsv, row {}, column {}: {}.", table_, number_, column + 1, problem));
+    fail(table_, number_, column, problem);
+}
+
+void TableRow::fail(std::string_view table, int row, int column, std::string_view problem) {
+    throw FatalError(fmt::format("CSV/{}.tsv, row {}, column {}: {}.", table, row, column + 1, problem));
 }
 
 TextLoader::TextLoader(const std::filesystem::path& assets) : csvSource(readFolder(assets / "CSV")) {

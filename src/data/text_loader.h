@@ -22,7 +22,11 @@ public:
     int integer(int column) const;
     double real(int column) const;
 
+    // The field in double quotes, with what cannot be printed escaped, for a message.
+    std::string quoted(int column) const;
     [[noreturn]] void fail(int column, std::string_view problem) const;
+    // The same for a record that is checked after its row is gone. Rows count from 1.
+    [[noreturn]] static void fail(std::string_view table, int row, int column, std::string_view problem);
 
 private:
     std::string table_;

@@ -17,8 +17,6 @@ using MyUtil::DIR;
 
 constexpr float firstRowY = -105.0f;
 constexpr float spotWidth = 43.0f;
-// The spot number of the find that has a place of its own.
-constexpr int ownPlace = 20;
 
 // A longer press, or one that moved the floor farther, was a drag.
 constexpr float longestTap = 0.25f;
@@ -88,12 +86,12 @@ void TankManager::dressAsOpen() {
 }
 
 void TankManager::placeFind(const ObjeData& find) {
-    if (find.posInidex == ownPlace) {
+    if (find.posInidex == ObjeData::OWN_PLACE) {
         Obje27->show();
         return;
     }
 
-    ObjeSR->setSprite(fmt::format("オブジェ{:02}", find.index));
+    ObjeSR->setSprite(find.spriteName());
     const DispPosition first = holdForFind(find.posInidex - 1);
     const DispPosition last = find.size == 2 ? holdForFind(find.posInidex - 1) : first;
 

@@ -1,12 +1,16 @@
 #include "data/pro.h"
 #include "data/save/sqlite_manager.h"
 #include "data/status_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_tree.h"
+#include "frame/value_text.h"
 #include "platform/folders.h"
 #include "support/temporary_home.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -21,6 +25,14 @@ TableRow row(std::vector<std::string> fields) {
     return {"Test", 1, std::move(fields)};
 }
 
+// One cell of a shipped table, spoilt, and what the loader is to say of it. Rows count from 1 and columns from 0.
+struct BadCell {
+    const char* table;
+    int row, column;
+    const char* value;
+    const char* message;
+};
+
 // A copy of the shipped tables that a test may spoil.
 class MasterDataTest : public Test {
 protected:
@@ -31,6 +43,23 @@ protected:
         std::filesystem::copy(assetFolder() / "CSV", home.path() / "CSV", recursive | overwrite_existing);
     }
     std::filesystem::path file(const std::string& table) const { return home.path() / "CSV" / (table + ".tsv"); }
+    void spoil(const BadCell& cell) {
+        restore();
+        setCell(cell.table, cell.row, cell.column, cell.value);
+    }
+    // Puts `value` into one cell of a table. Rows count from 1 and columns from 0.
+    void setCell(const std::string& table, int row, int column, const std::string& value) {
+        const std::string text = readFile(file(table));
+        std::vector<std::string> lines;
+        for (const std::string_view line : splitText(text, "\n"))
+            lines.emplace_back(line);
+        std::vector<std::string> fields;
+        for (const std::string_view field : splitText(lines.at(row - 1), "\t"))
+            fields.emplace_back(field);
+        fields.at(column) = value;
+        lines[row - 1] = fmt::format("{}", fmt::join(fields, "\t"));
+        writeFile(file(table), fmt::format("{}", fmt::join(lines, "\n")));
+    }
     MasterData load() const {
         MasterData data;
         data.load(TextLoader(home.path()));
@@ -72,6 +101,101 @@ TEST_F(MasterDataTest, ABadTableStopsTheGameAndSaysWhere) {
             std::filesystem::remove(file(fault.table));
         EXPECT_THAT([&] { load(); }, ThrowsMessage<FatalError>(HasSubstr(fault.message)));
     }
+}
+
+// Each value would have reached the save or stopped a screen in play.
+TEST_F(MasterDataTest, RefusesAValueOutsideWhatItsColumnMeans) {
+    const BadCell cases[]{
+        {"TankAbi", 3, 1, "-1e308", "TankAbi.tsv, row 3, column 2: \"-1e308\" must be at least 1 and at most 1000000."},
+        {"TankAbi", 10, 1, "1e300", "TankAbi.tsv, row 10, column 2: \"1e300\" must be at least 1 and at most"},
+        {"RankGradeUpEffectData", 4, 10, "0",
+         "RankGradeUpEffectData.tsv, row 4, column 11: \"0\" must be more than 0 and at most 1000000."},
+        {"BCharDataMaster", 2, 4, "-2147483648",
+         "BCharDataMaster.tsv, row 2, column 5: \"-2147483648\" must be at least 0 and at most 500."},
+        {"CharDataMaster", 5, 8, "-100",
+         "CharDataMaster.tsv, row 5, column 9: \"-100\" must be at least 1 and at most 20."},
+        {"CharDataMaster", 5, 9, "101", "CharDataMaster.tsv, row 5, column 10"},
+        {"CharDataMaster", 1, 4, "-1",
+         "CharDataMaster.tsv, row 1, column 5: \"-1\" must be at least 0 and at most 1e+156."},
+        {"CharDataMaster", 1, 5, "1e5", "CharDataMaster.tsv, row 1, column 6: the income of level 100 passes 1e+159."},
+        {"CharDataMaster", 7, 5, "-1.08", "CharDataMaster.tsv, row 7, column 6: \"-1.08\" must be more than 0"},
+        {"CharDataMaster", 200, 7, "100",
+         "CharDataMaster.tsv, row 200, column 8: the price of level 100 passes 1e+159."},
+        {"FishingPer", 7, 9, "101", "FishingPer.tsv, row 7, column 10: \"101\" must be at least 0 and at most 100."},
+        {"FStageData", 1, 4, "-5", "FStageData.tsv, row 1, column 5"},
+        {"FStageData", 9, 11, "201", "FStageData.tsv, row 9, column 12"},
+        {"TankData", 3, 12, "10000000", "TankData.tsv, row 3, column 13"},
+        {"BonusItemData", 8, 4, "1000", "BonusItemData.tsv, row 8, column 5: \"1000\" names no animal."},
+        {"OmikujiData", 2, 1, "6", "OmikujiData.tsv, row 2, column 2"},
+        {"ThemeData", 1, 1, "5", "ThemeData.tsv, row 1, column 2: \"5\" must be at least 11 and at most 24."},
+        {"ThemeData", 24, 1, "11", "ThemeData.tsv, row 24, column 2: \"11\" must be at least 1 and at most 10."},
+        {"CollectionData", 1, 3, "13", "CollectionData.tsv, row 1, column 5: \"12\" is less than the smallest size."},
+        {"AcceData", 4, 6, "0", "AcceData.tsv, row 4, column 7"},
+        {"ObjeData", 1, 3, "99999",
+         "ObjeData.tsv, row 1, column 4: \"99999\" must be at least 1 and at most 6, or 20, beside tank 1."},
+        {"ObjeData", 2, 3, "10", "ObjeData.tsv, row 2, column 4: \"10\" must be at least 1 and at most 9, or 20"},
+        {"ObjeData", 12, 3, "-2147483648",
+         "ObjeData.tsv, row 12, column 4: \"-2147483648\" must be at least 1 and at most 9,"},
+        {"ObjeData", 3, 2, "0", "ObjeData.tsv, row 3, column 3: \"0\" names no tank."},
+        {"ObjeData", 3, 2, "101", "ObjeData.tsv, row 3, column 3"},
+    };
+    for (const BadCell& fault : cases) {
+        spoil(fault);
+        EXPECT_THAT([&] { load(); }, ThrowsMessage<FatalError>(HasSubstr(fault.message))) << fault.value;
+    }
+
+    restore();
+    for (int column = 5; column <= 11; ++column)
+        setCell("FStageData", 2, column, "0");
+    EXPECT_THAT([&] { load(); }, ThrowsMessage<FatalError>(EndsWith("row 2, column 6: the stage has no animal.")));
+}
+
+TEST_F(MasterDataTest, RefusesAPictureThatNoPackHolds) {
+    const Engine game({.assetFolder = assetFolder()});
+    assets().openPack("resources");
+    const auto hasPicture = [](const std::string& name) { return static_cast<bool>(Sprite::find(name)); };
+    EXPECT_NO_THROW(load().checkPictures(hasPicture));
+
+    const BadCell cases[]{
+        {"ObjeData", 5, 0, "256",
+         "ObjeData.tsv, row 5, column 1: \"256\" names the picture \"オブジェ256\", which no pack holds."},
+        {"CharDataMaster", 3, 1, "キイロ",
+         "CharDataMaster.tsv, row 3, column 2: \"キイロ\" names the picture \"キイロa\""},
+        {"BCharDataMaster", 35, 1, "ミッシ", "BCharDataMaster.tsv, row 35, column 2"},
+        {"AcceData", 2, 1, "rocks", "AcceData.tsv, row 2, column 2: \"rocks\" names the picture \"もようがえ_rocks\""},
+    };
+    for (const BadCell& fault : cases) {
+        spoil(fault);
+        EXPECT_THAT([&] { load().checkPictures(hasPicture); }, ThrowsMessage<FatalError>(HasSubstr(fault.message)));
+    }
+    // A fortune is pictured by its place in the table.
+    restore();
+    writeFile(file("OmikujiData"), readFile(file("OmikujiData")) + "13\t1\tOne more\n");
+    EXPECT_THAT([&] { load().checkPictures(hasPicture); },
+                ThrowsMessage<FatalError>(HasSubstr("row 13, column 1: \"13\" names the picture \"Item1_12\"")));
+}
+
+TEST_F(MasterDataTest, QuotesACellWithItsUnprintableBytesEscaped) {
+    const struct {
+        const char* cell;
+        const char* quoted;
+    } cases[]{
+        {"1\x1b[2J", "\"1\\x1B[2J\""},
+        {"2\x01\x7f\\", "\"2\\x01\\x7F\\\\\""},
+        {"\xff\xc0\xaf", "\"\\xFF\\xC0\\xAF\""}, // a byte no character starts with, and an overlong "/"
+        {"\xe3\x81", "\"\\xE3\\x81\""},          // a character cut short
+        {"\xed\xa0\x80\xf4\x90\x80\x80", "\"\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\""}, // a surrogate, beyond U+10FFFF
+        {"\xc2\x85", "\"\\u0085\""},                                                 // a control character of Latin-1
+        {"海\xe2\x82\xac", "\"海€\""},
+    };
+    for (const auto& each : cases) {
+        restore();
+        setCell("TankAbi", 1, 1, each.cell);
+        EXPECT_THAT([&] { load(); }, ThrowsMessage<FatalError>(StrEq(fmt::format(
+                                         "CSV/TankAbi.tsv, row 1, column 2: {} is not a number.", each.quoted))));
+        EXPECT_EQ(row({each.cell}).quoted(0), each.quoted);
+    }
+    EXPECT_EQ(row({"a\tb\r\n"}).quoted(0), "\"a\\tb\\r\\n\"");
 }
 
 TEST_F(MasterDataTest, IgnoresExtraRowsAndRefusesIdsOutsideATable) {

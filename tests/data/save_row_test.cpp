@@ -52,7 +52,7 @@ TEST(SaveRow, ValuesAreWrittenAndReadBack) {
     for (const auto& each : cases) {
         const etc_data row = valueToRecord("k", each.value);
         EXPECT_EQ(row.type, each.type);
-        EXPECT_EQ(row.value, each.text);
+        EXPECT_EQ(row.value, std::string(each.text));
         EXPECT_TRUE(recordToValue(row).value == each.readsAs.value_or(each.value)) << each.type << each.text;
     }
 }
@@ -76,12 +76,39 @@ TEST(SaveRow, TextThatWeWouldNotHaveWritten) {
         {"VI", "4\nnull\n", Outcome::BadList, {}},
         {"VVI", "1\tx\t\n", Outcome::BadList, {}},
         {"VS", missing, Outcome::BadList, {}},
+        {"VS", "a\r\nb\r\r\nc\x10z\x10\n", Outcome::Read, SaveList<std::string>{"a", "b\r", "c\x10z\x10"}},
         {"pi", "1", Outcome::UnknownType, {}},
     };
     for (const auto& each : cases) {
         const RowReading reading = recordToValue({"k", each.text, each.type});
         EXPECT_TRUE(reading.outcome == each.outcome && reading.value == each.value)
             << each.type << each.text.value_or("(null)");
+    }
+}
+
+// Whatever a text element holds, it comes back as it was, and text without line ends is written as it stands.
+TEST(SaveRow, TextElementsComeBackWhole) {
+    const struct {
+        SaveList<std::string> elements;
+        const char* text; // if the text is not the elements'
+    } cases[] = {
+        {{"h\r"}, "h\x10r\n"},
+        {{"a\nb", "c"}, "a\x10nb\nc\n"},
+        {{"\r\n", "\r", "\n\n"}},
+        {{"x\ty", "\x10", "\x10n", "\x10\x10r",
+          "\x10"
+          "e"}},
+        {{"null ", "", "\t\t"}, "null \n\n\t\t\n"},
+        {{"\xe9\x80\xb2\t\xe7\x9b\xae", "\xff\r\x10"}},
+    };
+    for (const auto& each : cases) {
+        const etc_data row = valueToRecord("k", each.elements);
+        if (each.text)
+            EXPECT_EQ(row.value, std::string(each.text));
+        EXPECT_TRUE(recordToValue(row).value == SaveValue(each.elements)) << *row.value;
+
+        const SaveList2D<std::string> lists{each.elements, SaveList<std::string>{"\t"}};
+        EXPECT_TRUE(recordToValue(valueToRecord("k", lists)).value == SaveValue(lists)) << *row.value;
     }
 }
 

@@ -41,13 +41,51 @@ std::string listCode(const char* prefix) {
     return std::string(prefix) + ELEMENT_LETTER<T>;
 }
 
+// A text element may hold the characters that end elements and lines. Each of them, and the escape itself, is written
+// as the escape and a letter, so that the element comes back whole. Text without them is written as it stands, so
+// every save that holds none reads as it always has, and an escape before any other letter is read as it stands.
+constexpr char ESCAPE = '\x10';
+constexpr std::pair<char, char> ESCAPES[] = {{'e', ESCAPE}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
+
+// A tab ends an element only in a list of lists.
+std::string escapedText(const std::string& text, char terminator) {
+    std::string written;
+    for (const char c : text) {
+        const auto* escape = std::ranges::find(ESCAPES, c, &std::pair<char, char>::second);
+        if (escape != std::end(ESCAPES) && (c != '\t' || terminator == '\t'))
+            written += {ESCAPE, escape->first};
+        else
+            written += c;
+    }
+    return written;
+}
+
+std::string unescapedText(std::string_view text) {
+    std::string read;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto* escape = std::end(ESCAPES);
+        if (text[i] == ESCAPE && i + 1 < text.size())
+            escape = std::ranges::find(ESCAPES, text[i + 1], &std::pair<char, char>::first);
+        if (escape == std::end(ESCAPES)) {
+            read += text[i];
+        } else {
+            read += escape->second;
+            ++i;
+        }
+    }
+    return read;
+}
+
 // ---- Writing
 
 template <Scalar T>
 std::string getListValue(const SaveList<T>& list, char terminator = '\n') {
     std::string text;
     for (const auto& element : list) {
-        text += element ? valueToText(*element) : "null";
+        if constexpr (std::is_same_v<T, std::string>)
+            text += element ? escapedText(*element, terminator) : "null";
+        else
+            text += element ? valueToText(*element) : "null";
         text += terminator;
     }
     return text;
@@ -141,7 +179,12 @@ std::optional<SaveList<T>> readElements(const std::vector<std::string_view>& pie
     SaveList<T> list;
     list.reserve(pieces.size());
     for (const auto piece : pieces) {
-        list.push_back(piece == "null" || piece == "undefined" ? std::nullopt : valueFromText<T>(piece));
+        if (piece == "null" || piece == "undefined")
+            list.emplace_back();
+        else if constexpr (std::is_same_v<T, std::string>)
+            list.emplace_back(unescapedText(piece));
+        else
+            list.push_back(valueFromText<T>(piece));
         if (!list.back() && !std::is_same_v<T, std::string>)
             return std::nullopt;
     }

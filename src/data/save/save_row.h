@@ -11,6 +11,7 @@ namespace kelp {
 //   PS PF PI PB PUI PD PL   text, float, int, truth value, unsigned, double, 64-bit int
 //   P                       a missing value
 //   V + element letter      a list, one element a line (a float element is N, not F)
+//                           (a text element escapes whatever would end it or its line)
 //   VV + element letter     a list of lists, one list a line and a tab after each element
 //   A, AA                   a dictionary; AA if it holds further dictionaries
 //

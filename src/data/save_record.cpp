@@ -2,6 +2,7 @@
 
 #include "data/game_constants.h"
 #include "data/save/save_value.h"
+#include "data/status_manager.h"
 #include "frame/value_text.h"
 
 #include <algorithm>
@@ -14,9 +15,22 @@ namespace {
 template <class... T>
 using MemberOf = std::variant<T MyData::*...>;
 
+// Holds every 64-bit integer and every double exactly.
+using AnyNumber = long double;
+static_assert(std::numeric_limits<AnyNumber>::digits >= 64);
+
+// The values that play can give a scalar. A stored one outside them is as unreadable as text that is no number.
+struct Bounds {
+    AnyNumber lowest = std::numeric_limits<AnyNumber>::lowest();
+    AnyNumber highest = std::numeric_limits<AnyNumber>::max();
+
+    bool hold(AnyNumber number) const { return number >= lowest && number <= highest; }
+};
+
 struct Field {
     const char* key;
     MemberOf<int, std::int64_t, double, std::vector<int>, std::vector<std::int64_t>, std::vector<std::string>> member;
+    Bounds bounds = {};
 };
 
 // The keys are fixed by the saves that exist, misspellings and all.
@@ -29,9 +43,9 @@ constexpr Field FIELDS[] = {
     {"testHouchiCnt", &MyData::testHouchiCnt},
     {"testHouchiCnt2", &MyData::testHouchiCnt2},
     {"gachaCoolTime", &MyData::gachaCoolTime},
-    {"money", &MyData::money},
-    {"smoney", &MyData::smoney},
-    {"gem", &MyData::gem},
+    {"money", &MyData::money, {0, StatusManager::NUMBER_MAX}},
+    {"smoney", &MyData::smoney, {0, StatusManager::SMONEY_MAX}},
+    {"gem", &MyData::gem, {0, StatusManager::GEM_MAX}},
     {"objectLvs", &MyData::objectLvs},
     {"overLimitLvs", &MyData::overLimitLvs},
     {"houchi_pool_sec", &MyData::houchi_pool_sec},
@@ -62,7 +76,7 @@ constexpr Field FIELDS[] = {
     {"achievementValues", &MyData::achievementValues},
     {"achievementSteps", &MyData::achievementSteps},
     {"fishingStagePlayCnt", &MyData::fishingStagePlayCnt},
-    {"chicket", &MyData::chicket},
+    {"chicket", &MyData::chicket, {0, StatusManager::CHICKET_MAX}},
     {"gachaCnt", &MyData::gachaCnt},
     {"bigTankTheme", &MyData::bigTankTheme},
     {"bigTankThemesAvail", &MyData::bigTankThemesAvail},
@@ -112,10 +126,6 @@ template <class T>
 constexpr bool IS_LIST<std::vector<T>> = true;
 
 // ---- Values of another kind, which come from imported and hand-written saves, convert only if nothing is lost.
-
-// Holds every 64-bit integer and every double exactly.
-using AnyNumber = long double;
-static_assert(std::numeric_limits<AnyNumber>::digits >= 64);
 
 std::optional<AnyNumber> numberIn(const std::string& text) {
     if (const auto integer = valueFromText<std::int64_t>(text))
@@ -193,8 +203,10 @@ SaveValue toStored(const T& field) {
 }
 
 template <class T>
-bool loadScalar(T& field, const SaveValue& value) {
-    const auto scalar = toScalar<T>(value);
+bool loadScalar(T& field, const SaveValue& value, const Bounds& bounds) {
+    auto scalar = toScalar<T>(value);
+    if (scalar && !bounds.hold(*scalar))
+        scalar.reset();
     field = scalar.value_or(0);
     return scalar.has_value();
 }
@@ -301,7 +313,7 @@ MyData::Misfits MyData::Load(const SaveDictionary& data) {
                 if constexpr (IS_LIST<T>) {
                     if (!loadList(this->*member, *value, fresh.*member))
                         misfits.lists.push_back(field.key);
-                } else if (!loadScalar(this->*member, *value)) {
+                } else if (!loadScalar(this->*member, *value, field.bounds)) {
                     misfits.scalars.push_back(field.key);
                 }
             },

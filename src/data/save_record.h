@@ -117,7 +117,8 @@ struct MyData {
     int openningPlayFlg = 0;
     int isShowAvail = 0; // written, never read back
 
-    // The keys whose values could not be converted to the kind of their field without loss.
+    // The keys whose values could not be converted to the kind of their field without loss, or that lie outside what
+    // play gives the field.
     struct Misfits {
         std::vector<std::string> scalars; // these fields are now 0
         std::vector<std::string> lists;   // these are unchanged

@@ -35,6 +35,7 @@ public:
     static constexpr double NUMBER_MAX = 1e159; // 1000 to the power 53
     static constexpr int SMONEY_MAX = 9'999'999;
     static constexpr int CHICKET_MAX = 999;
+    static constexpr int GEM_MAX = 999;
     // The longest absence that is credited, and the absence after which the rods are full again.
     static constexpr std::int64_t LIMIT_HOUCHI_MILLSEC = 7'200'000;
     static constexpr std::int64_t ROD_RECOVER_HOUCHI_MILLSEC = 3'600'000;

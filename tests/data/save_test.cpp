@@ -221,7 +221,14 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
                                                                        {"money", "value = 'Infinity'", "PD 0"},
                                                                        {"chicket", "value = NULL", "PL 0"},
                                                                        {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
-                                                                       {"fishingLevel", "type = 'ZZ'", "PI 0"}};
+                                                                       {"fishingLevel", "type = 'ZZ'", "PI 0"},
+                                                                       {"gem", "value = '-7'", "PL 0"},
+                                                                       {"gem", "value = '1000'", "PL 0"},
+                                                                       {"chicket", "value = '-100'", "PL 0"},
+                                                                       {"smoney", "value = '-1'", "PI 0"},
+                                                                       {"smoney", "value = '10000000'", "PI 0"},
+                                                                       {"money", "value = '-5'", "PD 0"},
+                                                                       {"money", "value = '1E+160'", "PD 0"}};
     int copies = 0;
     for (const auto& [key, damage, mended] : cases) {
         end();
@@ -238,6 +245,17 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         EXPECT_GT(launch().GetHaveCharaCnt(), 1);
         EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << "reported, and only once";
     }
+
+    // Amounts at their bounds are what play can reach.
+    log.lines.clear();
+    const StatusManager& status = launch(SaveKind::Middle, [](MyData& save) {
+        save.money = StatusManager::NUMBER_MAX;
+        save.smoney = StatusManager::SMONEY_MAX;
+        save.gem = save.chicket = 999;
+    });
+    EXPECT_EQ(std::tuple(status.money(), status.smoney(), status.gem(), status.chicket()),
+              std::tuple(StatusManager::NUMBER_MAX, StatusManager::SMONEY_MAX, 999, 999));
+    EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {

@@ -12,7 +12,6 @@
 namespace kelp {
 namespace {
 
-constexpr int GEM_MAX = 999;
 constexpr int CLEANER_TANK = 10; // the collecting machine comes with this tank
 constexpr int CLEANER_MIN_COINS = 20;
 

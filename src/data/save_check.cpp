@@ -6,10 +6,18 @@
 #include "data/save_record.h"
 #include "engine/core/log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace kelp {
 namespace {
+
+// The values whose loss a player would notice, by the names that the screens give them.
+constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
+    {"money", "money"}, {"smoney", "heart coins"},   {"chicket", "capsule tickets"},        {"gem", "gems"},
+    {"rodCnt", "rods"}, {"spRodCnt", "golden rods"}, {"fishingLevel", "the fishing level"},
+};
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
     table.manager.refuse("is damaged at \"" + key + "\"");
@@ -63,7 +71,23 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
 
 } // namespace
 
-bool checkStoredSave(const MySQL& table) {
+std::string SaveResets::description() const {
+    if (keys.empty())
+        return {};
+    std::vector<std::string> named;
+    for (const auto& [key, name] : PLAYER_NAMES)
+        if (keys.contains(std::string(key)))
+            named.emplace_back(name);
+    if (const std::size_t others = keys.size() - named.size(); others > 0)
+        named.push_back(fmt::format("{} {}value{}", others, named.empty() ? "" : "other ", others == 1 ? "" : "s"));
+
+    std::string what = named.front();
+    for (std::size_t i = 1; i < named.size(); ++i)
+        what += (i + 1 == named.size() ? " and " : ", ") + named[i];
+    return fmt::format("The game has set {} to 0; the save as it was is kept as {}.", what, copy.string());
+}
+
+bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     const bool holdsGame = !isNewSave(table);
     std::set<std::string> lostKeys = table.unparsedKeys;
     if (holdsGame)
@@ -74,6 +98,7 @@ bool checkStoredSave(const MySQL& table) {
         for (const std::string& key : lostKeys)
             logError("\"{}\" in the save {} cannot be read and counts as 0; the file as it was is kept as {}.", key,
                      table.manager.file().string(), copy.string());
+        resets = {std::move(lostKeys), copy};
     }
     return holdsGame;
 }

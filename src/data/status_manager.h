@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_constants.h"
+#include "data/save_check.h"
 #include "data/save_record.h"
 #include "data/themes.h"
 #include "engine/tasks/event.h"
@@ -61,7 +62,8 @@ public:
 
     // The stored save stands, and the next _save() tries everything again.
     Event<> SaveFailed;
-    bool isAwaken = false; // the save is loaded and the time away applied
+    bool isAwaken = false;     // the save is loaded and the time away applied
+    SaveResets resetsAtLaunch; // what the load could not read
 
     // ---- The clock
 

@@ -258,6 +258,19 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
     EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
+TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
+    const std::pair<std::set<std::string>, const char*> cases[] = {
+        {{"money"}, "money"},
+        {{"gem", "smoney"}, "heart coins and gems"},
+        {{"chicket", "money", "spRodCnt"}, "money, capsule tickets and golden rods"},
+        {{"busCoolTime", "money", "lastTime"}, "money and 2 other values"},
+        {{"lastTime"}, "1 value"},
+    };
+    for (const auto& [keys, what] : cases)
+        EXPECT_EQ((SaveResets{keys, "/d/save.db.damaged"}.description()),
+                  fmt::format("The game has set {} to 0; the save as it was is kept as /d/save.db.damaged.", what));
+}
+
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {
     writeSave(SaveKind::Middle);
     sql(change("fishingLevel", "value = '-5'") + change("bgmType", "value = '99'"));

@@ -38,7 +38,7 @@ void StatusManager::onWake() {
     if (!so)
         throw FatalError("The game has no save table to load from.");
     now = MyUtil::GetMsec();
-    if (!checkStoredSave(*so))
+    if (!checkStoredSave(*so, resetsAtLaunch))
         startNewSave();
     fillInLaterKeys();
 

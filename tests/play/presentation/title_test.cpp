@@ -90,6 +90,20 @@ TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
     EXPECT_TRUE(canTap("StartButton"));
 }
 
+TEST_F(Title, TellsOnceWhatTheSaveHasLost) {
+    writeSave(SaveKind::PastOpening, [](MyData& save) { save.gem = -7; });
+    launch();
+    EXPECT_TRUE(waitForText("The game has set gems to 0; the save as it was is kept as " +
+                            (dataFolder() / "save.db.damaged").string() + "."));
+    wait(6);
+    EXPECT_FALSE(shows("could not be read"));
+
+    relaunch();
+    wait(3);
+    EXPECT_FALSE(shows("could not be read"));
+    EXPECT_EQ(status().gem(), 0);
+}
+
 TEST_F(Title, ShowsAnimalsThatAreNotOwnedAsSilhouettes) {
     writeSave(SaveKind::PastOpening, [](MyData& save) { save.charstocks[7] = save.bCharstocks[2] = 1; });
     launch();

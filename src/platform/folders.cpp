@@ -36,4 +36,14 @@ std::filesystem::path configFolder() {
     return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
+bool hasFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none)
+        return false;
+    if (type != std::filesystem::file_type::regular)
+        throw FatalError(fmt::format("Kelpwick cannot use {}, because it is not a regular file.", path.string()));
+    return true;
+}
+
 } // namespace kelp

@@ -16,4 +16,8 @@ std::filesystem::path dataFolder();
 // Where the player's own settings are: $XDG_CONFIG_HOME/kelpwick. It need not exist.
 std::filesystem::path configFolder();
 
+// Whether there is a file at `path` for the game to read. Anything else there, such as a folder or a pipe that would
+// keep the game waiting for ever, is a FatalError that names it.
+bool hasFile(const std::filesystem::path& path);
+
 } // namespace kelp

@@ -67,7 +67,7 @@ bool save() {
 void load() {
     values.clear();
     changed = false;
-    if (std::error_code error; !std::filesystem::exists(file(), error))
+    if (!hasFile(file()))
         return;
     try {
         values = toml::parse_file(file());

@@ -27,6 +27,7 @@ void flatten(const toml::table& table, const std::string& prefix, const std::str
 
 Settings read(const std::string& file) {
     Settings settings;
+    hasFile(file); // the parser tells of a missing file, but would wait on a pipe
     try {
         flatten(toml::parse_file(file), "", file, settings);
     } catch (const toml::parse_error& error) {
@@ -43,7 +44,7 @@ Settings read(const std::string& file) {
 void loadSettings() {
     Settings settings = read(assetFolder() / "settings.toml");
     const auto own = configFolder() / "settings.toml";
-    if (std::error_code error; std::filesystem::exists(own, error)) {
+    if (hasFile(own)) {
         for (auto& [key, value] : read(own)) {
             if (settings.contains(key))
                 settings[key] = std::move(value);

@@ -1,3 +1,5 @@
+#include "data/save/earlier_edition.h"
+#include "data/save/save_database.h"
 #include "platform/data_folder_lock.h"
 #include "platform/folders.h"
 #include "support/temporary_home.h"
@@ -5,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace kelp {
@@ -43,6 +46,20 @@ TEST_F(BadInputTest, ASecondCopy) {
 
 TEST_F(BadInputTest, MalformedSettings) {
     writeFile(configFolder() / "settings.toml", "[links");
+    expectRefusal("", (configFolder() / "settings.toml").string());
+}
+
+// A pipe would keep the game waiting, with no window, for ever.
+TEST_F(BadInputTest, SomethingElseInPlaceOfAFile) {
+    const fs::path earlierSave =
+        EarlierEdition::getDirectoryInfoByPlatform(dataFolder()) / (std::string(APP_PREFIX) + "DB.db");
+    for (const fs::path& file : {configFolder() / "settings.toml", dataFolder() / "preferences.toml", earlierSave}) {
+        fs::create_directories(file.parent_path());
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        expectRefusal("", file.string() + ", because it is not a regular file");
+        fs::remove(file);
+    }
+    fs::create_directory(configFolder() / "settings.toml");
     expectRefusal("", (configFolder() / "settings.toml").string());
 }
 

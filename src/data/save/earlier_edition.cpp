@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "frame/value_text.h"
 #include "platform/amf/amf.h"
+#include "platform/folders.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
@@ -109,7 +110,7 @@ EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
     table.trace("ある？" + recordFile.string() + " :::" + valueToText(isPresent(recordFile)));
 
-    if (isPresent(databaseFile))
+    if (hasFile(databaseFile))
         return {convertOldDatabase(databaseFile, table), {}};
     if (!isPresent(recordFile))
         return {};

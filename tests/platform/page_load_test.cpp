@@ -1,9 +1,12 @@
+#include "platform/folders.h"
 #include "platform/web/page_load.h"
 #include "platform/web/web_address.h"
 #include "support/loopback_server.h"
 #include "support/temporary_home.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
 
 namespace kelp {
 namespace {
@@ -82,6 +85,18 @@ TEST(PageLoad, APackagedAddressStaysInItsFolder) {
     EXPECT_EQ(load(origin + "/terms.html?a=b").status, 200);
     for (const char* path : {"/../settings.toml", "/%2e%2e/settings.toml", "//etc/passwd", "/"})
         EXPECT_NE(load(origin + path).status, 200) << path;
+}
+
+TEST(PageLoad, ThePainterRefusesAViewportOutOfRange) {
+    const TemporaryHome home;
+    const auto log = home.path() / "log";
+    for (const char* size : {"0 0", "nan 100", "100 inf", "1e9 100", "-5 100", "100 12abc"}) {
+        const auto command = fmt::format("'{}' '{}/terms.html' {} '{}' </dev/null >/dev/null 2>'{}'",
+                                         (programFolder() / "kelpwick-page").string(), packagedOrigin, size,
+                                         (assetFolder() / "web").string(), log.string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << size;
+        EXPECT_THAT(readFile(log), testing::HasSubstr("is out of range")) << size;
+    }
 }
 
 } // namespace

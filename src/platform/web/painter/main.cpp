@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +35,16 @@ void limitResources() {
     // The sanitizer reserves terabytes.
     if (!__has_feature(address_sanitizer))
         limit(RLIMIT_DATA, 512 << 20);
+}
+
+// A side of the viewport, in CSS pixels: no page is painted taller than that, nor is a window wider.
+std::optional<float> sideOf(const char* text) {
+    float side = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, side);
+    if (error != std::errc() || stop != end || !(side >= 1 && side <= HtmlPage::greatestHeight))
+        return std::nullopt;
+    return side;
 }
 
 bool isStoppedWithin(int milliseconds) {
@@ -87,9 +99,15 @@ int main(int count, char** arguments) {
         std::cerr << "This program draws web pages for Kelpwick, which starts it by itself.\n";
         return 2;
     }
+    const auto width = kelp::sideOf(arguments[2]);
+    const auto height = kelp::sideOf(arguments[3]);
+    if (!width || !height) {
+        std::cerr << "The viewport " << arguments[2] << " x " << arguments[3] << " is out of range: each side must be "
+                  << "a number from 1 to " << kelp::HtmlPage::greatestHeight << ".\n";
+        return 2;
+    }
     kelp::limitResources();
-    const kelp::Vec2 viewport{std::strtof(arguments[2], nullptr), std::strtof(arguments[3], nullptr)};
-    kelp::load(arguments[1], viewport, arguments[4]).write(std::cout);
+    kelp::load(arguments[1], {*width, *height}, arguments[4]).write(std::cout);
     // Without tidying up after the font libraries, which never free everything.
     std::_Exit(std::cout.flush() ? 0 : 1);
 }

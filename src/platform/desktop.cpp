@@ -12,6 +12,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <ctime>
 #include <random>
 
@@ -29,6 +30,27 @@ double secondsSinceBoot() {
     clock_gettime(CLOCK_BOOTTIME, &time);
     return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
 }
+
+volatile std::sig_atomic_t isHungUp = 0;
+
+// SDL turns SIGINT and SIGTERM into a request to quit, which saves. SIGHUP, which comes when the terminal that started
+// the game is closed, is one too.
+class HangUpAsQuit {
+public:
+    HangUpAsQuit() {
+        isHungUp = 0;
+        struct sigaction action{};
+        action.sa_handler = [](int) { isHungUp = 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGHUP, &action, &previous);
+    }
+    HangUpAsQuit(const HangUpAsQuit&) = delete;
+    HangUpAsQuit& operator=(const HangUpAsQuit&) = delete;
+    ~HangUpAsQuit() { sigaction(SIGHUP, &previous, nullptr); }
+
+private:
+    struct sigaction previous{};
+};
 
 struct DesktopGraphics : GraphicsDevice {
     void makeCurrent() override {}
@@ -53,6 +75,8 @@ public:
             const double seconds = secondsSinceLastFrame();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 handle(event);
+            if (isHungUp)
+                host.engine().requestQuit();
             if (host.isInBackground())
                 SDL_WaitEventTimeout(nullptr, backgroundWaitMilliseconds);
             else if (const int steps = pacer.stepsFor(seconds))
@@ -152,6 +176,8 @@ private:
         }
     }
 
+    // First, so that a hang-up while the game loads is not lost.
+    HangUpAsQuit hangUp;
     GameHost host;
     Window& window;
     StepPacer pacer;

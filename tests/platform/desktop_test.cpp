@@ -59,6 +59,11 @@ protected:
         std::raise(SIGTERM);
     }
 
+    static Task hangUp() {
+        co_await until([] { return frameCount() > 2; });
+        std::raise(SIGHUP);
+    }
+
     TemporaryHome home;
     VirtualDisplay display{home.path()};
     Probe::Notes notes;
@@ -74,6 +79,12 @@ TEST_F(DesktopTest, TheWindowDrawsTakesAClickAndSleepsWhileMinimised) {
 TEST_F(DesktopTest, ALongGapIsATripToTheBackgroundThatBeganAtTheLastFrame) {
     EXPECT_EQ(play(fallAsleep()), 0);
     EXPECT_THAT(notes, ElementsAre("away", MatchesRegex("back 1[1-9]"), "quit"));
+}
+
+// As when the terminal that started the game is closed.
+TEST_F(DesktopTest, AHangUpQuitsAsTerminatingDoes) {
+    EXPECT_EQ(play(hangUp()), 0);
+    EXPECT_THAT(notes, ElementsAre("quit"));
 }
 
 } // namespace

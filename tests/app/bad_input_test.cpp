@@ -22,7 +22,7 @@ protected:
     void expectRefusal(const std::string& environment, const std::string& cause) {
         const auto log = home.path() / "log";
         const auto command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{}' SDL_AUDIODRIVER=dummy "
-                                         "SDL_VIDEODRIVER=offscreen {} timeout 60 '{}' 2>'{}'",
+                                         "SDL_VIDEODRIVER=offscreen {} timeout -k 10 60 '{}' 2>'{}'",
                                          home.path().string(), environment, program.string(), log.string());
         const int status = std::system(command.c_str());
         EXPECT_EQ(WEXITSTATUS(status), 1) << cause;

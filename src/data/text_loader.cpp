@@ -1,6 +1,7 @@
 #include "data/text_loader.h"
 
 #include "engine/core/error.h"
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 #include "frame/value_text.h"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace kelp {
 namespace {
@@ -40,12 +39,10 @@ std::map<std::string, std::string> readFolder(const std::filesystem::path& folde
     std::map<std::string, std::string> texts;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        if (entry.path().extension() != ".tsv" || !file)
+        if (entry.path().extension() != ".tsv")
             continue;
-        std::ostringstream text;
-        text << file.rdbuf();
-        texts[entry.path().stem().string()] = std::move(text).str();
+        if (auto text = fileBytes(entry.path()))
+            texts[entry.path().stem().string()] = std::move(*text);
     }
     return texts;
 }

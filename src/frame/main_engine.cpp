@@ -181,10 +181,8 @@ void MainEngine::tellScene(void (IFScene::*notice)()) {
         for (Component* component : scene->node().findAllBelow<Component>())
             if (auto* listener = dynamic_cast<IFScene*>(component); listener && &component->node() == &scene->node())
                 (listener->*notice)();
-    } catch (const FatalError&) {
-        throw;
-    } catch (const std::exception& error) {
-        reportFailure(fmt::format("{}: {}", describe(scene.get()), error.what()));
+    } catch (...) {
+        detail::reportCurrentException(describe(scene.get()));
     }
 }
 

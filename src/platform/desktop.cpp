@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <csignal>
 #include <ctime>
+#include <new>
 #include <random>
 
 namespace kelp {
@@ -194,6 +195,8 @@ int runOnDesktop(const GameInstaller& install) {
         return 0;
     } catch (const FatalError& error) {
         reportFatalError(error.what());
+    } catch (const std::bad_alloc&) {
+        reportFatalError("Kelpwick has run out of memory; close other programs and start it again.");
     } catch (const std::exception& error) {
         reportFatalError(fmt::format("Kelpwick has stopped because of an error ({}).", error.what()));
     }

@@ -5,9 +5,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cerrno>
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace kelp {
@@ -35,6 +38,17 @@ void keepLibrariesLoaded() {
         &names);
     for (const auto& name : names)
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+// A GL driver that cannot be loaded for want of memory looks like no driver at all. Mesa's software one takes about
+// 160 MB of addresses with its compiler, so a process that has not that much left has run out.
+bool hasRoomForDriver() {
+    constexpr std::size_t driverBytes = 256 << 20;
+    void* block = mmap(nullptr, driverBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return errno != ENOMEM;
+    munmap(block, driverBytes);
+    return true;
 }
 
 } // namespace
@@ -86,6 +100,8 @@ Window::Window(bool headless, Size size)
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));
     keepLibrariesLoaded();
+    if (!context && !hasRoomForDriver())
+        throw std::bad_alloc();
     if (!context)
         throw FatalError(fmt::format("Kelpwick needs OpenGL ES 2, which is not available ({}).", SDL_GetError()));
     if (!headless)

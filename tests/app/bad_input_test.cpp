@@ -37,6 +37,9 @@ TEST_F(BadInputTest, AnUnusableDevice) {
     expectRefusal("XDG_DATA_HOME=/proc/none", "cannot write to its data folder /proc/none/kelpwick");
     expectRefusal("env -u SDL_VIDEODRIVER", "cannot find a display");
     expectRefusal("SDL_VIDEODRIVER=dummy", "needs OpenGL ES 2");
+    // Without the room to load a GL driver.
+    if (!__has_feature(address_sanitizer))
+        expectRefusal("EGL_LOG_LEVEL=fatal prlimit --as=200000000", "run out of memory");
 }
 
 TEST_F(BadInputTest, ASecondCopy) {

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -53,6 +56,35 @@ protected:
     AudioClip tone;
     AudioChannel& channel = audio().effect(0);
 };
+
+// Exits with 3 if the pack needs more memory than is left.
+void loadWithLittleMemoryLeft(std::string_view pack) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t addresses = pages * sysconf(_SC_PAGESIZE) + (1 << 20);
+    const rlimit limit{addresses, addresses};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        audio().loadPack(pack);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+// Reading a clip needs more memory than is left, and that is no damage to the file.
+TEST_F(AudioTest, RunningOutOfMemoryIsNotADamagedFile) {
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "the sanitizer reserves terabytes of addresses";
+    file = home.path() / "packs/noise/Noise.ogg";
+    std::filesystem::create_directories(file.parent_path());
+    writeFile(file.parent_path() / "manifest", "kelpwick pack 1\nNoise.ogg\nend\n");
+    const auto command = "sox -n -r 44100 -c 2 -C 10 '" + file.string() + "' synth 90 whitenoise";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_GT(std::filesystem::file_size(file), 3u << 20);
+
+    EXPECT_EXIT(loadWithLittleMemoryLeft("noise"), ExitedWithCode(3), "");
+}
 
 TEST_F(AudioTest, AClipPlaysForItsLengthInGameTimeLessPauses) {
     EXPECT_EQ(tone.name(), "Tone");

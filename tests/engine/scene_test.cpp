@@ -111,7 +111,7 @@ TEST_F(SceneTest, AHeldSceneWaitsThenReplacesAllButKeptNodes) {
     EXPECT_THAT(log, Contains("wake"));
 }
 
-TEST_F(SceneTest, AFailingHookIsReportedAndOnlyAFatalErrorStopsTheGame) {
+TEST_F(SceneTest, AFailingHookIsReportedAndOnlyAFatalErrorOrWantOfMemoryStopsTheGame) {
     const LogCapture quiet;
     Probe& probe = root().addChild("a").addChild("b").add<Probe>(log);
     root().addChild("c").add<Probe>(log, "c ");
@@ -122,6 +122,8 @@ TEST_F(SceneTest, AFailingHookIsReportedAndOnlyAFatalErrorStopsTheGame) {
 
     probe.during["step"] = [] { throw FatalError("No save."); };
     EXPECT_THROW(step(), FatalError);
+    probe.during["step"] = [] { throw std::bad_alloc(); };
+    EXPECT_THROW(step(), std::bad_alloc);
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {

@@ -2,12 +2,12 @@
 
 #include "engine/assets/pack_manifest.h"
 #include "engine/assets/sprite_data.h"
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 namespace kelp {
@@ -58,12 +58,9 @@ std::string Assets::pathOf(std::string_view file) const {
 
 std::optional<std::string> Assets::readText(std::string_view file) const {
     const std::string path = pathOf(file);
-    std::ifstream in(path, std::ios::binary);
-    if (std::error_code error; !in || !fs::is_regular_file(path, error))
+    if (std::error_code error; !fs::is_regular_file(path, error))
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return fileBytes(path);
 }
 
 std::vector<std::string> Assets::list(std::string_view folder) const {

@@ -3,14 +3,13 @@
 #include "engine/assets/pack_manifest.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/error.h"
+#include "engine/core/file_bytes.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
-#include <fstream>
-#include <sstream>
 
 namespace kelp {
 
@@ -23,12 +22,10 @@ struct ClipData {
 namespace {
 
 AudioClip readClip(const std::filesystem::path& file) {
-    const std::ifstream in(file, std::ios::binary);
-    if (!in)
+    auto content = fileBytes(file);
+    if (!content)
         throw FatalError(fmt::format("The sound file {} is missing or cannot be read.", file.string()));
-    std::ostringstream content;
-    content << in.rdbuf();
-    const auto bytes = std::make_shared<const std::string>(std::move(content).str());
+    const auto bytes = std::make_shared<const std::string>(std::move(*content));
     const auto stream = OggStream::open(bytes);
     if (!stream || !OggStream::isIntact(*bytes))
         throw FatalError(fmt::format("The sound file {} is damaged.", file.string()));

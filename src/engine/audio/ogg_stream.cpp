@@ -2,7 +2,9 @@
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <vorbis/vorbisfile.h>
 
 namespace kelp {
@@ -17,6 +19,8 @@ OggStream::~OggStream() {
 std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::string> bytes) {
     std::unique_ptr<OggStream> stream(new OggStream(std::move(bytes)));
     std::FILE* memory = fmemopen(const_cast<char*>(stream->bytes->data()), stream->bytes->size(), "r");
+    if (!memory && errno == ENOMEM)
+        throw std::bad_alloc();
     if (!memory)
         return nullptr;
     // On success the decoder owns the handle.
@@ -35,7 +39,7 @@ bool OggStream::isIntact(std::string_view bytes) {
     const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> cleanUp(&pages, ogg_sync_clear);
     char* buffer = ogg_sync_buffer(&pages, std::ssize(bytes));
     if (!buffer)
-        return false;
+        throw std::bad_alloc();
     std::ranges::copy(bytes, buffer);
     ogg_sync_wrote(&pages, std::ssize(bytes));
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 namespace kelp {
@@ -65,6 +66,8 @@ void detail::reportCurrentException(std::string_view where) {
     try {
         throw;
     } catch (const FatalError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& error) {
         reportFailure(fmt::format("{}: {}", where, error.what()));

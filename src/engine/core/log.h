@@ -55,7 +55,8 @@ private:
 };
 
 namespace detail {
-// Call inside a catch block. Lets a FatalError through and reports anything else as a failure at `where`.
+// Call inside a catch block. Lets a FatalError through, and a failed allocation, after which nothing can be trusted to
+// work; reports anything else as a failure at `where`.
 void reportCurrentException(std::string_view where);
 } // namespace detail
 

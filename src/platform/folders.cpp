@@ -36,13 +36,28 @@ std::filesystem::path configFolder() {
     return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
-bool hasFile(const std::filesystem::path& path) {
+bool hasFile(const std::filesystem::path& path, std::string_view advice) {
+    namespace fs = std::filesystem;
+    const auto refuse = [&](const fs::path& at, const std::string& because) {
+        throw FatalError(fmt::format("Kelpwick cannot use {}, because {}{}.", at.string(), because, advice));
+    };
     std::error_code error;
-    const auto type = std::filesystem::status(path, error).type();
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none)
+    const auto type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found && error == std::errc::no_such_file_or_directory) {
+        // A link that leads nowhere, on the way or at the end, may lead to a disk that is not mounted now.
+        for (fs::path at = path; at.has_relative_path(); at = at.parent_path()) {
+            if (fs::status(at, error).type() != fs::file_type::not_found)
+                break;
+            if (fs::symlink_status(at, error).type() == fs::file_type::symlink)
+                refuse(at, "it is a link to something that is not there");
+        }
         return false;
-    if (type != std::filesystem::file_type::regular)
-        throw FatalError(fmt::format("Kelpwick cannot use {}, because it is not a regular file.", path.string()));
+    }
+    // Permission, a loop of links or the disk itself: the file may well be there.
+    if (type == fs::file_type::none || type == fs::file_type::not_found)
+        refuse(path, fmt::format("it cannot be examined ({})", error.message()));
+    if (type != fs::file_type::regular)
+        refuse(path, "it is not a regular file");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace kelp {
 
@@ -16,8 +17,9 @@ std::filesystem::path dataFolder();
 // Where the player's own settings are: $XDG_CONFIG_HOME/kelpwick. It need not exist.
 std::filesystem::path configFolder();
 
-// Whether there is a file at `path` for the game to read. Anything else there, such as a folder or a pipe that would
-// keep the game waiting for ever, is a FatalError that names it.
-bool hasFile(const std::filesystem::path& path);
+// Whether there is a file at `path` for the game to read. Only a plain "no such file" means none. Anything else, such
+// as a folder or a pipe that would keep the game waiting for ever, a link to nothing, or a folder on the way that
+// cannot be entered, is a FatalError that names it and ends with `advice` (for instance "; to start afresh, ...").
+bool hasFile(const std::filesystem::path& path, std::string_view advice = {});
 
 } // namespace kelp

@@ -61,6 +61,10 @@ TEST_F(BadInputTest, SomethingElseInPlaceOfAFile) {
         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
         expectRefusal("", file.string() + ", because it is not a regular file");
         fs::remove(file);
+        // A loop of links stands for a folder that cannot be entered, since root, who runs the tests, enters them all.
+        fs::create_symlink(file.filename(), file);
+        expectRefusal("", file.string() + ", because it cannot be examined");
+        fs::remove(file);
     }
     fs::create_directory(configFolder() / "settings.toml");
     expectRefusal("", (configFolder() / "settings.toml").string());

@@ -5,6 +5,7 @@
 #include "support/amf_bytes.h"
 
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
 namespace kelp {
 namespace {
@@ -20,6 +21,17 @@ protected:
         sql("CREATE TABLE $T(key, value, type); INSERT INTO $T VALUES ('ini', '1', 'PI'), ('smoney', '55', 'PI')" +
                 rows + ";",
             oldDatabase);
+    }
+
+    // The game stops with a sentence that names `file` and how to move on, and makes no table, so the next start
+    // imports again.
+    void expectStop(const std::filesystem::path& file, const std::string& advice = "") {
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
+                                           HasSubstr(file.string()),
+                                           HasSubstr(advice.empty() ? "move the folder " + folder.string() : advice),
+                                           testing::Not(HasSubstr("can be written")))));
+        end();
+        EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master;"), "0");
     }
 
     void expectNewGameAndAReport(const std::filesystem::path& source) {
@@ -63,19 +75,11 @@ TEST_F(Import, ADatabaseThatFailsHalfWayGivesNoRows) {
 TEST_F(Import, ADatabaseThatCannotBeReadStopsTheGameUntilItCanBeImported) {
     writeOldDatabase("");
     const std::string whole = readFile(oldDatabase);
-    const auto expectStop = [&](const std::string& cause, const std::string& advice) {
-        const std::string before = readFile(oldDatabase);
-        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(
-                                           testing::AllOf(HasSubstr(oldDatabase.string() + cause), HasSubstr(advice))));
-        end();
-        EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master;"), "0") << "the next start imports again";
-        EXPECT_TRUE(readFile(oldDatabase) == before);
-    };
-
     {
         SQLite::Database otherProgram(oldDatabase.string(), SQLite::OPEN_READWRITE);
         otherProgram.exec("BEGIN EXCLUSIVE");
-        expectStop(" cannot be reached", "no other program has it open");
+        expectStop(oldDatabase.string() + " is in use", "close that program and start again");
+        EXPECT_TRUE(readFile(oldDatabase) == whole);
     }
     EXPECT_EQ(launch().smoney(), 55);
 
@@ -83,8 +87,111 @@ TEST_F(Import, ADatabaseThatCannotBeReadStopsTheGameUntilItCanBeImported) {
         end();
         std::filesystem::remove(saveFile());
         writeFile(oldDatabase, damaged);
-        expectStop(" cannot be read", "to start afresh, move the folder " + folder.string());
+        expectStop(oldDatabase.string() + " cannot be read");
+        EXPECT_TRUE(readFile(oldDatabase) == damaged);
     }
+}
+
+// A link to nothing may lead to a disk that is not mounted, and a folder that cannot be entered may well hold the save:
+// neither is the same as no save. A loop of links stands for every other answer than "no such file", since tests run
+// as root, whom no permission stops.
+TEST_F(Import, AnEarlierFileThatCannotBeExaminedOrReadStopsTheGameUntilItCan) {
+    const std::filesystem::path elsewhere = folder.parent_path() / "on a disk not mounted";
+    for (const auto& file : {oldDatabase, recordFile}) {
+        std::filesystem::create_symlink(file.filename(), file);
+        expectStop(file);
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(elsewhere / file.filename(), file);
+        expectStop(file);
+        std::filesystem::remove(file);
+    }
+    std::filesystem::create_directory(recordFile);
+    expectStop(recordFile);
+    std::filesystem::remove(recordFile);
+    ASSERT_EQ(mkfifo(recordFile.c_str(), 0600), 0);
+    expectStop(recordFile);
+    std::filesystem::remove(recordFile);
+    // Write-only even to root.
+    std::filesystem::create_symlink("/proc/sys/vm/compact_memory", recordFile);
+    expectStop(recordFile);
+    std::filesystem::remove(recordFile);
+
+    std::filesystem::remove(folder);
+    std::filesystem::create_symlink(elsewhere, folder);
+    expectStop(folder);
+    std::filesystem::create_directory(elsewhere);
+    writeOldDatabase("");
+    EXPECT_EQ(launch().smoney(), 55);
+}
+
+// The earlier edition's folder is only ever read, so a database that needs recovery is recovered in a copy of its own.
+TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
+    struct PrivateTemporaryFolder {
+        explicit PrivateTemporaryFolder(std::filesystem::path folder) : path(std::move(folder)) {
+            std::filesystem::create_directory(path);
+            setenv("TMPDIR", path.c_str(), 1);
+        }
+        ~PrivateTemporaryFolder() {
+            if (previous)
+                setenv("TMPDIR", previous->c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+        }
+        std::filesystem::path path;
+        std::optional<std::string> previous =
+            std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    };
+    const PrivateTemporaryFolder temporaryFolder(home.path() / "tmp");
+    const std::filesystem::path& temporary = temporaryFolder.path;
+    const auto files = [&] {
+        std::map<std::string, std::size_t> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found[entry.path().filename().string()] = std::hash<std::string>{}(readFile(entry.path()));
+        return found;
+    };
+    const auto expectImported = [&](int smoney) {
+        const auto before = files();
+        EXPECT_EQ(launch().smoney(), smoney);
+        EXPECT_EQ(files(), before);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+        end();
+        std::filesystem::remove(saveFile());
+    };
+    const std::filesystem::path journal = oldDatabase.string() + "-journal";
+
+    // A crash after the database was written but before its journal was deleted: the journal brings back the 55.
+    writeOldDatabase("");
+    {
+        SQLite::Database writer(oldDatabase.string(), SQLite::OPEN_READWRITE);
+        writer.exec("PRAGMA synchronous = OFF; BEGIN; UPDATE etc_data_game_kelw SET value = '99' WHERE key = 'smoney'");
+        const std::string unfinished = readFile(journal);
+        writer.exec("COMMIT");
+        writeFile(journal, unfinished);
+    }
+    expectImported(55);
+
+    // A change that only the log holds.
+    std::filesystem::remove(journal);
+    writeOldDatabase("");
+    std::string database;
+    std::string log;
+    {
+        SQLite::Database writer(oldDatabase.string(), SQLite::OPEN_READWRITE);
+        writer.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE etc_data_game_kelw SET value = "
+                    "'77' WHERE key = 'smoney'");
+        database = readFile(oldDatabase);
+        log = readFile(oldDatabase.string() + "-wal");
+    }
+    writeFile(oldDatabase, database);
+    writeFile(oldDatabase.string() + "-wal", log);
+    expectImported(77);
+
+    // A pipe would keep the copy waiting for ever.
+    std::filesystem::remove(oldDatabase.string() + "-wal");
+    writeOldDatabase("");
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    expectStop(journal);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

@@ -10,8 +10,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace kelp {
 namespace fs = std::filesystem;
@@ -19,25 +23,135 @@ namespace {
 
 constexpr std::string_view RECORD_SUFFIX = "_prim";
 
-bool isPresent(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
-}
-
 void reportFailure(const fs::path& file, std::string_view cause) {
     logError("The earlier edition's save {} could not be imported ({}).", file.string(), cause);
 }
 
-// A fault of the file, rather than of what it holds, stops the game before the new table is made, so that the next
+// A fault of the files, rather than of what they hold, stops the game before the new table is made, so that the next
 // start imports again: once the fault has passed, or once the player has moved the folder away.
-void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const SQLite::Exception& error) {
-    if (SaveDatabase::isPassing(error))
-        SaveDatabase::cannotReach(file, error);
-    const int code = error.getErrorCode() & 0xff;
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
-        throw FatalError(fmt::format("The earlier edition's save {} cannot be read ({}); to start afresh, move the "
-                                     "folder {} somewhere else.",
-                                     file.string(), error.what(), folder.string()));
+std::string startAfresh(const fs::path& folder) {
+    return fmt::format("; to start afresh, move the folder {} somewhere else", folder.string());
+}
+
+[[noreturn]] void cannotRead(const fs::path& file, const fs::path& folder, std::string_view cause) {
+    throw FatalError(
+        fmt::format("The earlier edition's save {} cannot be read ({}){}.", file.string(), cause, startAfresh(folder)));
+}
+
+[[noreturn]] void isInUse(const fs::path& file) {
+    throw FatalError(
+        fmt::format("The earlier edition's save {} is in use by another program; close that program and start again.",
+                    file.string()));
+}
+
+[[noreturn]] void cannotCopy(const fs::path& file, const fs::path& temporaryFolder, std::string_view cause) {
+    throw FatalError(
+        fmt::format("The earlier edition's save {} cannot be copied into {} to be read ({}); free some room "
+                    "on that disk and start again.",
+                    file.string(), temporaryFolder.string(), cause));
+}
+
+void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& temporaryFolder,
+                            const SQLite::Exception& error) {
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: isInUse(file);
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY: cannotCopy(file, temporaryFolder, error.what());
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: cannotRead(file, folder, error.what());
+    default: return;
+    }
+}
+
+// SQLite keeps its locks at these bytes of a database file; the file format fixes them.
+constexpr off_t PENDING_BYTE = 0x40000000;
+constexpr off_t SHARED_FIRST = PENDING_BYTE + 2;
+constexpr off_t SHARED_SIZE = 510;
+
+// Locks of an open file description, which, unlike a process's own, clash with SQLite's in this process too.
+bool lock(int descriptor, short type, off_t start, off_t length) {
+    struct flock range{};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = start;
+    range.l_len = length;
+    return fcntl(descriptor, F_OFD_SETLK, &range) == 0;
+}
+
+// Takes a share of the database as SQLite's readers do, through the byte that a writer holds while it waits for them to
+// leave. A writer then cannot change the file until `descriptor` is closed.
+void shareOrStop(int descriptor, const fs::path& file, const fs::path& folder) {
+    if (lock(descriptor, F_RDLCK, PENDING_BYTE, 1)) {
+        const bool shared = lock(descriptor, F_RDLCK, SHARED_FIRST, SHARED_SIZE);
+        lock(descriptor, F_UNLCK, PENDING_BYTE, 1);
+        if (shared)
+            return;
+    }
+    if (errno == EAGAIN || errno == EACCES)
+        isInUse(file);
+    cannotRead(file, folder, std::strerror(errno));
+}
+
+// Closing it lets go of its locks.
+struct OpenFile {
+    explicit OpenFile(const fs::path& file) : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor;
+};
+
+// A folder of the game's own for a copy of the earlier database, deleted with all that is in it.
+struct PrivateFolder {
+    explicit PrivateFolder(const fs::path& file) {
+        std::error_code error;
+        const fs::path temporary = fs::temp_directory_path(error);
+        std::string pattern = (temporary / "kelpwick-import-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data()))
+            cannotCopy(file, temporary, error ? error.message() : std::strerror(errno));
+        path = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    fs::path path;
+};
+
+// Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where
+// SQLite may recover it: the earlier edition's folder is only ever read.
+fs::path copyForRecovery(const fs::path& file, const fs::path& folder, const fs::path& copyFolder) {
+    std::vector<fs::path> files{file};
+    for (const char* side : {"-journal", "-wal"})
+        if (fs::path sideFile = file.string() + side; hasFile(sideFile, startAfresh(folder)))
+            files.push_back(std::move(sideFile));
+
+    // Not blocking, in case a pipe has taken the file's place since it was looked at.
+    const OpenFile database(file);
+    if (database.descriptor < 0)
+        cannotRead(file, folder, std::strerror(errno));
+    shareOrStop(database.descriptor, file, folder);
+
+    for (const fs::path& original : files) {
+        std::error_code error;
+        fs::copy_file(original, copyFolder / original.filename(), error);
+        if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+            cannotCopy(file, copyFolder.parent_path(), error.message());
+        if (error)
+            cannotRead(original, folder, error.message());
+    }
+    return copyFolder / file.filename();
 }
 
 std::optional<std::string> textOf(const SQLite::Column& column) {
@@ -108,11 +222,12 @@ SaveDictionary EarlierEdition::convertAmfObject(const amf::Container& object) {
 EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
     const fs::path databaseFile = location / (std::string(APP_PREFIX) + "DB.db");
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
-    table.trace("ある？" + recordFile.string() + " :::" + valueToText(isPresent(recordFile)));
 
-    if (hasFile(databaseFile))
+    if (hasFile(databaseFile, startAfresh(location)))
         return {convertOldDatabase(databaseFile, table), {}};
-    if (!isPresent(recordFile))
+    const bool hasRecord = hasFile(recordFile, startAfresh(location));
+    table.trace("ある？" + recordFile.string() + " :::" + valueToText(hasRecord));
+    if (!hasRecord)
         return {};
 
     table.trace("過去DBがMyFileObject");
@@ -127,8 +242,10 @@ EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
 
 std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, const MySQL& table) const {
     table.trace(std::string(APP_PREFIX) + ".dbをコンバートします");
+    const PrivateFolder copyFolder(file);
+    const fs::path copy = copyForRecovery(file, location, copyFolder.path);
     try {
-        SQLite::Database database(file.string(), SQLite::OPEN_READONLY, SaveDatabase::BUSY_TIMEOUT_MS);
+        SQLite::Database database(copy.string(), SQLite::OPEN_READWRITE, SaveDatabase::BUSY_TIMEOUT_MS);
         SQLite::Statement query(database, "select * from " + table.name);
         std::vector<etc_data> rows;
         std::set<std::string> keys;
@@ -141,7 +258,7 @@ std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, c
         return rows;
     } catch (const std::runtime_error& error) {
         if (const auto* failure = dynamic_cast<const SQLite::Exception*>(&error))
-            stopIfTheFileIsAtFault(file, location, *failure);
+            stopIfTheFileIsAtFault(file, location, copyFolder.path.parent_path(), *failure);
         table.trace("旧データベースは存在するが、" + table.name + " テーブルは存在しない");
         reportFailure(file, error.what());
         return {};
@@ -154,7 +271,7 @@ void EarlierEdition::ReadFileStream(const MySQL& table) {
     try {
         files = recordFiles(location);
     } catch (const fs::filesystem_error& error) {
-        reportFailure(location, error.code().message());
+        cannotRead(location, location, error.code().message());
     }
 
     for (const fs::path& file : files) {
@@ -171,6 +288,10 @@ void EarlierEdition::ReadFileStream(const MySQL& table) {
         } catch (const amf::Error& error) {
             table.trace(file.filename().string() + "はコンバートできないファイルです");
             reportFailure(file, error.what());
+        } catch (const fs::filesystem_error& error) {
+            if (std::string(TABLE_PREFIX) + *setName == table.name)
+                cannotRead(file, location, error.code().message());
+            reportFailure(file, error.code().message());
         }
     }
 }

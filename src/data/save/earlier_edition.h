@@ -35,7 +35,8 @@ public:
 
     const std::filesystem::path& folder() const { return location; }
 
-    // The whole save for that table, or nothing: a save that cannot be read to its end is reported and left out.
+    // The whole save for that table, or nothing: a save that cannot be read to its end is reported and left out. A file
+    // that cannot be examined, opened or copied is a FatalError instead, so that the next start imports again.
     Save read(const MySQL& table);
 
 private:

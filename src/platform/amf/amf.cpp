@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <fstream>
 
 namespace kelp::amf {
@@ -352,15 +353,14 @@ std::optional<Container> readObject(std::string_view bytes) {
 }
 
 std::optional<Container> readObjectFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error)
-        throw Error(error.message());
+    const auto size = std::filesystem::file_size(file);
     if (size > MAX_FILE_SIZE)
         throw Error("the file is too large");
     std::string bytes(size, '\0');
+    errno = 0; // a file that shrank meanwhile sets none
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw Error("the file cannot be read");
+        throw std::filesystem::filesystem_error("cannot read", file,
+                                                std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     return readObject(bytes);
 }
 

@@ -44,6 +44,7 @@ struct Error : std::runtime_error {
 
 // Reads one bare object; its first byte tells the version. Gives nothing for a null, and throws Error for all else.
 std::optional<Container> readObject(std::string_view bytes);
+// The same, but a file that cannot be read to its end throws std::filesystem::filesystem_error instead.
 std::optional<Container> readObjectFile(const std::filesystem::path& file);
 
 // The container that `value` holds, or null.

@@ -29,7 +29,7 @@ protected:
         EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
                                            HasSubstr(file.string()),
                                            HasSubstr(advice.empty() ? "move the folder " + folder.string() : advice),
-                                           testing::Not(HasSubstr("can be written")))));
+                                           testing::Not(HasSubstr("the file can be written")))));
         end();
         EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master;"), "0");
     }
@@ -185,6 +185,14 @@ TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
     writeFile(oldDatabase, database);
     writeFile(oldDatabase.string() + "-wal", log);
     expectImported(77);
+
+    // Without a folder for the copy.
+    const std::filesystem::path notAFolder = temporary / "not a folder";
+    writeFile(notAFolder, "");
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    expectStop(oldDatabase, "cannot be copied into " + notAFolder.string());
+    setenv("TMPDIR", temporary.c_str(), 1);
+    std::filesystem::remove(notAFolder);
 
     // A pipe would keep the copy waiting for ever.
     std::filesystem::remove(oldDatabase.string() + "-wal");

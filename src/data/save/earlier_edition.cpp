@@ -11,6 +11,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -46,8 +47,8 @@ std::string startAfresh(const fs::path& folder) {
 
 [[noreturn]] void cannotCopy(const fs::path& file, const fs::path& temporaryFolder, std::string_view cause) {
     throw FatalError(
-        fmt::format("The earlier edition's save {} cannot be copied into {} to be read ({}); free some room "
-                    "on that disk and start again.",
+        fmt::format("The earlier edition's save {} cannot be copied into {} to be read ({}); see that that folder "
+                    "can be written and has room, and start again.",
                     file.string(), temporaryFolder.string(), cause));
 }
 
@@ -112,11 +113,11 @@ struct OpenFile {
 // A folder of the game's own for a copy of the earlier database, deleted with all that is in it.
 struct PrivateFolder {
     explicit PrivateFolder(const fs::path& file) {
-        std::error_code error;
-        const fs::path temporary = fs::temp_directory_path(error);
+        const char* const variable = std::getenv("TMPDIR");
+        const fs::path temporary = variable && variable[0] == '/' ? variable : "/tmp";
         std::string pattern = (temporary / "kelpwick-import-XXXXXX").string();
-        if (error || !mkdtemp(pattern.data()))
-            cannotCopy(file, temporary, error ? error.message() : std::strerror(errno));
+        if (!mkdtemp(pattern.data()))
+            cannotCopy(file, temporary, std::strerror(errno));
         path = pattern;
     }
     ~PrivateFolder() {

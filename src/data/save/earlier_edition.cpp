@@ -133,16 +133,18 @@ struct PrivateFolder {
 // Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where
 // SQLite may recover it: the earlier edition's folder is only ever read.
 fs::path copyForRecovery(const fs::path& file, const fs::path& folder, const fs::path& copyFolder) {
-    std::vector<fs::path> files{file};
-    for (const char* side : {"-journal", "-wal"})
-        if (fs::path sideFile = file.string() + side; hasFile(sideFile, startAfresh(folder)))
-            files.push_back(std::move(sideFile));
-
     // Not blocking, in case a pipe has taken the file's place since it was looked at.
     const OpenFile database(file);
     if (database.descriptor < 0)
         cannotRead(file, folder, std::strerror(errno));
+    // While the share is held, no writer can change the database or delete its journal, and a journal that one is only
+    // beginning is harmless to roll back.
     shareOrStop(database.descriptor, file, folder);
+
+    std::vector<fs::path> files{file};
+    for (const char* side : {"-journal", "-wal"})
+        if (fs::path sideFile = file.string() + side; hasFile(sideFile, startAfresh(folder)))
+            files.push_back(std::move(sideFile));
 
     for (const fs::path& original : files) {
         std::error_code error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace kelp {
 
@@ -19,5 +20,10 @@ std::filesystem::path configFolder();
 // Whether there is a file at `path` for the game to read. Anything else there, such as a folder or a pipe that would
 // keep the game waiting for ever, is a FatalError that names it.
 bool hasFile(const std::filesystem::path& path);
+
+// Writes `bytes` to a fresh file beside `path`, which then takes its place, so that the file is whole or as it was.
+// Whatever stood at the fresh file's name, such as a pipe that would keep the game waiting, is removed first. On
+// failure errno tells why.
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace kelp

@@ -7,7 +7,6 @@
 #include "platform/share_sheet.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace kelp {
 
@@ -17,10 +16,7 @@ bool writePng(const Picture& picture, const std::filesystem::path& path) {
     if (picture.isEmpty())
         return false;
     const auto bytes = picture.toPng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    file.close();
-    return file.good();
+    return replaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 } // namespace

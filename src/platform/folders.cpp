@@ -2,8 +2,11 @@
 
 #include "platform/fatal_error.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -59,6 +62,28 @@ bool hasFile(const std::filesystem::path& path, std::string_view advice) {
     if (type != fs::file_type::regular)
         refuse(path, "it is not a regular file");
     return true;
+}
+
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::string draft = path.string() + ".new";
+    unlink(draft.c_str());
+    const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0)
+        return false;
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const ssize_t count = write(out, bytes.data(), bytes.size());
+        written = count > 0 || (count < 0 && errno == EINTR);
+        bytes.remove_prefix(count > 0 ? static_cast<std::size_t>(count) : 0);
+    }
+    written = written && fsync(out) == 0;
+    written = close(out) == 0 && written;
+    if (written && rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    const int cause = errno;
+    unlink(draft.c_str());
+    errno = cause;
+    return false;
 }
 
 } // namespace kelp

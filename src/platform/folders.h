@@ -22,4 +22,9 @@ std::filesystem::path configFolder();
 // cannot be entered, is a FatalError that names it and ends with `advice` (for instance "; to start afresh, ...").
 bool hasFile(const std::filesystem::path& path, std::string_view advice = {});
 
+// Writes `bytes` to a fresh file beside `path`, which then takes its place, so that the file is whole or as it was.
+// Whatever stood at the fresh file's name, such as a pipe that would keep the game waiting, is removed first. On
+// failure errno tells why.
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace kelp

@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 #include <sstream>
 #include <toml++/toml.h>
-#include <unistd.h>
 
 namespace kelp::preferences {
 namespace {
@@ -18,15 +17,6 @@ bool changed = false;
 
 std::string file() {
     return dataFolder() / "preferences.toml";
-}
-
-bool writeDurably(const std::string& path, const std::string& text) {
-    std::FILE* out = std::fopen(path.c_str(), "we");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                         fsync(fileno(out)) == 0;
-    return std::fclose(out) == 0 && written;
 }
 
 } // namespace
@@ -54,10 +44,8 @@ bool save() {
         return true;
     std::ostringstream text;
     text << values << '\n';
-    const auto draft = file() + ".new";
-    if (!writeDurably(draft, text.str()) || std::rename(draft.c_str(), file().c_str()) != 0) {
+    if (!replaceFile(file(), text.str())) {
         fmt::print(stderr, "The preferences cannot be written to {} ({}).\n", file(), std::strerror(errno));
-        unlink(draft.c_str());
         return false;
     }
     changed = false;

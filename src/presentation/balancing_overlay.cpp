@@ -15,7 +15,6 @@
 #include "platform/share_sheet.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace kelp {
 
@@ -103,7 +102,7 @@ void TestUI::PlayReword() {
 
 void TestUI::textSave(const std::string& txt) {
     const std::filesystem::path path = dataFolder() / "LogData.txt";
-    if (std::ofstream file(path); !(file << txt << '\n' << std::flush))
+    if (!replaceFile(path, txt + '\n'))
         logError("{} could not be written", path.string());
 }
 

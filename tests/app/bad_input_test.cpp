@@ -66,6 +66,17 @@ TEST_F(BadInputTest, SomethingElseInPlaceOfAFile) {
         expectRefusal("", file.string() + ", because it cannot be examined");
         fs::remove(file);
     }
+
+    // SQLite too opens files beside the save, and waits on a pipe there as well.
+    const std::string save = dataFolder() / "save.db";
+    SQLite::Database(save, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE t(x)");
+    for (const std::string& file : {save + "-journal", save + "-wal", save + "-shm", save}) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        expectRefusal("", file + ", because it is not a regular file");
+        fs::remove(file);
+    }
+
     fs::create_directory(configFolder() / "settings.toml");
     expectRefusal("", (configFolder() / "settings.toml").string());
 }

@@ -4,6 +4,7 @@
 #include "data/save/save_table.h"
 #include "engine/core/error.h"
 
+#include <SQLiteCpp/Database.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -18,6 +19,12 @@ const std::string createTable = "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT
 
 std::string change(const std::string& key, const std::string& assignment) {
     return "UPDATE $T SET " + assignment + " WHERE key = '" + key + "';";
+}
+
+// Moves the rows into a table of another definition, without checking them against it.
+std::string rebuild(const std::string& definition, const std::string& columns = "key, value, type") {
+    return "PRAGMA ignore_check_constraints = ON; CREATE TABLE x" + definition + "; INSERT INTO x SELECT " + columns +
+           " FROM $T; DROP TABLE $T; ALTER TABLE x RENAME TO $T;";
 }
 
 TEST_F(Save, AFirstLaunchStoresANewGame) {
@@ -194,6 +201,14 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {change("ini", "type = 'ZZ'"), "\"ini\""},
         {change("ini", "value = '0'"), "\"ini\""},
         {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
+        // Tables that would refuse the game's rows, or change them, at every save.
+        {"DELETE FROM $T; ALTER TABLE $T DROP COLUMN type;", "has no column \"type\""},
+        {rebuild("(key TEXT NOT NULL, value REAL, type TEXT, PRIMARY KEY (key ASC))"), "\"value\" of its table"},
+        {"DELETE FROM $T;" + rebuild("(key TEXT, value INTEGER, type TEXT) STRICT"), "is INTEGER, not TEXT"},
+        {rebuild("(key TEXT NOT NULL, value TEXT CHECK (value <> '1'), type TEXT, PRIMARY KEY (key ASC))"),
+         "CHECK constraint failed"},
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT, since TEXT NOT NULL, PRIMARY KEY (key ASC))", "*, 'then'"),
+         "NOT NULL constraint failed"},
         // Every save would fail, or land other than as it was written.
         {"ALTER TABLE $T RENAME TO kept; CREATE VIEW $T AS SELECT * FROM kept;", "is a view"},
         {"CREATE TRIGGER keep BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;", "trigger \"keep\""},
@@ -213,6 +228,50 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
     EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
     EXPECT_EQ(stored("ini"), "PI 1");
+}
+
+TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
+    writeSave(SaveKind::Middle);
+    // A file of a format that may only be read fails every write, as one that belongs to another user does.
+    std::string bytes = readFile(saveFile());
+    const char version = std::exchange(bytes[18], 3);
+    writeFile(saveFile(), bytes);
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<FatalError>(testing::AllOf(
+                    HasSubstr(saveFile().string() +
+                              " cannot be written (attempt to write a readonly database); make sure that the file"),
+                    testing::Not(HasSubstr("start afresh")))));
+    end();
+    EXPECT_TRUE(readFile(saveFile()) == bytes);
+
+    // Another program's lock passes, and the next save tries again.
+    bytes[18] = version;
+    writeFile(saveFile(), bytes);
+    std::optional<SQLite::Database> otherProgram(std::in_place, saveFile().string(), SQLite::OPEN_READWRITE);
+    otherProgram->exec("BEGIN IMMEDIATE");
+    StatusManager& status = launch();
+    EXPECT_TRUE(status.isAwaken);
+    otherProgram.reset();
+    status.setMoney(5);
+    status._save("test");
+    EXPECT_EQ(stored("money"), "PD 5");
+}
+
+TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
+    writeSave(SaveKind::Middle);
+    sql(change("smoney", "value = '12x'"));
+    const std::string damaged = readFile(saveFile());
+    {
+        const FileSizeLimit fullDisk(damaged.size() / 2);
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<FatalError>(testing::AllOf(
+                        HasSubstr(saveFile().string() + " has values that cannot be read, and no copy of it can be "
+                                                        "kept ("),
+                        HasSubstr("); see that the disk has room"), testing::Not(HasSubstr("move that file")))));
+        end();
+    }
+    EXPECT_TRUE(readFile(saveFile()) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged"));
 }
 
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {

@@ -8,6 +8,9 @@
 #include "ui/widgets.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -100,6 +103,19 @@ TEST_F(Sharing, APictureThatCannotBeWrittenIsNotShared) {
     wait(1);
     EXPECT_FALSE(shareSheet().last());
     EXPECT_EQ(log.count("could not be written"), 1);
+}
+
+// A pipe left in its place would take the picture, or with no one reading keep the game waiting for ever.
+TEST_F(Sharing, APipeInPlaceOfThePictureIsReplaced) {
+    launchBare();
+    const auto path = dataFolder() / "myImage.png";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    Pro::Instance().Share("Hello", filled(1, 1, red));
+    wait(1);
+    close(reader);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_TRUE(shareSheet().last());
 }
 
 } // namespace

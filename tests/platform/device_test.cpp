@@ -7,7 +7,10 @@
 #include "platform/settings.h"
 #include "support/temporary_home.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace kelp {
@@ -74,15 +77,44 @@ TEST(Preferences, AFailedSaveKeepsTheOldFileAndADamagedFileIsEmpty) {
     writeFile(file, "seMute = 1\n");
     preferences::load();
     preferences::setInt("seMute", 2);
-    fs::create_symlink("/dev/full", file.string() + ".new");
-    EXPECT_FALSE(preferences::save());
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(preferences::save());
+    }
     EXPECT_EQ(readFile(file), "seMute = 1\n");
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
     EXPECT_TRUE(preferences::save());
     EXPECT_EQ(readFile(file), "seMute = 2\n");
 
     writeFile(file, "seMute = \xff");
     preferences::load();
     EXPECT_EQ(preferences::getInt("seMute"), 0);
+}
+
+// Whatever is left at the draft's name is no place to write: a pipe would keep every start waiting for a reader.
+TEST(Preferences, ASaveGoesPastWhateverStandsAtTheDraft) {
+    TemporaryHome home;
+    const auto file = dataFolder() / "preferences.toml";
+    const auto draft = file.string() + ".new";
+    const auto elsewhere = home.path() / "elsewhere";
+    writeFile(elsewhere, "mine");
+    preferences::load();
+    for (int n = 1; n <= 3; ++n) {
+        if (n == 1)
+            ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+        if (n == 2)
+            fs::create_symlink(elsewhere, draft);
+        if (n == 3 && fs::remove(file))
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        // Held open, so that a writer that meets the pipe gets through rather than hangs.
+        const int reader = open(n == 3 ? file.c_str() : draft.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        preferences::setInt("seMute", n);
+        EXPECT_TRUE(preferences::save()) << n;
+        close(reader);
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << n;
+        EXPECT_EQ(readFile(file), fmt::format("seMute = {}\n", n));
+    }
+    EXPECT_EQ(readFile(elsewhere), "mine");
 }
 
 TEST(Opener, PassesTheAddressAsOneArgumentWithoutAShell) {

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -22,6 +23,19 @@ TemporaryHome::TemporaryHome() {
 TemporaryHome::~TemporaryHome() {
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN); // the write is to fail, not the process
+    const rlimit limit{bytes, before.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& content) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 namespace kelp {
 
@@ -17,6 +18,18 @@ public:
 
 private:
     std::filesystem::path root;
+};
+
+// While it lives, a write that would take a file past `bytes` fails, much as on a full disk ("File too large").
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
 };
 
 // Creates the file's folder too.

@@ -3,8 +3,10 @@
 #include "data/save/save_table.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "platform/folders.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -12,6 +14,9 @@ namespace kelp {
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
+    // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        hasFile(path.string() + suffix);
     try {
         database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
@@ -29,8 +34,12 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         logDebug("MySQLにテーブル{}を生成します", fullName);
         try {
             refuseRedirectedWrites(fullName);
+            refuseForeignColumns(fullName);
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
+            tryWriting(*table);
         } catch (const SQLite::Exception& error) {
+            if (isReadOnly(error))
+                cannotWrite(error);
             if (isPassing(error))
                 cannotReach(path, error);
             refuse(fmt::format("cannot be used ({})", error.what()));
@@ -52,6 +61,45 @@ void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
         refuse(fmt::format("cannot be used (its table {} is a view)", tableName));
     refuse(fmt::format("cannot be used (saves to it would pass through the trigger \"{}\")",
                        query.getColumn(1).getString()));
+}
+
+void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
+    std::map<std::string, std::string> types;
+    SQLite::Statement query(*database, "SELECT name, upper(type) FROM pragma_table_info(?)");
+    query.bind(1, tableName);
+    while (query.executeStep())
+        types[query.getColumn(0).getString()] = query.getColumn(1).getString();
+    if (types.empty())
+        return; // no table yet
+    // A column of another type would turn the text written into something else, such as "1" into "1.0".
+    for (const char* column : {"key", "value", "type"}) {
+        const auto found = types.find(column);
+        if (found == types.end())
+            refuse(fmt::format("cannot be used (its table {} has no column \"{}\")", tableName, column));
+        if (found->second != "TEXT")
+            refuse(fmt::format("cannot be used (the column \"{}\" of its table {} is {}, not TEXT)", column, tableName,
+                               found->second.empty() ? "without a type" : found->second));
+    }
+}
+
+void SaveDatabase::tryWriting(MySQL& table) {
+    // Writes back what was loaded and adds a key, as saves do, and then takes it all back. A save that would fail
+    // for ever is found now, rather than at every save of the game that is played.
+    const std::vector<etc_data> rows = table.storedRows();
+    std::string newKey = "~";
+    while (std::ranges::any_of(rows, [&](const etc_data& row) { return row.key == newKey; }))
+        newKey += '~';
+    try {
+        SQLite::Transaction transaction(*database); // rolled back when it ends
+        for (const etc_data& row : rows)
+            table.UpdateRecord(row);
+        table.InsertRecord({newKey, "0", "PI"});
+    } catch (const SQLite::Exception& error) {
+        if (isReadOnly(error) || !isPassing(error))
+            throw;
+        // A full disk now says nothing of the next save, which will tell the player if it fails.
+        logWarning("The save {} could not be tried for writing ({}).", path.string(), error.what());
+    }
 }
 
 std::vector<std::string> SaveDatabase::tableNames() {
@@ -79,6 +127,16 @@ void SaveDatabase::cannotReach(const std::filesystem::path& file, const SQLite::
                                  file.string(), error.what()));
 }
 
+bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {
+    return (error.getErrorCode() & 0xff) == SQLITE_READONLY;
+}
+
+void SaveDatabase::cannotWrite(const SQLite::Exception& error) const {
+    throw FatalError(fmt::format("The save {} cannot be written ({}); make sure that the file and its folder belong "
+                                 "to you and may be written, then start the game again.",
+                                 path.string(), error.what()));
+}
+
 void SaveDatabase::refuse(const std::string& problem) const {
     // A new file would import the earlier edition again, and the damage may have come from there.
     std::error_code ignored;
@@ -97,7 +155,11 @@ std::filesystem::path SaveDatabase::keepCopy() const {
     if (!std::filesystem::copy_file(path, copy, error)) {
         const std::string cause = error.message();
         std::filesystem::remove(copy, error); // half a copy would pass for a whole one
-        refuse(fmt::format("is damaged and no copy of it can be kept ({})", cause));
+        // Nothing is wrong with the file that the player could mend by moving it away.
+        throw FatalError(fmt::format("The save {} has values that cannot be read, and no copy of it can be kept "
+                                     "({}); see that the disk has room and that the folder can be written, then start "
+                                     "the game again.",
+                                     path.string(), cause));
     }
     return copy;
 }

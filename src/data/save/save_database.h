@@ -24,7 +24,7 @@ inline constexpr std::string_view GAME_SAVE_SET = "game_kelw";
 inline constexpr std::string_view SAVE_FILE_NAME = "save.db";
 
 // An open SQLite file and the save tables that have been asked of it. In the game the SQLiteManager owns the one there
-// is; tools make their own. A file that cannot be opened or read is a FatalError, and is left as it is.
+// is; tools make their own. A file that cannot be opened, read or written is a FatalError, and is left as it is.
 class SaveDatabase {
 public:
     // Long enough to outwait someone who is looking at the file, short enough not to freeze the game.
@@ -54,6 +54,14 @@ public:
 private:
     // Writes that a view or a trigger takes over would not land as the game wrote them.
     void refuseRedirectedWrites(const std::string& tableName);
+    void refuseForeignColumns(const std::string& tableName);
+    // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
+    // FatalError; one that fails for the time being is not.
+    void tryWriting(MySQL& table);
+
+    static bool isReadOnly(const SQLite::Exception& error);
+    // Throws the FatalError that asks the player to make the file writable.
+    [[noreturn]] void cannotWrite(const SQLite::Exception& error) const;
 
     std::filesystem::path path;
     EarlierEdition earlier;

@@ -91,7 +91,7 @@ private:
     void rate(FishF& fish, int stageNo, int stageLevel, int fishingLevel, int curPlayCnt) const;
 
     void SetOarAnime();
-    void keepBoatOnStage();
+    void faceBoat(bool toLeft);
 
     Tween reelTo(float length, float duration);
     void followLine();
@@ -109,8 +109,6 @@ private:
     Handle<Node> Bucket_Back;
     Sequence boatAnimeSeq;
     Sequence oarAnimeSeq;
-    Sequence boatTurnSeq;
-    bool isBoatFacingLeft = false;
     bool isNight = false;
 
     int fishNum = FISH_NUM_MAX;

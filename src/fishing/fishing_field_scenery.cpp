@@ -36,13 +36,9 @@ constexpr Scenery sceneries[] = {
     {"SP不思議な海", "strange", "strange", "white"},
 };
 
-constexpr float boatLimitX = 250.0f;
+// The boat reaches about 150 units to either side of the hook, so this keeps all of it on the stage, either way round.
+constexpr float boatLimitX = 170.0f;
 constexpr float boatSpeed = 150.0f;
-// The boat reaches almost 300 units behind the hook, and the hook rows to within 40 units of the right edge and 100 of
-// the left; so the boat turns about the hook to keep its stern towards the middle. It fits either way round while the
-// hook is this near the middle, which keeps it from swinging to and fro there.
-constexpr float boatTurnBand = 15.0f;
-constexpr float boatTurnTime = 0.3f;
 
 void keepSwaying(Node& wave, Vec2 there, Vec2 back) {
     Sequence(wave).append(moveTo(wave, there, 2.5f).linear()).append(moveTo(wave, back, 2.5f).linear()).loopForever();
@@ -89,22 +85,24 @@ void FishingFieldManager::SetRodType(bool isGoldIn) {
 void FishingFieldManager::SetBotMoveAnime2(bool toLeft) {
     StopBoatMoveAnime();
     const float target = toLeft ? -boatLimitX : boatLimitX;
-    boatAnimeSeq = Sequence(*this)
-                       .append(moveX(Rod, target, std::abs(target - Rod->x()) / boatSpeed).linear().onUpdate([this] {
-                           keepBoatOnStage();
-                       }))
-                       .onComplete([this] { StopBoatMoveAnime(); });
+    faceBoat(toLeft);
+    boatAnimeSeq =
+        Sequence(*this).append(moveX(Rod, target, std::abs(target - Rod->x()) / boatSpeed).linear()).onComplete([this] {
+            StopBoatMoveAnime();
+        });
     playSE("MoveSE", 30);
     SetOarAnime();
 }
 
 void FishingFieldManager::SetBoatMoveAnime() {
     StopBoatMoveAnime();
-    const auto turn = [this] { keepBoatOnStage(); };
+    const auto row = [this](float target, float duration) {
+        return moveX(Rod, target, duration).linear().onStart([this, target] { faceBoat(target < Rod->x()); });
+    };
     boatAnimeSeq = Sequence(*this)
-                       .append(moveX(Rod, boatLimitX, 1.0f).linear().onUpdate(turn))
-                       .append(moveX(Rod, -boatLimitX, 2.0f).linear().onUpdate(turn))
-                       .append(moveX(Rod, 0.0f, 1.0f).linear().onUpdate(turn))
+                       .append(row(boatLimitX, 1.0f))
+                       .append(row(-boatLimitX, 2.0f))
+                       .append(row(0.0f, 1.0f))
                        .loopForever();
     SetOarAnime();
 }
@@ -117,20 +115,13 @@ void FishingFieldManager::SetOarAnime() {
                       .loopForever();
 }
 
-void FishingFieldManager::keepBoatOnStage() {
-    const float hookX = Rod->x() + Boat->x();
-    const bool toLeft = isBoatFacingLeft ? hookX <= boatTurnBand : hookX < -boatTurnBand;
-    if (toLeft == isBoatFacingLeft)
-        return;
-    isBoatFacingLeft = toLeft;
-    boatTurnSeq.kill();
-    boatTurnSeq = Sequence(*this).append(scaleX(Boat, toLeft ? -1.0f : 1.0f, boatTurnTime));
+// The boat turns about the hook, which hangs over the middle of the hull, so the hull and the hook stay where they are.
+void FishingFieldManager::faceBoat(bool toLeft) {
+    Boat->setScaleX(toLeft ? -1.0f : 1.0f);
 }
 
 void FishingFieldManager::FaceBoatRight() {
-    boatTurnSeq.kill();
-    isBoatFacingLeft = false;
-    Boat->setScaleX(1.0f);
+    faceBoat(false);
 }
 
 void FishingFieldManager::StopBoatMoveAnime() {

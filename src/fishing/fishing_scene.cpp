@@ -139,7 +139,7 @@ void FishingScene::ShowResultSharePop() {
     isRecording = true;
     fm->FishField->hide();
     fm->Rod->setParent(*ShareObj);
-    fm->Rod->setPosition({138.0f, -78.0f});
+    fm->Rod->setPosition({25.0f, -78.0f});
     fm->FaceBoatRight();
     start(RecordFrame());
 }

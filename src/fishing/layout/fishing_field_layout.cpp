@@ -17,9 +17,12 @@ constexpr int bootOrder = 5;
 constexpr int boatOrder = 30;
 constexpr int frontWaveOrder = 35;
 
-// Where the hands hold the rod in the boat, and where the hook hangs from the rod.
-constexpr Vec2 rodSetAt{-32.0f, 46.0f};
+// The boat is drawn about the hook, which hangs over the middle of the hull: so the boat turns in its own length. The
+// angler sits aft of it, where the hands hold the rod, and the tub stands forward.
 constexpr Vec2 hookSetAt{62.0f, 82.0f};
+constexpr Vec2 rodSetAt{-hookSetAt.x, 46.0f};
+// The hull's picture has its origin under the bow.
+constexpr float hullMiddle = -113.0f;
 
 // Every other copy of the scenery is mirrored, so that they join.
 constexpr float sceneryWidth = 840.0f;
@@ -92,20 +95,18 @@ FishingFieldManager& FishingFieldManager::build(Node& parent) {
     boat.setSorting(layer::BG, boatOrder);
     boat.makeSortingGroup();
     fm.Rod = boat;
-    // The drawing turns about the hook, so the hook's x is its origin.
-    constexpr float hookX = rodSetAt.x + hookSetAt.x;
-    Node& drawing = boat.addChild("Boat", {hookX, 0.0f});
+    Node& drawing = boat.addChild("Boat");
     fm.Boat = drawing;
-    constexpr Vec2 tub{-190.0f - hookX, 62.0f};
+    constexpr Vec2 tub{28.0f, 62.0f};
     constexpr float tubScale = 0.7f;
     fm.Bucket_Back = ui::picture(drawing, "Bucket_Back", "fishing_bucket_back", tub, tubScale).node();
     fm.Bucket_Back->setSorting(layer::Background);
     ui::picture(drawing, "Bucket", "fishing_bucket", tub, tubScale);
-    ui::keepBobbing(ui::picture(drawing, "Angler", "fishing_angler", {-62.0f - hookX, 24.0f}).node(), {0.0f, -2.0f},
-                    2.5f);
-    ui::picture(drawing, "Hull", "fishing_boat", {-hookX, 0.0f});
-    fm.OrlRotateObj = ui::picture(drawing, "Oar", "fishing_oar", {-92.0f - hookX, 30.0f}).node();
-    fm.fishingRod = addRod(drawing, rodSetAt - Vec2{hookX, 0.0f});
+    constexpr float anglerX = rodSetAt.x - 30.0f;
+    ui::keepBobbing(ui::picture(drawing, "Angler", "fishing_angler", {anglerX, 24.0f}).node(), {0.0f, -2.0f}, 2.5f);
+    ui::picture(drawing, "Hull", "fishing_boat", {-hullMiddle, 0.0f});
+    fm.OrlRotateObj = ui::picture(drawing, "Oar", "fishing_oar", {anglerX - 8.0f, 30.0f}).node();
+    fm.fishingRod = addRod(drawing, rodSetAt);
     return fm;
 }
 

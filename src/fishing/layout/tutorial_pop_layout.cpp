@@ -36,14 +36,15 @@ void addRodPictures(TutorialPictures& frame) {
     ui::keepBobbing(ui::picture(start, "Hand", "tapping_hand", {74, -80}, 1.2f).node(), {-10, 14}, 0.9f);
 }
 
-// The field's own boat at half its size, with the rod's tip over the line in the lesson's picture.
+// The field's own boat at half its size, drawn about the hook as there, with the rod's tip over the line in the
+// lesson's picture.
 void addBoat(Node& picture) {
-    Node& boat = picture.addChild("Boat", {-55, 84});
+    Node& boat = picture.addChild("Boat", {-70, 84});
     boat.setScale(Vec2{-0.5f, 0.5f});
-    ui::picture(boat, "Angler", "fishing_angler", {-62, 24});
-    ui::picture(boat, "Hull", "fishing_boat");
-    ui::picture(boat, "Rod", "fishing_rod_golden", {-32, 46});
-    ui::picture(boat, "Hands", "fishing_hands", {-32, 46});
+    ui::picture(boat, "Angler", "fishing_angler", {-92, 24});
+    ui::picture(boat, "Hull", "fishing_boat", {113, 0});
+    ui::picture(boat, "Rod", "fishing_rod_golden", {-62, 46});
+    ui::picture(boat, "Hands", "fishing_hands", {-62, 46});
 }
 
 void addFish(Node& picture, bool isHooked) {

@@ -1,9 +1,11 @@
 #include "data/save/save_database.h"
+#include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "fishing/fishing_rod.h"
 #include "platform/folders.h"
 #include "support/fishing_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace kelp {
@@ -170,23 +172,47 @@ TEST_F(FieldTest, TheHookIsLitAtNightWhicheverRodIsUsed) {
     EXPECT_FALSE(isLit());
 }
 
-TEST_F(FieldTest, TheWholeBoatStaysOnTheStageAtBothEndsOfItsRow) {
+// Frame by frame, a row to the left end, to the right end and back: the boat heads where it is rowed, its hull never
+// jumps back or thins, the hook follows the rowing, and the whole boat stays on the stage, turning at the ends too.
+TEST_F(FieldTest, TheBoatRowsBowFirstAndStaysWholeOnTheStage) {
     startFishing(SaveKind::Middle);
     enterStage(1);
-    for (const auto& [button, hookX] :
-         {std::pair{"PlayUI_LeftButton", -220.0f}, {"PlayUI_RightButton", 280.0f}, {"PlayUI_LeftButton", -220.0f}}) {
+    const Image& hull = field().Rod->at("Boat/Hull").get<Image>();
+    const auto hullDrawn = [&] { return hull.node().worldTransform().bounds(hull.bounds()); };
+    const auto hookX = [&] { return field().fishingRod->GetActiveHookSet().worldPosition().x; };
+    const float hullWidth = hullDrawn().width;
+    const float stepX = 150.0f * frameSeconds;
+    for (const auto& [button, toLeft] :
+         {std::pair{"PlayUI_LeftButton", true}, {"PlayUI_RightButton", false}, {"PlayUI_LeftButton", true}}) {
+        const float way = toLeft ? -1.0f : 1.0f;
+        float lastHook = hookX();
+        float lastHull = hullDrawn().center().x;
         press(pointOf(button));
-        wait(4);
-        release();
-        wait(1);
-        EXPECT_FLOAT_EQ(field().fishingRod->GetActiveHookSet().worldPosition().x, hookX) << button;
-        for (const Image* picture : field().Rod->findAllBelow<Image>()) {
-            if (!picture->node().isVisible())
-                continue;
-            const Rect drawn = picture->node().worldTransform().bounds(picture->bounds());
-            EXPECT_GE(drawn.left(), -320.0f) << button << " " << picture->node().path();
-            EXPECT_LE(drawn.right(), 320.0f) << button << " " << picture->node().path();
+        for (int frame = 0; frame < 4 * stepsPerSecond; ++frame) {
+            if (frame > 0)
+                step();
+            const Rect drawn = hullDrawn();
+            const std::string at = fmt::format("{} frame {}", button, frame);
+            ASSERT_GE(drawn.width, hullWidth * 0.95f) << at;
+            // A turn may shift the hull a little, as its flag goes to the other end.
+            ASSERT_GE((drawn.center().x - lastHull) * way, -24.0f) << at;
+            ASSERT_LE(std::abs(hookX() - lastHook - way * stepX), stepX + 0.01f) << at;
+            // The hull's origin lies under its bow.
+            if (hookX() != lastHook)
+                ASSERT_GT((hull.node().worldPosition().x - drawn.center().x) * way, 0.0f) << at;
+            for (const Image* picture : field().Rod->findAllBelow<Image>()) {
+                if (!picture->node().isVisible())
+                    continue;
+                const Rect all = picture->node().worldTransform().bounds(picture->bounds());
+                ASSERT_GE(all.left(), -320.0f) << at << " " << picture->node().path();
+                ASSERT_LE(all.right(), 320.0f) << at << " " << picture->node().path();
+            }
+            lastHook = hookX();
+            lastHull = drawn.center().x;
         }
+        release();
+        wait(0.5);
+        EXPECT_FLOAT_EQ(hookX(), way * 170.0f) << button;
     }
 }
 

@@ -14,9 +14,9 @@ else()
     endforeach()
 endif()
 
-install(DIRECTORY assets/CSV assets/animations assets/web DESTINATION share/kelpwick)
-install(DIRECTORY ${KELPWICK_ASSET_DIR}/packs/ DESTINATION share/kelpwick/packs)
-install(FILES assets/settings.toml DESTINATION share/kelpwick)
+install(DIRECTORY assets/CSV assets/animations assets/web DESTINATION share/games/kelpwick)
+install(DIRECTORY ${KELPWICK_ASSET_DIR}/packs/ DESTINATION share/games/kelpwick/packs)
+install(FILES assets/settings.toml DESTINATION share/games/kelpwick)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kelpwick.svg)
 
 # The menu starts the game by its full path, because the prefix's bin/ need not be on the PATH of the desktop session.

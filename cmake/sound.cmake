@@ -1,4 +1,4 @@
-# Bakes each source in assets/sound/<pack>/ to share/kelpwick/packs/<pack>/<clip name>.ogg.
+# Bakes each source in assets/sound/<pack>/ to share/games/kelpwick/packs/<pack>/<clip name>.ogg.
 
 include(${CMAKE_CURRENT_LIST_DIR}/pack_manifest.cmake)
 

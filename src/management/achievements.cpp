@@ -28,17 +28,17 @@ struct Goal {
 
 // In the order of the list.
 constexpr Goal goals[] = {
-    {DAILY_BUS_REWARD, true, "Day Tour", "Call in a day tour: x{}", "hud_bus"},
-    {DAILY_MINI_GACHA, true, "Capsule Use", "Use the Pellin Capsule: x{}", "hud_capsule"},
-    {DAILY_SHOW, true, "Main Attraction", "Perform a main tank show: x{}", "goal_star"},
-    {DAILY_FISHING, true, "Mini Fishing", "Go fishing: x{}", "goal_fishing"},
+    {DAILY_BUS_REWARD, true, "Day Tour", "Call in a day tour: ×{}", "hud_bus"},
+    {DAILY_MINI_GACHA, true, "Capsule Use", "Use the Pellin Capsule: ×{}", "hud_capsule"},
+    {DAILY_SHOW, true, "Main Attraction", "Perform a main tank show: ×{}", "goal_star"},
+    {DAILY_FISHING, true, "Mini Fishing", "Go fishing: ×{}", "goal_fishing"},
     {DAILY_ALL, true, "Goal Accomplished", "Complete all Daily Goals", "goal_star"},
-    {BUS_REWARD, false, "Day Tour", "Call in a day tour: x{}", "hud_bus"},
-    {MINI_GACHA, false, "Capsule Use", "Use the Pellin Capsule: x{}", "hud_capsule"},
-    {SHOW, false, "Main Attraction", "Perform a main tank show: x{}", "goal_star"},
-    {FISHING, false, "Mini Fishing", "Go fishing: x{}", "goal_fishing"},
-    {FISH_COUNT, false, "Fish Master", "Animal types caught fishing: x{}", "goal_fishing"},
-    {BIG_FISH_COUNT, false, "Rare Hunter", "Main tank animal types: x{}", "goal_star"},
+    {BUS_REWARD, false, "Day Tour", "Call in a day tour: ×{}", "hud_bus"},
+    {MINI_GACHA, false, "Capsule Use", "Use the Pellin Capsule: ×{}", "hud_capsule"},
+    {SHOW, false, "Main Attraction", "Perform a main tank show: ×{}", "goal_star"},
+    {FISHING, false, "Mini Fishing", "Go fishing: ×{}", "goal_fishing"},
+    {FISH_COUNT, false, "Fish Master", "Animal types caught fishing: ×{}", "goal_fishing"},
+    {BIG_FISH_COUNT, false, "Rare Hunter", "Main tank animal types: ×{}", "goal_star"},
 };
 
 // By RewardKind.

@@ -28,7 +28,7 @@ std::filesystem::path programFolder() {
 }
 
 std::filesystem::path assetFolder() {
-    return programFolder().parent_path() / "share/kelpwick";
+    return programFolder().parent_path() / "share/games/kelpwick";
 }
 
 std::filesystem::path dataFolder() {

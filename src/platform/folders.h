@@ -8,7 +8,8 @@ namespace kelp {
 // Where the running program is.
 std::filesystem::path programFolder();
 
-// The read-only files that ship with the game: packs/, CSV/, animations/, web/ and settings.toml.
+// The read-only files that ship with the game: packs/, CSV/, animations/, web/ and settings.toml, in
+// ../share/games/kelpwick from the program, away from the data folder.
 std::filesystem::path assetFolder();
 
 // Where the game keeps what it writes: $XDG_DATA_HOME/kelpwick. It exists while a game runs.

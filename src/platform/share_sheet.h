@@ -6,8 +6,8 @@
 
 namespace kelp {
 
-// A desktop has no share sheet, so the text goes to the clipboard and the picture stays in its file. A service:
-// `shareSheet()`.
+// A desktop has no share sheet, so the text goes to the clipboard, with line feeds for its line breaks, and the
+// picture stays in its file. A service: `shareSheet()`.
 class ShareSheet {
 public:
     struct Item {

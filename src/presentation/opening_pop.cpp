@@ -26,7 +26,7 @@ constexpr std::string_view lines[] = {
     "Please help make this aquarium a hit!",
     "In order for this place to succeed, it'll need a few things.",
     "You'll need to fish for new animals to put in the tanks.",
-    "As well as care for them and level them up to bring out their best.",
+    "As well as caring for them and leveling them up to bring out their best.",
     "You'll also need to upgrade the tanks and develop souvenirs. ",
     "Don't forget to make sure our visitors leave with a smile.",
     "It's a lot of work, but that's the path to success!",
@@ -36,8 +36,8 @@ constexpr std::string_view lines[] = {
     "...",
     "Well, would you look at that? It seems he enjoyed his time here.",
     "You can check the aquarium's sales here.",
-    "You can also level up animals and go fishing once it's been unlocked. ",
-    "Make use of it to make sure this aquarium succeeds!",
+    "Once we're done here, you can also level up animals and go fishing. ",
+    "Do all you can to make sure this aquarium succeeds!",
     "I'm counting on you!",
 };
 

@@ -30,7 +30,7 @@ protected:
     }
 
     TemporaryHome home;
-    fs::path program = assetFolder() / "../../bin/kelpwick";
+    fs::path program = programFolder() / "kelpwick";
 };
 
 TEST_F(BadInputTest, AnUnusableDevice) {
@@ -95,7 +95,7 @@ TEST_F(BadInputTest, ADamagedOrBusySave) {
 
 TEST_F(BadInputTest, AMissingOrDamagedPack) {
     // A copy of the program looks for its assets beside itself.
-    const auto packs = home.path() / "share/kelpwick/packs";
+    const auto packs = home.path() / "share/games/kelpwick/packs";
     fs::create_directories(packs);
     fs::create_directories(home.path() / "bin");
     fs::copy(program, home.path() / "bin");

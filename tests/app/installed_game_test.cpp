@@ -55,8 +55,11 @@ protected:
 TEST_F(InstalledGameTest, TakesClicksThroughToTheFloorAndSavesWhenTerminated) {
     const fs::path prefix = home.path() / "usr";
     const auto install = fmt::format("cmake --install '{}' --prefix '{}' >/dev/null",
-                                     (assetFolder() / "../..").string(), prefix.string());
+                                     programFolder().parent_path().string(), prefix.string());
     ASSERT_EQ(std::system(install.c_str()), 0);
+    // Installed to ~/.local, share/kelpwick would be the player's data folder, which removing the game must not touch.
+    EXPECT_TRUE(fs::exists(prefix / "share/games/kelpwick/packs/resources"));
+    EXPECT_FALSE(fs::exists(prefix / "share/kelpwick"));
     // The menu starts this copy even when its bin/ is not on the PATH.
     EXPECT_THAT(readFile(prefix / "share/applications/kelpwick.desktop"),
                 testing::HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/kelpwick").string())));

@@ -43,7 +43,7 @@ void fillRow(Node& row, const Handle<AchievementPop>& owner) {
     item.RewardImg = ui::picture(reward, "RewardImg", "", {0, 14});
     item.RewardText = ui::label(reward, "RewardText", "", {0, -34}, {106, 28}, ui::Font(21));
     Node& call = ui::plate(*item.ClearedItem, "Call", {0, 60}, {70, 26}, palette::pink).node();
-    ui::label(call, "Label", "Get!", {}, {62, 26}, ui::Font(19, palette::white));
+    ui::label(call, "Label", "GET!", {}, {62, 26}, ui::Font(19, palette::white));
     ui::keepPulsing(call, 1.12f, 0.9f);
 }
 

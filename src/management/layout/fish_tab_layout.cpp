@@ -114,7 +114,7 @@ CharaTabObj& CharaTabObj::build(Node& parent, UpGradeWindowMng& window) {
 
     tab.RankList = root.addChild("RankList");
     tab.RankCaption =
-        ui::label(*tab.RankList, "Caption", "Tap a rank to level up its animals", {0, bandY}, {560, 44}, Font(26))
+        ui::label(*tab.RankList, "Caption", "Tap a rank to level up its animals.", {0, bandY}, {560, 44}, Font(26))
             .node();
     tab.FishingHint = ui::fishingHint(*tab.RankList, "Higher ranks earn far more. Go fishing to find them!");
     tab.rankScroll =

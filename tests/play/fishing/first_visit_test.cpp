@@ -43,7 +43,7 @@ TEST_F(FirstVisitTest, LeadsFromTheGuidesFirstWordsToANewAnimalOnTheFloor) {
         wait(0.25);
     }
     EXPECT_GT(status().FishingLevel(), 1);
-    readUpTo("If you're having trouble, try leveling up at the previous fishing spot.");
+    readUpTo("If a new spot ever gives you trouble, try leveling up at one you already know.");
 
     const std::vector<int> firsts = fishing().newListTotal;
     ASSERT_FALSE(firsts.empty());
@@ -110,7 +110,7 @@ TEST_F(FirstVisitTest, ABlockAskedForDuringTheLastOnesFadeOpensAfterIt) {
     ASSERT_TRUE(waitForText("Level up!"));
     wait(3);
     tapOn("LevelUpPop/TapArea");
-    readUpTo("If you're having trouble");
+    readUpTo("If a new spot ever gives you trouble");
     readUpTo("Enjoy your time");
     tapWhenReady("BackButton");
     EXPECT_TRUE(waitForText("Today's catch"));

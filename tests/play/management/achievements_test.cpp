@@ -35,6 +35,9 @@ TEST_F(Achievements, DailyGoalsPayOnceAndReturnTheNextDay) {
     tapAndSettle("AchievementButton");
     EXPECT_EQ(pop().iScroll->Range, 11);
     EXPECT_TRUE(shows("16/14"));
+    // Written as every other amount in the game is, and collected with the capsule machine's word.
+    EXPECT_TRUE(shows("Go fishing: ×14"));
+    EXPECT_TRUE(shows("GET!"));
     for (int goal = 0; goal < 4; ++goal)
         collectFirstRow();
     EXPECT_TRUE(shows("4/4"));

@@ -253,6 +253,10 @@ void Fish::SetNewGetAnimation() {
                    .at(0.5f, fade(MainSpriteRenderer, 1.0f, 0.3f).from(0.0f));
 }
 
+void Fish::HideUntilEntrance() {
+    MainSpriteRenderer->setAlpha(0.0f);
+}
+
 void Fish::SetChangeProvMove() {
     provFlg = false;
     state = FISH_STATE::CHANGE_PROV;

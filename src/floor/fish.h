@@ -64,6 +64,8 @@ public:
     void SetChangeTypeAnime2();
     // A new catch drops into its tank and swims across once. It stays in OUTER_MOVE until its owner frees it.
     void SetNewGetAnimation();
+    // Keeps a new catch out of sight until its entrance shows it.
+    void HideUntilEntrance();
 
     // Asks the main animal to leave once its present move has ended.
     void SetChangeProv() { provFlg = true; }

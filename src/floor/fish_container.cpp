@@ -84,6 +84,13 @@ void FishContainer::SetParentTankType(int type) {
         fish->SetParentTankType(type);
 }
 
+void FishContainer::HideNewcomer(int fishType) {
+    const auto newcomer =
+        std::ranges::find_if(fishes, [fishType](const Handle<Fish>& fish) { return fish->GetFishType() == fishType; });
+    if (newcomer != fishes.end())
+        (*newcomer)->HideUntilEntrance();
+}
+
 void FishContainer::StartNewGetAnime(int fishType) {
     bool hasNewcomer = false;
     for (const Handle<Fish>& fish : fishes) {

@@ -20,6 +20,8 @@ public:
     virtual Fish& AddFFish(int fishType);
     void SetParentTankType(int type);
 
+    // Until then the first animal of that kind is out of sight.
+    void HideNewcomer(int fishType);
     // The first animal of that kind makes its entrance in front while the others hold still behind it.
     void StartNewGetAnime(int fishType);
     void CompleteNewGetAnime();

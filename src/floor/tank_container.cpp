@@ -43,6 +43,9 @@ Task TankContainer::Init() {
     logDebug("InitStart {}", gameSeconds());
     takeNewCatches();
     buildTanks();
+    // A lone new catch drops into its tank when its arrival begins, which is after the floor has come into view.
+    if (newGetList.size() == 1)
+        tank(newTankList.front()).HideNewcomer(newGetList.front());
 
     StatusManager& sm = StatusManager::Instance();
     if (Pro::TIME_ONLY_TEST == 0 && sm.testHouchiCnt() > 0)

@@ -197,6 +197,10 @@ void TankManager::RefreshFishContainer() {
     fishField->Refresh();
 }
 
+void TankManager::HideNewcomer(int fishType) {
+    fishField->HideNewcomer(fishType);
+}
+
 void TankManager::StartNewGetAnime(int fishType) {
     fishField->StartNewGetAnime(fishType);
 }

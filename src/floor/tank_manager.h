@@ -83,6 +83,7 @@ public:
 
     void RefreshSpecText();
     void RefreshFishContainer();
+    void HideNewcomer(int fishType);
     void StartNewGetAnime(int fishType);
     void CompleteNewGetAnime();
 

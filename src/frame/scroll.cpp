@@ -47,6 +47,7 @@ void Scroll::OnTouchBegin(const MouseEvent& e) {
     zeroFlg = Return::None;
     movementY = 0.0f;
     loopMovementY = 0.0f;
+    wheelGlide = false;
     click_Y = e.y;
 }
 
@@ -71,11 +72,12 @@ void Scroll::turnWheel(float notches) {
     loopMovementY -= notches * wheelNotch * (1.0f - glideDecay) / glideDecay;
     movementY = -loopMovementY / glideShareOfDrag;
     zeroFlg = Return::None;
+    wheelGlide = true;
 }
 
 void Scroll::onStep() {
     if (mouseDownFlg == Finger::Up) {
-        if (zeroFlg == Return::None)
+        if (zeroFlg == Return::None && !wheelCarriesBack())
             beginReturn();
         if (loopMovementY != 0.0f)
             glide();
@@ -83,15 +85,24 @@ void Scroll::onStep() {
     keepInBounds();
 }
 
+// The return can leave the content resting a little beyond its end, and would take the place of every glide from
+// there; a turn of the wheel that heads back in must not be lost to it.
+bool Scroll::wheelCarriesBack() const {
+    const float y = targetObj->y();
+    return wheelGlide && ((y < MIN_Y && loopMovementY > 0.0f) || (y > MAX_Y && loopMovementY < 0.0f));
+}
+
 void Scroll::beginReturn() {
     const float y = targetObj->y();
     if (y < MIN_Y) {
         loopMovementY = (MIN_Y - y) * returnShare;
         zeroFlg = Return::ToTop;
+        wheelGlide = false;
     }
     if (y > MAX_Y) {
         loopMovementY = (MAX_Y - y) * returnShare;
         zeroFlg = Return::ToBottom;
+        wheelGlide = false;
     }
 }
 

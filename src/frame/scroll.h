@@ -34,6 +34,7 @@ private:
     enum class Finger { Up, Pressed, Dragging };
     enum class Return { None, ToTop, ToBottom };
 
+    bool wheelCarriesBack() const;
     void beginReturn();
     void glide();
     // Answers whether the content had to be held back.
@@ -47,6 +48,8 @@ private:
     float loopMovementY = 0.0f;
     // The pointer's y at the press, then at the last drag step.
     float click_Y = 0.0f;
+    // Whether the glide was started by the wheel rather than by a finger or a return.
+    bool wheelGlide = false;
 };
 
 } // namespace kelp

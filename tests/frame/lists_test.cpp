@@ -122,6 +122,23 @@ TEST_F(ListTest, TheWheelGlidesItANotchAtATime) {
     EXPECT_NEAR(y(), top, 2);
 }
 
+// Notches that run on into an end spring back from it, and the first that turns back carries the rows away again.
+TEST_F(ListTest, TheWheelLeavesEitherEndThatItReachedANotchAtATime) {
+    launchList(20);
+    const float bottom = top + 14 * rowHeight;
+    for (const auto& [notch, end] : {std::pair{-1.0f, bottom}, {1.0f, top}}) {
+        for (int turn = 0; turn < 38; ++turn) {
+            wheel({0, 0}, notch);
+            wait(0.6);
+        }
+        const float rest = y();
+        EXPECT_NEAR(rest, end, 2);
+        wheel({0, 0}, -notch);
+        wait(2);
+        EXPECT_NEAR(y(), rest + notch * 110, 3);
+    }
+}
+
 TEST_F(ListTest, SpringsBackFromBeyondEitherEnd) {
     launchList(7);
     for (const auto& [pull, end] : {std::pair{-280.0f, top}, {280.0f, top + rowHeight}}) {

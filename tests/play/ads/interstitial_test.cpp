@@ -2,7 +2,11 @@
 #include "ads/local_ad_display.h"
 #include "ads/video_screens.h"
 #include "engine/common.h"
+#include "engine/render/image.h"
 #include "floor/arrival.h"
+#include "floor/fish_container.h"
+#include "floor/tank_container.h"
+#include "floor/tank_manager.h"
 #include "frame/fade_manager.h"
 #include "platform/share_sheet.h"
 #include "support/fishing_test.h"
@@ -27,16 +31,11 @@ protected:
     bool hasResult() const { return canTap("ResultObj/ShareButton") && the<InterAdMC>().ShareButton->alpha() == 1.0f; }
     std::size_t screens() const { return sceneTree().root().findAllBelow<InterAdMC>().size(); }
 
-    // As after a trip that caught kinds for three tanks. Answers whether their show on the floor began in sight, with
-    // the interstitial on the way back closed as soon as it can be and the fade after it over.
-    bool newAnimalsArriveInSight(AdMode onTheWayBack) {
-        startFishing(SaveKind::Middle);
+    // Leaves the sea with these kinds caught, closes the interstitial on the way back as soon as it can be, and steps
+    // until their show on the floor begins. Answers whether it began in sight: after an interstitial and the fade after
+    // it. `onFloor` looks at each frame of the floor before that.
+    bool arriveWith(const std::vector<int>& kinds, AdMode onTheWayBack, const std::function<void()>& onFloor = {}) {
         adMode = onTheWayBack;
-        std::vector<int> kinds;
-        const std::vector<int>& tanks = status().record().fishSetTankIDs;
-        for (int kind = 1; kind < std::ssize(tanks) && kinds.size() < 3; ++kind)
-            if (tanks[kind] >= 1 && std::ranges::none_of(kinds, [&](int other) { return tanks[other] == tanks[kind]; }))
-                kinds.push_back(kind);
         status().AddNewGetList(kinds);
         leaveTheSea();
 
@@ -47,11 +46,26 @@ protected:
                     tapOn(close);
                     isClosed = true;
                 }
-            if (scene() == "Stage1" && the<NewGetAnimation>().node().isVisible())
+            if (scene() != "Stage1")
+                continue;
+            if (the<NewGetAnimation>().node().isVisible())
                 return isClosed && !FadeManager::Instance().isFading;
+            if (onFloor)
+                onFloor();
         }
         ADD_FAILURE() << "the new animals never arrived";
         return false;
+    }
+
+    // As after a trip that caught kinds for three tanks.
+    bool newAnimalsArriveInSight(AdMode onTheWayBack) {
+        startFishing(SaveKind::Middle);
+        std::vector<int> kinds;
+        const std::vector<int>& tanks = status().record().fishSetTankIDs;
+        for (int kind = 1; kind < std::ssize(tanks) && kinds.size() < 3; ++kind)
+            if (tanks[kind] >= 1 && std::ranges::none_of(kinds, [&](int other) { return tanks[other] == tanks[kind]; }))
+                kinds.push_back(kind);
+        return arriveWith(kinds, onTheWayBack);
     }
 };
 
@@ -170,6 +184,33 @@ TEST_F(Interstitial, NewAnimalsArriveOnlyOnceTheVideoAndTheFadeAfterItAreOver) {
 
 TEST_F(Interstitial, NewAnimalsArriveOnlyOnceTheFortuneGameAndTheFadeAfterItAreOver) {
     EXPECT_TRUE(newAnimalsArriveInSight(AdMode::None));
+}
+
+// Neither swimming in its tank as the cover lifts nor waiting at its top: it is first seen as it drops in.
+TEST_F(Interstitial, ALoneNewAnimalIsOutOfSightUntilItDropsIn) {
+    startFishing(SaveKind::Middle);
+    const std::vector<int>& tanks = status().record().fishSetTankIDs;
+    const int kind = static_cast<int>(std::ranges::find(tanks, 1) - tanks.begin());
+    const auto isSeen = [this, kind] {
+        const TankManager* tank = the<TankContainer>().GetTankManager(status().GetFishSetTank(kind) - 1);
+        if (!tank)
+            return false;
+        const auto newcomer =
+            std::ranges::find_if(tank->fishField->fishes, [&](auto& fish) { return fish->GetFishType() == kind; });
+        return (*newcomer)->node().isVisible() && (*newcomer)->MySprite->get<Image>().alpha() > 0.0f;
+    };
+    int framesSeen = 0;
+    int framesOnFloor = 0;
+    EXPECT_TRUE(arriveWith({kind}, AdMode::Normal, [&] {
+        ++framesOnFloor;
+        framesSeen += isSeen() ? 1 : 0;
+    }));
+    EXPECT_GT(framesOnFloor, 0);
+    EXPECT_EQ(framesSeen, 0);
+    wait(0.45);
+    EXPECT_FALSE(isSeen());
+    wait(0.2);
+    EXPECT_TRUE(isSeen());
 }
 
 } // namespace

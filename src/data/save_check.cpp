@@ -25,10 +25,10 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"fishingLevel", "the fishing level"},
     {"fishingExp", "the fishing experience"},
     {"gachaCnt", "mini capsule plays"},
-    {"charstocks", "animals owned"},
-    {"bCharstocks", "main-tank animals owned"},
-    {"charsteps", "animal levels"},
-    {"rankGradeList", "rank training"},
+    {"charstocks", "the stock of some animals"},
+    {"bCharstocks", "the stock of some main-tank animals"},
+    {"charsteps", "the levels of some animals"},
+    {"rankGradeList", "the training of some ranks"},
 };
 
 // "money, gems and 2 other values"

@@ -14,8 +14,8 @@ struct SaveResets {
     std::set<std::string> keys;
     std::filesystem::path copy;
 
-    // For the player: "The game has set money, gems and 2 other values to 0 and reset animal levels; the save as it was
-    // is kept as <copy>."
+    // For the player: "The game has set money, gems and 2 other values to 0 and reset the levels of some animals; the
+    // save as it was is kept as <copy>."
     std::string description() const;
 };
 

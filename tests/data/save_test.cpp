@@ -296,10 +296,11 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     EXPECT_GT(status.getCharStock(3), 0);
     for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat"})
         EXPECT_EQ(log.count(fmt::format("\"{}\" in the save", key)), 1) << key;
-    EXPECT_EQ(status.resetsAtLaunch.description(),
-              "The game has reset animals owned, animal levels, rank training and 1 other value; the save as it was is "
-              "kept as " +
-                  saveFile().string() + ".damaged.");
+    EXPECT_EQ(
+        status.resetsAtLaunch.description(),
+        "The game has reset the stock of some animals, the levels of some animals, the training of some ranks and "
+        "1 other value; the save as it was is kept as " +
+            saveFile().string() + ".damaged.");
 
     status._save("test");
     log.lines.clear();
@@ -314,9 +315,10 @@ TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
         {{"chicket", "money", "spRodCnt"}, "set money, capsule tickets and golden rods to 0"},
         {{"busCoolTime", "money", "lastTime"}, "set money and 2 other values to 0"},
         {{"lastTime"}, "set 1 value to 0"},
-        {{"charsteps"}, "reset animal levels"},
+        {{"charsteps"}, "reset the levels of some animals"},
         {{"rodCnt", "gachaCnt", "fishingLevel", "charsteps", "tankThemes"},
-         "set rods and mini capsule plays to 0 and reset the fishing level, animal levels and 1 other value"},
+         "set rods and mini capsule plays to 0 and reset the fishing level, the levels of some animals and 1 other "
+         "value"},
     };
     for (const auto& [keys, what] : cases)
         EXPECT_EQ((SaveResets{keys, "/d/save.db.damaged"}.description()),

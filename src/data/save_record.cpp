@@ -38,6 +38,8 @@ constexpr int FISHING_TUTORIAL_DONE = 4; // the fishing tutorial's last step
 constexpr int COMPLETION_SHOWN = 3;      // the completion message has been shown
 constexpr int FIND_OBTAINED = 7;         // the top of a find's hoist
 
+constexpr std::int64_t LONGEST_IDLE_SEC = StatusManager::LIMIT_HOUCHI_MILLSEC / 1000;
+
 constexpr AnyNumber NO_LIMIT = std::numeric_limits<AnyNumber>::max();
 constexpr Bounds COUNT = {0, NO_LIMIT};
 constexpr Bounds FLAG = {0, 1};
@@ -68,7 +70,7 @@ constexpr Field FIELDS[] = {
     {"gem", &MyData::gem, {0, StatusManager::GEM_MAX}},
     {"objectLvs", &MyData::objectLvs},
     {"overLimitLvs", &MyData::overLimitLvs},
-    {"houchi_pool_sec", &MyData::houchi_pool_sec, {0, StatusManager::LIMIT_HOUCHI_MILLSEC / 1000}},
+    {"houchi_pool_sec", &MyData::houchi_pool_sec, {0, LONGEST_IDLE_SEC}},
     {"houchi_bonus_sec", &MyData::houchi_bonus_sec, COUNT},
     {"spStockFlg", &MyData::spStockFlg},
     {"skillStatus", &MyData::skillStatus},

@@ -21,7 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"gem", "gems"},
     {"rodCnt", "rods"},
     {"spRodCnt", "golden rods"},
-    {"rodCoolTime", "the wait for rods"},
+    {"rodCoolTime", "the wait for new rods"},
     {"fishingLevel", "the fishing level"},
     {"fishingExp", "the fishing experience"},
     {"gachaCnt", "mini capsule plays"},

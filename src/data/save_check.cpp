@@ -15,9 +15,36 @@ namespace {
 
 // The values whose loss a player would notice, by the names that the screens give them.
 constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
-    {"money", "money"}, {"smoney", "heart coins"},   {"chicket", "capsule tickets"},        {"gem", "gems"},
-    {"rodCnt", "rods"}, {"spRodCnt", "golden rods"}, {"fishingLevel", "the fishing level"},
+    {"money", "money"},
+    {"smoney", "heart coins"},
+    {"chicket", "capsule tickets"},
+    {"gem", "gems"},
+    {"rodCnt", "rods"},
+    {"spRodCnt", "golden rods"},
+    {"rodCoolTime", "the wait for new rods"},
+    {"fishingLevel", "the fishing level"},
+    {"fishingExp", "the fishing experience"},
+    {"gachaCnt", "mini capsule plays"},
+    {"charstocks", "the stock of some animals"},
+    {"bCharstocks", "the stock of some main-tank animals"},
+    {"charsteps", "the levels of some animals"},
+    {"rankGradeList", "the training of some ranks"},
 };
+
+// "money, gems and 2 other values"
+std::string listOfNames(const std::set<std::string>& keys) {
+    std::vector<std::string> named;
+    for (const auto& [key, name] : PLAYER_NAMES)
+        if (keys.contains(std::string(key)))
+            named.emplace_back(name);
+    if (const std::size_t others = keys.size() - named.size(); others > 0)
+        named.push_back(fmt::format("{} {}value{}", others, named.empty() ? "" : "other ", others == 1 ? "" : "s"));
+
+    std::string names = named.front();
+    for (std::size_t i = 1; i < named.size(); ++i)
+        names += (i + 1 == named.size() ? " and " : ", ") + named[i];
+    return names;
+}
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
     table.manager.refuse("is damaged at \"" + key + "\"");
@@ -46,6 +73,7 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
     if (!misfits.lists.empty())
         refuse(table, misfits.lists.front());
     lostKeys.insert(misfits.scalars.begin(), misfits.scalars.end());
+    lostKeys.insert(misfits.elements.begin(), misfits.elements.end());
 
     for (const std::string& key : table.unknownTypeKeys) {
         const MyData::KeyKind kind = MyData::kindOfKey(key);
@@ -72,19 +100,19 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
 } // namespace
 
 std::string SaveResets::description() const {
-    if (keys.empty())
-        return {};
-    std::vector<std::string> named;
-    for (const auto& [key, name] : PLAYER_NAMES)
-        if (keys.contains(std::string(key)))
-            named.emplace_back(name);
-    if (const std::size_t others = keys.size() - named.size(); others > 0)
-        named.push_back(fmt::format("{} {}value{}", others, named.empty() ? "" : "other ", others == 1 ? "" : "s"));
+    std::set<std::string> zeroed;
+    std::set<std::string> restarted;
+    for (const std::string& key : keys)
+        (MyData::isZeroWhenUnreadable(key) ? zeroed : restarted).insert(key);
 
-    std::string what = named.front();
-    for (std::size_t i = 1; i < named.size(); ++i)
-        what += (i + 1 == named.size() ? " and " : ", ") + named[i];
-    return fmt::format("The game has set {} to 0; the save as it was is kept as {}.", what, copy.string());
+    std::string what;
+    if (!zeroed.empty())
+        what = "set " + listOfNames(zeroed) + " to 0";
+    if (!restarted.empty())
+        what += (what.empty() ? "reset " : " and reset ") + listOfNames(restarted);
+    if (what.empty())
+        return {};
+    return fmt::format("The game has {}; the save as it was is kept as {}.", what, copy.string());
 }
 
 bool checkStoredSave(const MySQL& table, SaveResets& resets) {
@@ -96,8 +124,11 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     if (!lostKeys.empty()) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
-            logError("\"{}\" in the save {} cannot be read and counts as 0; the file as it was is kept as {}.", key,
-                     table.manager.file().string(), copy.string());
+            logError("\"{}\" in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
+                     MyData::isZeroWhenUnreadable(key)
+                         ? "cannot be read and counts as 0"
+                         : "holds a value that cannot be read, which is now as in a new game",
+                     copy.string());
         resets = {std::move(lostKeys), copy};
     }
     return holdsGame;

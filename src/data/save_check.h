@@ -8,19 +8,21 @@ namespace kelp {
 
 class MySQL;
 
-// The scalars that a launch found unreadable and counts as 0, and where the file as it was is kept.
+// The values that a launch found unreadable or outside what play gives them, and where the file as it was is kept. Most
+// scalars count as 0; the rest, and the elements of lists, are as in a new game.
 struct SaveResets {
     std::set<std::string> keys;
     std::filesystem::path copy;
 
-    // For the player: "The game has set money, gems and 2 other values to 0; the save as it was is kept as <copy>."
+    // For the player: "The game has set money, gems and 2 other values to 0 and reset the levels of some animals; the
+    // save as it was is kept as <copy>."
     std::string description() const;
 };
 
 // Looks a freshly loaded table over before anything is written to it, and tells whether it holds a game.
 //
-// Damage that would cost the player progress is a FatalError that names the key. A scalar that cannot be read counts as
-// 0, and is reported once a copy of the file has been kept; `resets` tells which.
+// Damage that would cost the player progress is a FatalError that names the key. A value that cannot be read, or that
+// lies outside what play gives it, is reset and reported once a copy of the file has been kept; `resets` tells which.
 bool checkStoredSave(const MySQL& table, SaveResets& resets);
 
 } // namespace kelp

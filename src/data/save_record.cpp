@@ -1,6 +1,8 @@
 #include "data/save_record.h"
 
-#include "data/game_constants.h"
+#include "data/animal_records.h"
+#include "data/pro.h"
+#include "data/progress_records.h"
 #include "data/save/save_value.h"
 #include "data/status_manager.h"
 #include "frame/value_text.h"
@@ -19,13 +21,32 @@ using MemberOf = std::variant<T MyData::*...>;
 using AnyNumber = long double;
 static_assert(std::numeric_limits<AnyNumber>::digits >= 64);
 
-// The values that play can give a scalar. A stored one outside them is as unreadable as text that is no number.
+// The values that play can give a scalar, or each element of a list. A stored one outside them is as unreadable as
+// text that is no number.
 struct Bounds {
     AnyNumber lowest = std::numeric_limits<AnyNumber>::lowest();
     AnyNumber highest = std::numeric_limits<AnyNumber>::max();
 
     bool hold(AnyNumber number) const { return number >= lowest && number <= highest; }
+    // What an unreadable scalar counts as: 0, or the nearest value that play can give.
+    AnyNumber fallback() const { return std::clamp<AnyNumber>(0, lowest, highest); }
 };
+
+// States that the screens that set them define.
+constexpr int LOGIN_BONUS_DAYS = 7;      // the last day of the login bonus's cycle
+constexpr int FISHING_TUTORIAL_DONE = 4; // the fishing tutorial's last step
+constexpr int COMPLETION_SHOWN = 3;      // the completion message has been shown
+constexpr int FIND_OBTAINED = 7;         // the top of a find's hoist
+
+constexpr std::int64_t LONGEST_IDLE_SEC = StatusManager::LIMIT_HOUCHI_MILLSEC / 1000;
+
+constexpr AnyNumber NO_LIMIT = std::numeric_limits<AnyNumber>::max();
+constexpr Bounds COUNT = {0, NO_LIMIT};
+constexpr Bounds FLAG = {0, 1};
+// A cool-down starts at its full length, and a clock set back lengthens it by up to the longest absence credited.
+constexpr Bounds coolDown(AnyNumber longest) {
+    return {0, longest + StatusManager::LIMIT_HOUCHI_MILLSEC};
+}
 
 struct Field {
     const char* key;
@@ -33,88 +54,89 @@ struct Field {
     Bounds bounds = {};
 };
 
-// The keys are fixed by the saves that exist, misspellings and all.
+// The keys are fixed by the saves that exist, misspellings and all. Moments, the leftovers' lists and the lists that
+// checkStoredSave() looks over as a whole have no bounds here.
 constexpr Field FIELDS[] = {
-    {"charstocks", &MyData::charstocks},
-    {"charsteps", &MyData::charsteps},
+    {"charstocks", &MyData::charstocks, {0, StatusManager::STOCK_MAX}},
+    {"charsteps", &MyData::charsteps, {1, CharData::CHARACTOR_MAX_STEP}},
     {"newCharFlg", &MyData::newCharFlg},
     {"stockGenres", &MyData::stockGenres},
     {"lastTime", &MyData::lastTime},
-    {"testHouchiCnt", &MyData::testHouchiCnt},
-    {"testHouchiCnt2", &MyData::testHouchiCnt2},
-    {"gachaCoolTime", &MyData::gachaCoolTime},
+    {"testHouchiCnt", &MyData::testHouchiCnt, COUNT},
+    {"testHouchiCnt2", &MyData::testHouchiCnt2, COUNT},
+    {"gachaCoolTime", &MyData::gachaCoolTime, coolDown(Pro::MINI_COOL_TIME)},
     {"money", &MyData::money, {0, StatusManager::NUMBER_MAX}},
     {"smoney", &MyData::smoney, {0, StatusManager::SMONEY_MAX}},
     {"gem", &MyData::gem, {0, StatusManager::GEM_MAX}},
     {"objectLvs", &MyData::objectLvs},
     {"overLimitLvs", &MyData::overLimitLvs},
-    {"houchi_pool_sec", &MyData::houchi_pool_sec},
-    {"houchi_bonus_sec", &MyData::houchi_bonus_sec},
+    {"houchi_pool_sec", &MyData::houchi_pool_sec, {0, LONGEST_IDLE_SEC}},
+    {"houchi_bonus_sec", &MyData::houchi_bonus_sec, COUNT},
     {"spStockFlg", &MyData::spStockFlg},
     {"skillStatus", &MyData::skillStatus},
     {"video_lastView", &MyData::video_lastView},
     {"clickreward_lastView", &MyData::clickreward_lastView},
-    {"premiumCnt", &MyData::premiumCnt},
-    {"dougaCnt", &MyData::dougaCnt},
-    {"ticketmoneyCnt", &MyData::ticketmoneyCnt},
-    {"gachaFullCnt", &MyData::gachaFullCnt},
+    {"premiumCnt", &MyData::premiumCnt, COUNT},
+    {"dougaCnt", &MyData::dougaCnt, COUNT},
+    {"ticketmoneyCnt", &MyData::ticketmoneyCnt, COUNT},
+    {"gachaFullCnt", &MyData::gachaFullCnt, COUNT},
     {"openningPlayFlg", &MyData::openningPlayFlg},
-    {"tutorialFlg", &MyData::tutorialFlg},
-    {"consentDialog", &MyData::consentDialogFlg},
-    {"rodCnt", &MyData::rodCnt},
-    {"spRodCnt", &MyData::spRodCnt},
+    {"tutorialFlg", &MyData::tutorialFlg, {0, 2}},
+    {"consentDialog", &MyData::consentDialogFlg, FLAG},
+    {"rodCnt", &MyData::rodCnt, {0, Pro::ROD_MAX_CNT}},
+    {"spRodCnt", &MyData::spRodCnt, COUNT},
     {"newGetList", &MyData::newGetList},
-    {"tankLevels", &MyData::tankLevels},
-    {"tankCleanTimes", &MyData::tankCleanTimes},
+    {"tankLevels", &MyData::tankLevels, {-1, NO_LIMIT}}, // checkStoredSave() refuses a level above the top
+    {"tankCleanTimes", &MyData::tankCleanTimes, COUNT},
     {"tankCleanedTimes", &MyData::tankCleanedTimes},
     {"fishSetTankIDs", &MyData::fishSetTankIDs},
-    {"tankThemes", &MyData::tankThemes},
-    {"bigTankCharaTypes", &MyData::bigTankCharaTypes},
-    {"bigTankSubCharaTypes", &MyData::bigTankSubCharaTypes},
-    {"rodCoolTime", &MyData::rodCoolTime},
-    {"fishingStageStat", &MyData::fishingStageStat},
-    {"achievementValues", &MyData::achievementValues},
-    {"achievementSteps", &MyData::achievementSteps},
-    {"fishingStagePlayCnt", &MyData::fishingStagePlayCnt},
+    {"tankThemes", &MyData::tankThemes, {0, static_cast<int>(TANK_THEME::SP14)}},
+    {"bigTankCharaTypes", &MyData::bigTankCharaTypes, {-1, Pro::BFISH_NUM}},
+    {"bigTankSubCharaTypes", &MyData::bigTankSubCharaTypes, {-1, Pro::FISH_NUM}},
+    {"rodCoolTime", &MyData::rodCoolTime, coolDown(Pro::ROD_COOL_TIME_MSEC)},
+    {"fishingStageStat", &MyData::fishingStageStat, {0, static_cast<int>(Pro::FSTAGE_STAT::RELEASED)}},
+    {"achievementValues", &MyData::achievementValues, COUNT},
+    {"achievementSteps", &MyData::achievementSteps, {0, AchievementCountData::ACHIEVEMENT_RANK_MAX}},
+    {"fishingStagePlayCnt", &MyData::fishingStagePlayCnt, COUNT},
     {"chicket", &MyData::chicket, {0, StatusManager::CHICKET_MAX}},
-    {"gachaCnt", &MyData::gachaCnt},
-    {"bigTankTheme", &MyData::bigTankTheme},
-    {"bigTankThemesAvail", &MyData::bigTankThemesAvail},
-    {"firstPlayScene", &MyData::firstPlayScene},
-    {"bCharstocks", &MyData::bCharstocks},
+    {"gachaCnt", &MyData::gachaCnt, {0, Pro::MINI_FULL_CNT}},
+    {"bigTankTheme", &MyData::bigTankTheme, {0, static_cast<int>(THEME_TYPE::SHOW2)}},
+    {"bigTankThemesAvail", &MyData::bigTankThemesAvail, {-1, 1}},
+    {"firstPlayScene", &MyData::firstPlayScene, FLAG},
+    {"bCharstocks", &MyData::bCharstocks, {0, StatusManager::STOCK_MAX}},
     {"isShowAvail", &MyData::isShowAvail},
-    {"bonusItemStats", &MyData::bonusItemStats},
-    {"fishingLevel", &MyData::fishingLevel},
-    {"fishingExp", &MyData::fishingExp},
-    {"lastLogBoDay", &MyData::lastLogBoDay},
-    {"lastShowBonus", &MyData::lastShowBonus},
-    {"presentBoxCoolTime", &MyData::presentBoxCoolTime},
-    {"showCoolTime", &MyData::showCoolTime},
-    {"busCoolTime", &MyData::busCoolTime},
-    {"fishingTutorialFlg", &MyData::fishingTutorialFlg},
-    {"dxGachaTutorialFlg", &MyData::dxGachaTutorialFlg},
-    {"showTutorialFlg", &MyData::showTutorialFlg},
-    {"reviewFlg", &MyData::reviewFlg},
-    {"tankThemesAvail", &MyData::tankThemesAvail},
-    {"rodRecoverCnt", &MyData::rodRecoverCnt},
-    {"fishSizeList", &MyData::fishSizeList},
-    {"fishMinSizeList", &MyData::fishMinSizeList},
-    {"smoneyCointCnt", &MyData::smoneyCointCnt},
-    {"rankGradeList", &MyData::rankGradeList},
-    {"dxGachaPlayCnt", &MyData::dxGachaPlayCnt},
-    {"logboFlg", &MyData::logboFlg},
+    {"bonusItemStats", &MyData::bonusItemStats, {SOUVENIR_LOCKED, SOUVENIR_FAVOURITE}},
+    {"fishingLevel", &MyData::fishingLevel, {1, Pro::FISHING_LEVEL_MAX - 1}},
+    {"fishingExp", &MyData::fishingExp, COUNT},
+    {"lastLogBoDay", &MyData::lastLogBoDay, {0, LOGIN_BONUS_DAYS}},
+    {"lastShowBonus", &MyData::lastShowBonus, {0, Pro::SHOW_PER_MAX}},
+    {"presentBoxCoolTime", &MyData::presentBoxCoolTime, coolDown(Pro::PRESENT_INTERVAL)},
+    {"showCoolTime", &MyData::showCoolTime, coolDown(Pro::SHOW_COOL_TIME)},
+    {"busCoolTime", &MyData::busCoolTime, coolDown(Pro::BUS_COOL_TIME)},
+    {"fishingTutorialFlg", &MyData::fishingTutorialFlg, {0, FISHING_TUTORIAL_DONE}},
+    {"dxGachaTutorialFlg", &MyData::dxGachaTutorialFlg, FLAG},
+    {"showTutorialFlg", &MyData::showTutorialFlg, FLAG},
+    {"reviewFlg", &MyData::reviewFlg, FLAG},
+    {"tankThemesAvail", &MyData::tankThemesAvail, {-1, 1}},
+    {"rodRecoverCnt", &MyData::rodRecoverCnt, COUNT},
+    {"fishSizeList", &MyData::fishSizeList, {-1, NO_LIMIT}},
+    {"fishMinSizeList", &MyData::fishMinSizeList, {-1, NO_LIMIT}},
+    {"smoneyCointCnt", &MyData::smoneyCointCnt, COUNT},
+    {"rankGradeList", &MyData::rankGradeList, {1, RankGradeUpCostData::RANK_GRADE_MAX}},
+    {"dxGachaPlayCnt", &MyData::dxGachaPlayCnt, COUNT},
+    {"logboFlg", &MyData::logboFlg, FLAG},
     {"testLogs", &MyData::testLogs},
-    {"compFlg", &MyData::compFlg},
-    {"bgmType", &MyData::bgmType},
-    {"objesAvail", &MyData::objesAvail},
-    {"gameVer", &MyData::gameVer},
-    {"unitTutFlg", &MyData::unitTutFlg},
-    {"cleanTutFlg", &MyData::cleanTutFlg},
-    {"acceStats", &MyData::acceStats},
-    {"acce1Type", &MyData::acce1Type},
-    {"acce2Type", &MyData::acce2Type},
-    {"acce3Type", &MyData::acce3Type},
-    {"acceTutFlg", &MyData::acceTutFlg},
+    {"compFlg", &MyData::compFlg, {0, COMPLETION_SHOWN}},
+    {"bgmType", &MyData::bgmType, {0, Pro::TUNE_NUM - 1}},
+    {"objesAvail", &MyData::objesAvail, {0, FIND_OBTAINED}},
+    {"gameVer", &MyData::gameVer, {0, 2}}, // 0 until filled in as 1
+    {"unitTutFlg", &MyData::unitTutFlg, {0, 2}},
+    {"cleanTutFlg", &MyData::cleanTutFlg, FLAG},
+    {"acceStats", &MyData::acceStats, {ACCESSORY_LOCKED, ACCESSORY_OBTAINED}},
+    {"acce1Type", &MyData::acce1Type, {0, Pro::ACCE_NUM}},
+    {"acce2Type", &MyData::acce2Type, {0, Pro::ACCE_NUM}},
+    {"acce3Type", &MyData::acce3Type, {0, Pro::ACCE_NUM}},
+    {"acceTutFlg", &MyData::acceTutFlg, FLAG},
 };
 
 // Keeps a sparse index dictionary from asking for any amount of memory.
@@ -207,20 +229,34 @@ bool loadScalar(T& field, const SaveValue& value, const Bounds& bounds) {
     auto scalar = toScalar<T>(value);
     if (scalar && !bounds.hold(*scalar))
         scalar.reset();
-    field = scalar.value_or(0);
+    field = scalar.value_or(static_cast<T>(bounds.fallback()));
     return scalar.has_value();
 }
 
-// Holes take their values from `fresh`.
+enum class ListRead { Whole, Bounded, Unreadable };
+
+// Holes, and elements outside the bounds, take their values from `fresh`.
 template <class T>
-bool loadList(std::vector<T>& field, const SaveValue& value, const std::vector<T>& fresh) {
+ListRead loadList(std::vector<T>& field, const SaveValue& value, const std::vector<T>& fresh, const Bounds& bounds) {
     const auto list = std::visit([](const auto& stored) { return convertList<T>(stored); }, value.variant());
     if (!list)
-        return false;
+        return ListRead::Unreadable;
+    T beyondFresh{};
+    if constexpr (std::is_arithmetic_v<T>)
+        beyondFresh = static_cast<T>(bounds.fallback());
+    ListRead read = ListRead::Whole;
     field.clear();
-    for (std::size_t i = 0; i < list->size(); ++i)
-        field.push_back((*list)[i].value_or(i < fresh.size() ? fresh[i] : T{}));
-    return true;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        auto element = (*list)[i];
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (element && !bounds.hold(*element)) {
+                element.reset();
+                read = ListRead::Bounded;
+            }
+        }
+        field.push_back(element.value_or(i < fresh.size() ? fresh[i] : beyondFresh));
+    }
+    return read;
 }
 
 // `size` copies of `fill`, except for the first few.
@@ -311,8 +347,11 @@ MyData::Misfits MyData::Load(const SaveDictionary& data) {
         std::visit(
             [&]<class T>(T MyData::* member) {
                 if constexpr (IS_LIST<T>) {
-                    if (!loadList(this->*member, *value, fresh.*member))
+                    const ListRead read = loadList(this->*member, *value, fresh.*member, field.bounds);
+                    if (read == ListRead::Unreadable)
                         misfits.lists.push_back(field.key);
+                    if (read == ListRead::Bounded)
+                        misfits.elements.push_back(field.key);
                 } else if (!loadScalar(this->*member, *value, field.bounds)) {
                     misfits.scalars.push_back(field.key);
                 }
@@ -342,6 +381,14 @@ MyData::KeyKind MyData::kindOfKey(std::string_view key) {
             return std::visit([]<class T>(T MyData::*) { return IS_LIST<T> ? KeyKind::List : KeyKind::Scalar; },
                               field.member);
     return KeyKind::Foreign;
+}
+
+bool MyData::isZeroWhenUnreadable(std::string_view key) {
+    for (const Field& field : FIELDS)
+        if (field.key == key)
+            return std::visit([&]<class T>(T MyData::*) { return !IS_LIST<T> && field.bounds.fallback() == 0; },
+                              field.member);
+    return true;
 }
 
 std::optional<int> MyData::readInt(const SaveDictionary& data, const std::string& key) {

@@ -120,8 +120,9 @@ struct MyData {
     // The keys whose values could not be converted to the kind of their field without loss, or that lie outside what
     // play gives the field.
     struct Misfits {
-        std::vector<std::string> scalars; // these fields are now 0
-        std::vector<std::string> lists;   // these are unchanged
+        std::vector<std::string> scalars;  // these fields are now 0, or the nearest value that play gives them
+        std::vector<std::string> lists;    // these are unchanged
+        std::vector<std::string> elements; // lists whose elements outside now hold a new game's values
     };
     enum class KeyKind { Foreign, Scalar, List };
 
@@ -138,6 +139,9 @@ struct MyData {
     void padShortLists(std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);
+    // Whether an unreadable value under the key counts as 0, rather than as a new game's value or the nearest one that
+    // play gives. A key outside the record counts as 0.
+    static bool isZeroWhenUnreadable(std::string_view key);
     // Nothing if the key is absent or its value is no int.
     static std::optional<int> readInt(const SaveDictionary& data, const std::string& key);
     static void NullableToNonNullI(const std::vector<std::optional<int>>& nullableList, std::vector<int>& nonNullList);

@@ -37,6 +37,7 @@ public:
     static constexpr int SMONEY_MAX = 9'999'999;
     static constexpr int CHICKET_MAX = 999;
     static constexpr int GEM_MAX = 999;
+    static constexpr int STOCK_MAX = 999; // of each kind of animal
     // The longest absence that is credited, and the absence after which the rods are full again.
     static constexpr std::int64_t LIMIT_HOUCHI_MILLSEC = 7'200'000;
     static constexpr std::int64_t ROD_RECOVER_HOUCHI_MILLSEC = 3'600'000;

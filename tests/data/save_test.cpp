@@ -142,12 +142,12 @@ TEST_F(Save, AProcessKilledWhileItSavesLeavesAWholeSave) {
             close(started[0]);
             StatusManager& status = launch();
             close(started[1]);
-            // The first, a middle and the last keys of the record move together.
+            // Keys from the start, the middle and the end of the record move together.
             for (int n = round + 1;; ++n) {
                 status.setMoney(n);
                 status.SetFishingExp(n);
-                status.SetAcceStat(500, n);
-                status.SetAcceTutFlg(n);
+                status.SetDxGachaPlayCnt(n);
+                status.SetAcceStat(500, n % 2);
                 status._save("test");
             }
         }
@@ -164,8 +164,8 @@ TEST_F(Save, AProcessKilledWhileItSavesLeavesAWholeSave) {
         StatusManager& status = launch();
         round = status.FishingExp();
         ASSERT_EQ(status.money(), round);
-        ASSERT_EQ(status.AcceTutFlg(), round);
-        ASSERT_EQ(status.GetAcceStat(500), round == 0 ? -1 : round);
+        ASSERT_EQ(status.DxGachaPlayCnt(), round);
+        ASSERT_EQ(status.GetAcceStat(500), round == 0 ? -1 : round % 2);
         if (kill < 4)
             std::filesystem::remove(saveFile());
         round = kill < 4 ? 0 : round;
@@ -275,19 +275,29 @@ TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
 }
 
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {{"smoney", "value = '12x'", "PI 0"},
-                                                                       {"money", "value = 'NaN'", "PD 0"},
-                                                                       {"money", "value = 'Infinity'", "PD 0"},
-                                                                       {"chicket", "value = NULL", "PL 0"},
-                                                                       {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
-                                                                       {"fishingLevel", "type = 'ZZ'", "PI 0"},
-                                                                       {"gem", "value = '-7'", "PL 0"},
-                                                                       {"gem", "value = '1000'", "PL 0"},
-                                                                       {"chicket", "value = '-100'", "PL 0"},
-                                                                       {"smoney", "value = '-1'", "PI 0"},
-                                                                       {"smoney", "value = '10000000'", "PI 0"},
-                                                                       {"money", "value = '-5'", "PD 0"},
-                                                                       {"money", "value = '1E+160'", "PD 0"}};
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"smoney", "value = '12x'", "PI 0"},
+        {"money", "value = 'NaN'", "PD 0"},
+        {"money", "value = 'Infinity'", "PD 0"},
+        {"chicket", "value = NULL", "PL 0"},
+        {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
+        {"fishingLevel", "type = 'ZZ'", "PI 1"},
+        {"gem", "value = '-7'", "PL 0"},
+        {"gem", "value = '1000'", "PL 0"},
+        {"chicket", "value = '-100'", "PL 0"},
+        {"smoney", "value = '-1'", "PI 0"},
+        {"smoney", "value = '10000000'", "PI 0"},
+        {"money", "value = '-5'", "PD 0"},
+        {"money", "value = '1E+160'", "PD 0"},
+        {"rodCnt", "value = '-3'", "PI 0"},
+        {"rodCnt", "value = '6'", "PI 0"},
+        {"gachaCnt", "value = '-2'", "PI 0"},
+        {"fishingLevel", "value = '-4'", "PI 1"},
+        {"fishingLevel", "value = '1000'", "PI 1"},
+        {"rodCoolTime", "value = '1000000000000'", "PL 0"},
+        {"houchi_pool_sec", "value = '7201'", "PL 0"},
+        {"tutorialFlg", "value = '3'", "PI 0"},
+        {"bgmType", "value = '99'", "PI 0"}};
     int copies = 0;
     for (const auto& [key, damage, mended] : cases) {
         end();
@@ -305,36 +315,84 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << "reported, and only once";
     }
 
-    // Amounts at their bounds are what play can reach.
+    // Values at their bounds are what play can reach.
     log.lines.clear();
     const StatusManager& status = launch(SaveKind::Middle, [](MyData& save) {
         save.money = StatusManager::NUMBER_MAX;
         save.smoney = StatusManager::SMONEY_MAX;
         save.gem = save.chicket = 999;
+        save.rodCnt = 5;
+        save.gachaCnt = 3;
+        save.fishingLevel = 999;
+        save.rodCoolTime = 900'000;
+        save.charsteps[1] = 100;
+        save.charstocks[1] = 999;
     });
     EXPECT_EQ(std::tuple(status.money(), status.smoney(), status.gem(), status.chicket()),
               std::tuple(StatusManager::NUMBER_MAX, StatusManager::SMONEY_MAX, 999, 999));
+    EXPECT_EQ(std::tuple(status.GetRodCnt(), status.gachaCnt(), status.FishingLevel(), status.getCharSteps(1),
+                         status.getCharStock(1)),
+              std::tuple(5, 3, 999, 100, 999));
+    EXPECT_EQ(log.count("cannot be read"), 0);
+}
+
+TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
+    writeSave(SaveKind::Middle, [](MyData& save) {
+        save.charsteps[3] = -7;
+        save.charsteps[4] = 99'999;
+        save.charstocks[1] = -3;
+        save.charstocks[2] = 2'000'000'000;
+        save.rankGradeList[2] = 11;
+        save.fishingStageStat[3] = 3;
+    });
+    const std::string damaged = readFile(saveFile());
+    StatusManager& status = launch();
+    EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
+    EXPECT_EQ(std::tuple(status.getCharSteps(3), status.getCharSteps(4), status.getCharStock(1), status.getCharStock(2),
+                         status.GetRankGrade(2), status.GetFishingStageStat(3)),
+              std::tuple(1, 1, 1, 0, 1, Pro::FSTAGE_STAT::LOCKED));
+    EXPECT_EQ(status.getCharStock(3), status.record().charstocks[3]) << "the rest of the list stands";
+    EXPECT_GT(status.getCharStock(3), 0);
+    for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat"})
+        EXPECT_EQ(log.count(fmt::format("\"{}\" in the save", key)), 1) << key;
+    EXPECT_EQ(
+        status.resetsAtLaunch.description(),
+        "The game has reset the stock of some animals, the levels of some animals, the training of some ranks and "
+        "1 other value; the save as it was is kept as " +
+            saveFile().string() + ".damaged.");
+
+    status._save("test");
+    log.lines.clear();
+    launch();
     EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
 TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
     const std::pair<std::set<std::string>, const char*> cases[] = {
-        {{"money"}, "money"},
-        {{"gem", "smoney"}, "heart coins and gems"},
-        {{"chicket", "money", "spRodCnt"}, "money, capsule tickets and golden rods"},
-        {{"busCoolTime", "money", "lastTime"}, "money and 2 other values"},
-        {{"lastTime"}, "1 value"},
+        {{"money"}, "set money to 0"},
+        {{"gem", "smoney"}, "set heart coins and gems to 0"},
+        {{"chicket", "money", "spRodCnt"}, "set money, capsule tickets and golden rods to 0"},
+        {{"busCoolTime", "money", "lastTime"}, "set money and 2 other values to 0"},
+        {{"lastTime"}, "set 1 value to 0"},
+        {{"charsteps"}, "reset the levels of some animals"},
+        {{"rodCnt", "gachaCnt", "fishingLevel", "charsteps", "tankThemes"},
+         "set rods and mini capsule plays to 0 and reset the fishing level, the levels of some animals and 1 other "
+         "value"},
     };
     for (const auto& [keys, what] : cases)
         EXPECT_EQ((SaveResets{keys, "/d/save.db.damaged"}.description()),
-                  fmt::format("The game has set {} to 0; the save as it was is kept as /d/save.db.damaged.", what));
+                  fmt::format("The game has {}; the save as it was is kept as /d/save.db.damaged.", what));
 }
 
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {
     writeSave(SaveKind::Middle);
     sql(change("fishingLevel", "value = '-5'") + change("bgmType", "value = '99'"));
     const StatusManager& status = launch();
-    EXPECT_EQ(std::pair(status.FishingLevel(), status.BGMType()), std::pair(0, 0));
+    EXPECT_EQ(std::pair(status.FishingLevel(), status.BGMType()), std::pair(1, 0));
+    EXPECT_EQ(status.resetsAtLaunch.keys, (std::set<std::string>{"bgmType", "fishingLevel"}));
+
+    sql("DELETE FROM $T WHERE key = 'fishingLevel';");
+    EXPECT_EQ(launch().FishingLevel(), 1) << "a save without a fishing level";
 }
 
 TEST_F(Save, ExtremeTimesAreSurvived) {

@@ -209,7 +209,8 @@ TEST_F(Status, RewardsFollowTheIncome) {
 }
 
 TEST_F(Status, TheBalancingLogCountsTimeSkips) {
-    StatusManager& status = launch(SaveKind::PastOpening, [](MyData& save) { save.showCoolTime = 15'000'000; });
+    StatusManager& status = launch(SaveKind::PastOpening);
+    status.setShowCoolTime(15'000'000);
     status.testHouchi(7200);
     status.testHouchi(7200);
     EXPECT_EQ(std::tuple(status.houchi_sec(), status.houchi_sec_s, status.showCoolTime()),

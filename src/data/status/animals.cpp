@@ -12,7 +12,6 @@
 namespace kelp {
 namespace {
 
-constexpr int STOCK_MAX = 999;
 // Where a souvenir names its animal, main-tank animals are counted from here.
 constexpr int MAIN_TANK_ANIMAL_BASE = 1000;
 constexpr int OPENING_TANK_LEVEL = 2;

@@ -12,6 +12,8 @@
 #include "frame/util.h"
 #include "frame/value_text.h"
 
+#include <algorithm>
+
 namespace kelp {
 namespace {
 
@@ -96,10 +98,8 @@ void StatusManager::load() {
         myData.tankThemesAvail.resize(themes);
     }
 
-    // These two select a row of the experience table and a tune.
-    myData.fishingLevel = notNegative(myData.fishingLevel);
-    if (myData.bgmType < 0 || myData.bgmType >= Pro::TUNE_NUM)
-        myData.bgmType = 0;
+    // The level selects a row of the experience table; Load() has bounded a stored one, but the key may be missing.
+    myData.fishingLevel = std::max(myData.fishingLevel, 1);
 
     moneyRp.set(myData.money);
     smoneyRp.set(myData.smoney);

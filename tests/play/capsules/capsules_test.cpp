@@ -142,7 +142,8 @@ TEST_F(CapsuleTest, TheDxDrawKeepsItsOddsAndItsGuarantee) {
 }
 
 TEST_F(CapsuleTest, APlayWithNothingToDrawKeepsItsTicket) {
-    startOnFloor(SaveKind::Complete, [](MyData& save) { save.dxGachaPlayCnt = -1; });
+    startOnFloor(SaveKind::Complete);
+    status().SetDxGachaPlayCnt(-1); // a save that says so is refused, so only the status can
     openDx();
     tapOn("PlayButton_DX");
     EXPECT_FALSE(window().isPlaying);

@@ -102,7 +102,8 @@ TEST_P(WholeGame, TheFirstQuarterOfAnHourIsKeptOverARelaunch) {
 TEST_P(WholeGame, TheLastCatchAndTheLastCapsuleCompleteIt) {
     writeSave(SaveKind::Complete, [](MyData& save) {
         constexpr int last = Pro::FISH_NUM;
-        save.charstocks[last] = save.charsteps[last] = save.fishSetTankIDs[last] = 0;
+        save.charstocks[last] = save.fishSetTankIDs[last] = 0;
+        save.charsteps[last] = 1;
         save.fishSizeList[last] = save.fishMinSizeList[last] = -1;
         save.bCharstocks[Pro::BFISH_NUM] = save.compFlg = 0;
         save.dxGachaPlayCnt = 106;

@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
 };
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
-    table.manager.refuse("is damaged at \"" + key + "\"");
+    table.manager.refuse(fmt::format("is damaged at {:?}", key));
 }
 
 bool holdsProgress(const MySQL& table) {
@@ -96,7 +96,7 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     if (!lostKeys.empty()) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
-            logError("\"{}\" in the save {} cannot be read and counts as 0; the file as it was is kept as {}.", key,
+            logError("{:?} in the save {} cannot be read and counts as 0; the file as it was is kept as {}.", key,
                      table.manager.file().string(), copy.string());
         resets = {std::move(lostKeys), copy};
     }

@@ -200,6 +200,8 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {"CREATE TRIGGER zero AFTER UPDATE ON ETC_DATA_game_kelw BEGIN UPDATE $T SET value = '0' WHERE key = "
          "'money'; END;",
          "trigger \"zero\""},
+        {"CREATE TRIGGER \"a\"\"\u202eb\" BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;",
+         "trigger \"a\\\"\\u202eb\""},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);

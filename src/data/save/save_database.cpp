@@ -50,7 +50,7 @@ void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
     // The game makes no trigger, so whatever one does, it was not meant by the game.
     if (query.getColumn(0).getString() == "view")
         refuse(fmt::format("cannot be used (its table {} is a view)", tableName));
-    refuse(fmt::format("cannot be used (saves to it would pass through the trigger \"{}\")",
+    refuse(fmt::format("cannot be used (saves to it would pass through the trigger {:?})",
                        query.getColumn(1).getString()));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -107,6 +108,23 @@ TEST_F(Save, AFlushWritesOnlyTheDifferences) {
 
     table.clear();
     EXPECT_EQ(sql("SELECT * FROM $T;"), "");
+}
+
+// SQLite cannot have the memory that it needs to open or to read the save, and that is no damage to the file.
+TEST_F(Save, WantOfMemoryIsNoDamage) {
+    SaveDatabase(saveFile()).table("game_kelw").flush();
+    const std::string whole = readFile(saveFile());
+    for (const bool isOpen : {false, true}) {
+        std::optional<SaveDatabase> database;
+        if (isOpen)
+            database.emplace(saveFile());
+        const auto limit = sqlite3_hard_heap_limit64(1);
+        EXPECT_THROW(isOpen ? database->table("game_kelw") : SaveDatabase(saveFile()).table("game_kelw"),
+                     std::bad_alloc)
+            << isOpen;
+        sqlite3_hard_heap_limit64(limit);
+    }
+    EXPECT_EQ(readFile(saveFile()), whole);
 }
 
 TEST_F(Save, AFailedSaveLeavesTheOldOneAndTheNextMakesUpForIt) {

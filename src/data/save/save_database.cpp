@@ -6,9 +6,18 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <new>
 #include <sqlite3.h>
 
 namespace kelp {
+
+namespace {
+// SQLite running out of memory says nothing against the file.
+void passOnWantOfMemory(const SQLite::Exception& error) {
+    if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
+        throw std::bad_alloc();
+}
+} // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
@@ -16,6 +25,7 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
         database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
         refuse(fmt::format("cannot be opened ({})", error.what()));
     }
 }
@@ -31,6 +41,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
             refuseRedirectedWrites(fullName);
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
         } catch (const SQLite::Exception& error) {
+            passOnWantOfMemory(error);
             if (isPassing(error))
                 cannotReach(path, error);
             refuse(fmt::format("cannot be used ({})", error.what()));

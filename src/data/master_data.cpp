@@ -3,7 +3,6 @@
 #include "data/status_manager.h"
 #include "data/themes.h"
 #include "engine/core/log.h"
-#include "engine/core/utf8.h"
 
 #include <fmt/format.h>
 
@@ -223,8 +222,7 @@ void MasterData::checkPictures(const std::function<bool(const std::string&)>& ex
     const auto need = [&](const char* table, int row, int column, const std::string& cell, const std::string& picture) {
         if (!exists(picture))
             TableRow::fail(table, row, column,
-                           fmt::format("\"{}\" names the picture \"{}\", which no pack holds", printable(cell),
-                                       printable(picture)));
+                           fmt::format("{:?} names the picture {:?}, which no pack holds", cell, picture));
     };
     for (int id = 1; id <= charDatas.getLimit(); ++id)
         for (const std::string& frame : GetFishSpriteNames(id))

@@ -47,7 +47,7 @@ std::string listOfNames(const std::set<std::string>& keys) {
 }
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
-    table.manager.refuse("is damaged at \"" + key + "\"");
+    table.manager.refuse(fmt::format("is damaged at {:?}", key));
 }
 
 bool holdsProgress(const MySQL& table) {
@@ -124,7 +124,7 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     if (!lostKeys.empty()) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
-            logError("\"{}\" in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
+            logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
                      MyData::isZeroWhenUnreadable(key)
                          ? "cannot be read and counts as 0"
                          : "holds a value that cannot be read, which is now as in a new game",

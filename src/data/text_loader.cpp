@@ -3,7 +3,6 @@
 #include "engine/core/error.h"
 #include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
-#include "engine/core/utf8.h"
 #include "frame/value_text.h"
 
 #include <fmt/core.h>
@@ -80,7 +79,7 @@ double TableRow::real(int column) const {
 }
 
 std::string TableRow::quoted(int column) const {
-    return "\"" + printable(text(column)) + "\"";
+    return fmt::format("{:?}", text(column));
 }
 
 void TableRow::fail(int column, std::string_view problem) const {

@@ -22,7 +22,8 @@ public:
     int integer(int column) const;
     double real(int column) const;
 
-    // The field in double quotes, with what cannot be printed escaped, for a message.
+    // The field in double quotes, for a message: quotes, backslashes and what cannot be printed are escaped, and so are
+    // characters that would reorder the line.
     std::string quoted(int column) const;
     [[noreturn]] void fail(int column, std::string_view problem) const;
     // The same for a record that is checked after its row is gone. Rows count from 1.

@@ -49,10 +49,12 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // The scene goes first, because its last hooks may still use what is kept across scenes.
-    tree_->destroyScene();
-    tree_->root().destroyChildren();
-    tree_->destroyDoomed();
+    // Only a fatal error or a failed allocation leaves a hook. The game is ending either way, and whoever ends it on
+    // purpose hears of it from destroyNodes().
+    try {
+        destroyNodes();
+    } catch (...) { // NOLINT(bugprone-empty-catch): see above
+    }
     tweens_.reset();
     tasks_.reset();
     tree_.reset();
@@ -61,6 +63,13 @@ Engine::~Engine() {
         services_.pop_back();
     }
     running = nullptr;
+}
+
+void Engine::destroyNodes() {
+    // The scene goes first, because its last hooks may still use what is kept across scenes.
+    tree_->destroyScene();
+    tree_->root().destroyChildren();
+    tree_->destroyDoomed();
 }
 
 void Engine::step() {

@@ -38,8 +38,12 @@ public:
     explicit Engine(EngineConfig config = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    // Destroys every node, with its hooks, and then the services, latest first.
+    // Destroys every node, with its hooks, and then the services, latest first. Nothing may leave a destructor, so a
+    // hook that fails here (for want of memory, say) ends the hooks, and the nodes that are left are freed without
+    // them. Call destroyNodes() first to hear of such a failure.
     ~Engine();
+    // Destroys every node, with its hooks; what is kept across scenes goes last.
+    void destroyNodes();
 
     // One frame: a waiting scene, input, first frames, steps, tasks, tweens, triggers, overlays, end-of-frame tasks,
     // destruction.

@@ -64,7 +64,8 @@ std::string MSecToMSS(std::int64_t msec);
 
 // ---- Text
 
-// Replaces the ASCII digits by their full-width forms. The login bonus writes its day in plain digits, as English does.
+// Replaces the ASCII digits by their full-width forms, as Japanese text sets numbers. No screen calls it: the game's
+// text is English, which keeps plain digits.
 std::string HanToZenNum(std::string_view text);
 // Whether an English name stands for more than one thing ("Moss Balls") or for a mass ("Antarctic Krill"),
 // so that it takes no article and a plural verb.

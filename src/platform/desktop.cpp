@@ -35,22 +35,31 @@ double secondsSinceBoot() {
 volatile std::sig_atomic_t isHungUp = 0;
 
 // SDL turns SIGINT and SIGTERM into a request to quit, which saves. SIGHUP, which comes when the terminal that started
-// the game is closed, is one too.
+// the game is closed, is one too, unless it was ignored when the game started (as nohup does), which SDL respects for
+// the other two as well.
 class HangUpAsQuit {
 public:
     HangUpAsQuit() {
         isHungUp = 0;
+        sigaction(SIGHUP, nullptr, &previous);
+        if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN)
+            return;
         struct sigaction action{};
         action.sa_handler = [](int) { isHungUp = 1; };
         sigemptyset(&action.sa_mask);
-        sigaction(SIGHUP, &action, &previous);
+        sigaction(SIGHUP, &action, nullptr);
+        isInstalled = true;
     }
     HangUpAsQuit(const HangUpAsQuit&) = delete;
     HangUpAsQuit& operator=(const HangUpAsQuit&) = delete;
-    ~HangUpAsQuit() { sigaction(SIGHUP, &previous, nullptr); }
+    ~HangUpAsQuit() {
+        if (isInstalled)
+            sigaction(SIGHUP, &previous, nullptr);
+    }
 
 private:
     struct sigaction previous{};
+    bool isInstalled = false;
 };
 
 struct DesktopGraphics : GraphicsDevice {

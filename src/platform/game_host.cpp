@@ -34,6 +34,8 @@ void GameHost::setInBackground(bool isInBackground) {
 void GameHost::quit() {
     engine_.notifyQuit();
     preferences::save();
+    // Here, so that a failure of the last hooks reaches whoever runs the game.
+    engine_.destroyNodes();
 }
 
 } // namespace kelp

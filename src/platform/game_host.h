@@ -22,7 +22,8 @@ public:
     void setInBackground(bool isInBackground);
     bool isInBackground() const { return isInBackground_; }
 
-    // Lets the game save. Destroying the host without this is a crash, as far as the game knows.
+    // Lets the game save, then destroys its nodes. Destroying the host without this is a crash, as far as the game
+    // knows.
     void quit();
 
 private:

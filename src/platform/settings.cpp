@@ -21,7 +21,7 @@ void flatten(const toml::table& table, const std::string& prefix, const std::str
         else if (node.is_string())
             settings[key] = node.as_string()->get();
         else
-            throw FatalError(fmt::format("The setting {} in {} must be a text in quotes.", key, file));
+            throw FatalError(fmt::format("The setting {:?} in {} must be a text in quotes.", key, file));
     }
 }
 

@@ -180,12 +180,14 @@ TEST_F(MasterDataTest, QuotesACellWithItsUnprintableBytesEscaped) {
         const char* cell;
         const char* quoted;
     } cases[]{
-        {"1\x1b[2J", "\"1\\x1B[2J\""},
-        {"2\x01\x7f\\", "\"2\\x01\\x7F\\\\\""},
-        {"\xff\xc0\xaf", "\"\\xFF\\xC0\\xAF\""}, // a byte no character starts with, and an overlong "/"
-        {"\xe3\x81", "\"\\xE3\\x81\""},          // a character cut short
-        {"\xed\xa0\x80\xf4\x90\x80\x80", "\"\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\""}, // a surrogate, beyond U+10FFFF
-        {"\xc2\x85", "\"\\u0085\""},                                                 // a control character of Latin-1
+        {"1\x1b[2J", "\"1\\x1b[2J\""},
+        {"2\x01\x7f\\", "\"2\\x01\\x7f\\\\\""},
+        {"\xff\xc0\xaf", "\"\\xff\\xc0\\xaf\""}, // a byte no character starts with, and an overlong "/"
+        {"\xe3\x81", "\"\\xe3\\x81\""},          // a character cut short
+        {"\xed\xa0\x80\xf4\x90\x80\x80", "\"\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\""}, // a surrogate, beyond U+10FFFF
+        {"\xc2\x85", "\"\\x85\""},                                                   // a control character of Latin-1
+        {"say \"1\"", "\"say \\\"1\\\"\""}, // a quote that would end the quotation early
+        {"1\u202e2", "\"1\\u202e2\""},      // a right-to-left override, which would reorder the line
         {"海\xe2\x82\xac", "\"海€\""},
     };
     for (const auto& each : cases) {

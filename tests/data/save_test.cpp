@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -116,6 +117,23 @@ TEST_F(Save, AFlushWritesOnlyTheDifferences) {
     EXPECT_EQ(sql("SELECT * FROM $T;"), "");
 }
 
+// SQLite cannot have the memory that it needs to open or to read the save, and that is no damage to the file.
+TEST_F(Save, WantOfMemoryIsNoDamage) {
+    SaveDatabase(saveFile()).table("game_kelw").flush();
+    const std::string whole = readFile(saveFile());
+    for (const bool isOpen : {false, true}) {
+        std::optional<SaveDatabase> database;
+        if (isOpen)
+            database.emplace(saveFile());
+        const auto limit = sqlite3_hard_heap_limit64(1);
+        EXPECT_THROW(isOpen ? database->table("game_kelw") : SaveDatabase(saveFile()).table("game_kelw"),
+                     std::bad_alloc)
+            << isOpen;
+        sqlite3_hard_heap_limit64(limit);
+    }
+    EXPECT_EQ(readFile(saveFile()), whole);
+}
+
 TEST_F(Save, AFailedSaveLeavesTheOldOneAndTheNextMakesUpForIt) {
     StatusManager& status = launch(SaveKind::PastOpening);
     sql("CREATE TRIGGER full BEFORE UPDATE ON $T WHEN new.key = 'bgmType' BEGIN SELECT RAISE(FAIL, 'disk full'); END;");
@@ -215,6 +233,8 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {"CREATE TRIGGER zero AFTER UPDATE ON ETC_DATA_game_kelw BEGIN UPDATE $T SET value = '0' WHERE key = "
          "'money'; END;",
          "trigger \"zero\""},
+        {"CREATE TRIGGER \"a\"\"\u202eb\" BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;",
+         "trigger \"a\\\"\\u202eb\""},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);

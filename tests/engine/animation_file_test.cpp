@@ -47,6 +47,7 @@ TEST(AnimationFile, MistakesAreReportedWithTheirLine) {
         {"part a\na.x 0=1", "line 2: this line belongs below an animation"},
         {"animation a 0", "lasts"},
         {"animation a 1 looop", "\"looop\" is not expected"},
+        {"animation a 1 \"lo\x1b[2J op\"", "\"lo\\x1b[2J op\" is not expected"},
         {"animation a 1\nkey 2 late", "outside"},
         {"part a\nanimation b 1\na.z 0=1", "line 3: there is no property"},
         {"part a\nanimation b 1\na.x 0=1:bounce", "no curve"},

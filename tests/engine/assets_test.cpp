@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "support/memory_limit.h"
 #include "support/temporary_home.h"
 #include "support/test_pack.h"
 
@@ -62,6 +63,28 @@ TEST_F(Packs, NameAMissingOrCutFileOnOpening) {
         EXPECT_FALSE(assets().isPackOpen("p"));
         writeFile(file, whole);
     }
+}
+
+// Exits with 3 for want of memory and with 4 for a damaged file.
+void openWithLittleMemoryLeft(const fs::path& atlas) {
+    leaveMemory(64 << 10);
+    try {
+        const AtlasFile file(atlas);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(3);
+    } catch (const FatalError&) {
+        std::_Exit(4);
+    }
+    std::_Exit(0);
+}
+
+// The decoder of the index cannot have its memory, and that is no damage to the file.
+TEST_F(Packs, RunningOutOfMemoryIsNotADamagedAtlas) {
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "the sanitizer reserves terabytes of addresses";
+    // In a new process, so that memory freed by earlier tests does not serve the decoder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWithLittleMemoryLeft(atlas), testing::ExitedWithCode(3), "");
 }
 
 TEST_F(Packs, NeverYieldWrongPixelsFromADamagedAtlas) {

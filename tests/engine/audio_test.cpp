@@ -2,15 +2,13 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "support/memory_limit.h"
 #include "support/temporary_home.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -59,11 +57,7 @@ protected:
 
 // Exits with 3 if the pack needs more memory than is left.
 void loadWithLittleMemoryLeft(std::string_view pack) {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t addresses = pages * sysconf(_SC_PAGESIZE) + (1 << 20);
-    const rlimit limit{addresses, addresses};
-    setrlimit(RLIMIT_AS, &limit);
+    leaveMemory(1 << 20);
     try {
         audio().loadPack(pack);
     } catch (const std::bad_alloc&) {

@@ -126,6 +126,30 @@ TEST_F(SceneTest, AFailingHookIsReportedAndOnlyAFatalErrorOrWantOfMemoryStopsThe
     EXPECT_THROW(step(), std::bad_alloc);
 }
 
+// Memory runs short as the game ends. Ending it on purpose tells of the failure; its destructor cannot, and still
+// frees everything.
+TEST(EngineEnd, AFailingLastHookLeavesTheDestructorQuietly) {
+    Log log;
+    const auto failOnDestroy = [&](Engine& game) {
+        game.tree().root().addChild("a").add<Probe>(log).during["destroy"] = [] { throw std::bad_alloc(); };
+    };
+    {
+        Engine game;
+        failOnDestroy(game);
+        EXPECT_THROW(game.destroyNodes(), std::bad_alloc);
+    }
+    EXPECT_EXIT(
+        {
+            {
+                Engine game;
+                failOnDestroy(game);
+            }
+            const Engine next;
+            std::_Exit(0);
+        },
+        ExitedWithCode(0), "");
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {
     Node& parent = root().addChild("parent", {10, 20});
     parent.setScale({-2, 2});

@@ -64,6 +64,15 @@ protected:
         std::raise(SIGHUP);
     }
 
+    Task hangUpThenTerminate() {
+        co_await until([] { return frameCount() > 2; });
+        std::raise(SIGHUP);
+        const std::int64_t hungUpAt = frameCount();
+        co_await until([hungUpAt] { return frameCount() > hungUpAt + 5; });
+        notes.emplace_back("still playing");
+        std::raise(SIGTERM);
+    }
+
     TemporaryHome home;
     VirtualDisplay display{home.path()};
     Probe::Notes notes;
@@ -85,6 +94,19 @@ TEST_F(DesktopTest, ALongGapIsATripToTheBackgroundThatBeganAtTheLastFrame) {
 TEST_F(DesktopTest, AHangUpQuitsAsTerminatingDoes) {
     EXPECT_EQ(play(hangUp()), 0);
     EXPECT_THAT(notes, ElementsAre("quit"));
+}
+
+// As under nohup: the hang-up is ignored before the game starts, and stays ignored after it ends.
+TEST_F(DesktopTest, AnIgnoredHangUpStaysIgnored) {
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before{};
+    sigaction(SIGHUP, &ignore, &before);
+    EXPECT_EQ(play(hangUpThenTerminate()), 0);
+    struct sigaction after{};
+    sigaction(SIGHUP, &before, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    EXPECT_THAT(notes, ElementsAre("still playing", "quit"));
 }
 
 } // namespace

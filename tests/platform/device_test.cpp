@@ -54,6 +54,9 @@ TEST(Settings, AMalformedFileIsNamed) {
     EXPECT_THAT(loadSettings, isFatal(file.string() + " has a mistake in line 2"));
     writeFile(file, "[ads]\nsdk_key = 7");
     EXPECT_THAT(loadSettings, isFatal("ads.sdk_key"));
+    // A key in quotes may hold anything, and is quoted back with what would confuse the sentence escaped.
+    writeFile(file, "[ads]\n\"sdk\\u202e\\\"key\" = 7");
+    EXPECT_THAT(loadSettings, isFatal("The setting \"ads.sdk\\u202e\\\"key\" in " + file.string()));
 }
 
 TEST(Preferences, OnlySavedValuesSurvive) {

@@ -69,6 +69,16 @@ TEST(PageLoad, APageThatBreaksTheLayoutLibraryHarmsOnlyItself) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
 }
 
+// The widest and tallest viewport is more than the painter may take memory for.
+TEST(PageLoad, APageTooLargeForThePaintersMemorySaysSo) {
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "the painter's memory is not limited under the sanitizer";
+    const auto side = float(HtmlPage::greatestHeight);
+    const PageResult result = PageLoad(std::string(packagedOrigin) + "/terms.html", {side, side}).take();
+    EXPECT_FALSE(result.page);
+    EXPECT_EQ(result.error, "The page needs more memory than the painter may use");
+}
+
 TEST(PageLoad, ALinkInARunOfTextIsOnlyItsOwnWords) {
     const LoopbackServer server({{"/",
                                   {200, "<body style='margin: 0'><a href=x><b>Go</b></a> on"

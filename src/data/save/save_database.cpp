@@ -8,9 +8,18 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 #include <fmt/format.h>
+#include <new>
 #include <sqlite3.h>
 
 namespace kelp {
+
+namespace {
+// SQLite running out of memory says nothing against the file.
+void passOnWantOfMemory(const SQLite::Exception& error) {
+    if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
+        throw std::bad_alloc();
+}
+} // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
@@ -21,6 +30,7 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
         database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
         refuse(fmt::format("cannot be opened ({})", error.what()));
     }
 }
@@ -38,6 +48,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
             tryWriting(*table);
         } catch (const SQLite::Exception& error) {
+            passOnWantOfMemory(error);
             if (isReadOnly(error))
                 cannotWrite(error);
             if (isPassing(error))
@@ -59,7 +70,7 @@ void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
     // The game makes no trigger, so whatever one does, it was not meant by the game.
     if (query.getColumn(0).getString() == "view")
         refuse(fmt::format("cannot be used (its table {} is a view)", tableName));
-    refuse(fmt::format("cannot be used (saves to it would pass through the trigger \"{}\")",
+    refuse(fmt::format("cannot be used (saves to it would pass through the trigger {:?})",
                        query.getColumn(1).getString()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace kelp {
 namespace {
@@ -71,7 +72,7 @@ void MySQL::load() {
         trace(row.key + "をロード type" + code);
         RowReading reading = recordToValue(row);
         switch (reading.outcome) {
-        case RowReading::Outcome::BadList: manager.refuse("is damaged at \"" + row.key + "\"");
+        case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
         case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
         case RowReading::Outcome::Read:
             if (code == "A" || code == "AA")

@@ -80,7 +80,7 @@ private:
         float value = 0;
         const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(value))
-            fail(fmt::format("\"{}\" is not a number", text));
+            fail(fmt::format("{:?} is not a number", text));
         return value;
     }
 
@@ -94,7 +94,7 @@ private:
     int partNamed(std::string_view name) const {
         const int index = file.findPart(name);
         if (index < 0)
-            fail(fmt::format("there is no part \"{}\"", name));
+            fail(fmt::format("there is no part {:?}", name));
         return index;
     }
 
@@ -109,7 +109,7 @@ private:
             return;
         const auto& name = word();
         if (file.findPart(name) >= 0)
-            fail(fmt::format("there is a part \"{}\" already", name));
+            fail(fmt::format("there is a part {:?} already", name));
         file.parts.push_back({.name = name});
     }
 
@@ -125,7 +125,7 @@ private:
         else
             readTrack(first);
         if (next != end)
-            fail(fmt::format("\"{}\" is not expected here", *next));
+            fail(fmt::format("{:?} is not expected here", *next));
     }
 
     void readPart() {
@@ -152,11 +152,11 @@ private:
             else if (option == "hidden")
                 part.visible = false;
             else
-                fail(fmt::format("a part takes no \"{}\"", option));
+                fail(fmt::format("a part takes no {:?}", option));
         }
         for (int above = part.parent; above >= 0; above = file.parts[above].parent) {
             if (above == index)
-                fail(fmt::format("the part \"{}\" is inside itself", part.name));
+                fail(fmt::format("the part {:?} is inside itself", part.name));
         }
     }
 
@@ -173,7 +173,7 @@ private:
     void readAnimation() {
         File::Animation animation{.name = word(), .length = number()};
         if (file.findAnimation(animation.name))
-            fail(fmt::format("there is an animation \"{}\" already", animation.name));
+            fail(fmt::format("there is an animation {:?} already", animation.name));
         if (animation.length <= 0 || animation.length > 3600)
             fail("an animation lasts more than no time and at most an hour");
         if (next != end && *next == "loop") {
@@ -195,14 +195,14 @@ private:
     void readTrack(std::string_view target) {
         const auto dot = target.rfind('.');
         if (dot == target.npos)
-            fail(fmt::format("\"{}\" is not a keyword or a track", target));
+            fail(fmt::format("{:?} is not a keyword or a track", target));
         File::Tracks& tracks = currentAnimation().tracks[partNamed(target.substr(0, dot))];
         const auto property = target.substr(dot + 1);
         do {
             const std::string_view key = word();
             const auto equals = key.find('=');
             if (equals == key.npos)
-                fail(fmt::format("\"{}\" is not TIME=VALUE", key));
+                fail(fmt::format("{:?} is not TIME=VALUE", key));
             readKey(tracks, property, number(key.substr(0, equals)), key.substr(equals + 1));
         } while (next != end);
     }
@@ -224,7 +224,7 @@ private:
         } else if (const auto found = std::ranges::find(names, property); found != names.end()) {
             append(tracks.numbers[found - names.begin()], key);
         } else {
-            fail(fmt::format("there is no property \"{}\"", property));
+            fail(fmt::format("there is no property {:?}", property));
         }
     }
 
@@ -232,7 +232,7 @@ private:
         constexpr std::array<std::string_view, 5> names{"smooth", "linear", "in", "out", "step"};
         const auto found = std::ranges::find(names, name);
         if (found == names.end())
-            fail(fmt::format("there is no curve \"{}\"", name));
+            fail(fmt::format("there is no curve {:?}", name));
         return File::Curve(found - names.begin());
     }
 

@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace kelp {
@@ -24,6 +26,8 @@ constexpr std::uint32_t largestIndex = 16 << 20, longestSide = 8192;
 
 std::string compress(const void* data, std::size_t size) {
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!context)
+        throw std::bad_alloc();
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     const auto buffer = std::make_unique_for_overwrite<char[]>(ZSTD_compressBound(size));
     const std::size_t written = ZSTD_compress2(context.get(), buffer.get(), ZSTD_compressBound(size), data, size);
@@ -32,8 +36,12 @@ std::string compress(const void* data, std::size_t size) {
     return {buffer.get(), written};
 }
 
+// False if the bytes are damaged. A decoder that cannot have its memory is no damage.
 bool decompress(const std::string& packed, void* out, std::size_t size) {
-    return ZSTD_decompress(out, size, packed.data(), packed.size()) == size;
+    const std::size_t written = ZSTD_decompress(out, size, packed.data(), packed.size());
+    if (ZSTD_getErrorCode(written) == ZSTD_error_memory_allocation)
+        throw std::bad_alloc();
+    return written == size;
 }
 
 template <class... Values>

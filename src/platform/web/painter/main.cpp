@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <poll.h>
 #include <sstream>
 
@@ -84,6 +85,8 @@ PageResult load(const std::string& address, Vec2 viewport, const std::filesystem
     };
     try {
         result.page = paintPage(response.body, response.url, viewport, fetch);
+    } catch (const std::bad_alloc&) {
+        result.error = "The page needs more memory than the painter may use";
     } catch (const std::exception& failure) {
         result.error = failure.what();
     }

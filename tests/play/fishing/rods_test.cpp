@@ -108,6 +108,36 @@ TEST_F(RodsTest, AnEmptyCastButtonOffersEachKindForAVideo) {
     EXPECT_TRUE(shows("×2"));
 }
 
+// The sign invites a cast, so it goes while the button offers rods instead.
+TEST_F(RodsTest, TheCastSignShowsOnlyWhileTheButtonCanCast) {
+    startFishing(SaveKind::Middle, [](MyData& save) {
+        save.rodCnt = 0;
+        save.spRodCnt = 1;
+        save.rodCoolTime = 600'000;
+    });
+    enterStage(1);
+    EXPECT_FALSE(shows("Hold to cast!"));
+    tapOn("RodSel_RButton");
+    EXPECT_TRUE(shows("Hold to cast!"));
+    cast();
+    finishCast();
+    EXPECT_TRUE(shows("Get rods"));
+    EXPECT_FALSE(shows("Hold to cast!"));
+
+    tapOn("PlayUI_MainButton");
+    wait(0.5);
+    tapOn("ADButton");
+    ASSERT_TRUE(waitForText("You got 2 Golden Rods!"));
+    tapWhenReady("CloseButton");
+    wait(0.6);
+    EXPECT_TRUE(shows("Hold to cast!"));
+    tapOn("RodSel_LButton");
+    EXPECT_FALSE(shows("Hold to cast!"));
+    status().SetRodCoolTime(0);
+    wait(1);
+    EXPECT_TRUE(shows("Hold to cast!"));
+}
+
 TEST_F(RodsTest, TheWaitCanEndAtSeaAndTakesTheOfferAway) {
     startWithoutRods();
     enterStage(1);

@@ -4,6 +4,7 @@
 #include "engine/common.h"
 #include "frame/click_manager.h"
 #include "main_tank/big_tank.h"
+#include "management/capsules/capsule_window.h"
 
 namespace kelp {
 
@@ -51,6 +52,7 @@ void GachaTutorialPop::OnGachImg() {
         return;
     CloseWindow();
     GachaButton->get<MyClick>().send(MouseEventType::CLICK);
+    gachaPop->DispChange(false);
 }
 
 void GachaTutorialPop::onOpening() {

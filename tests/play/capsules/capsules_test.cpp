@@ -164,7 +164,6 @@ TEST_F(CapsuleTest, TheFirstAnimalIsFramedByBothTutorialsEvenIfCloseIsTapped) {
     ASSERT_EQ(the<ShowController>().State(), SHOW_STATE::DISABLE);
 
     wait(0.5);
-    tapOn("DxGacha_Click");
     EXPECT_TRUE(shows("Dolphin added!"));
     tapOn("PlayButton_DX");
     tapOn("GachaPop/PopItems/CloseButton");
@@ -227,7 +226,7 @@ TEST_F(CapsuleTest, TheDxTutorialPointsAtTheCapsuleUntilItIsTapped) {
     EXPECT_FALSE(tutorial.isOpen());
     EXPECT_TRUE(window().isOpen());
     EXPECT_EQ(status().DXGachaTutorialFlg(), 1);
-    tapOn("DxGacha_Click");
+    EXPECT_TRUE(window().DxGachaDisplay->isShown());
     tapOn("PlayButton_DX");
     ASSERT_TRUE(waitForText("To the tank!"));
     wait(1);

@@ -15,6 +15,16 @@ protected:
         });
     }
 
+    // Presses the empty cast button and watches the video that it offers.
+    void takeTheOffer(std::string_view thanks) {
+        tapOn("PlayUI_MainButton");
+        wait(0.5);
+        tapOn("ADButton");
+        ASSERT_TRUE(waitForText(thanks));
+        tapWhenReady("CloseButton");
+        wait(0.6);
+    }
+
     int rodsOnShelf() const {
         const auto isThere = [](const Handle<Node>& icon) { return icon->isVisible() && icon->alpha() == 1.0f; };
         return static_cast<int>(std::ranges::count_if(fishing().RodCntrList, isThere));
@@ -90,12 +100,7 @@ TEST_F(RodsTest, AnEmptyCastButtonOffersEachKindForAVideo) {
     startWithoutRods();
     enterStage(1);
     for (const char* thanks : {"Your new rods have arrived!", "You got 2 Golden Rods!"}) {
-        tapOn("PlayUI_MainButton");
-        wait(0.5);
-        tapOn("ADButton");
-        ASSERT_TRUE(waitForText(thanks));
-        tapWhenReady("CloseButton");
-        wait(0.6);
+        takeTheOffer(thanks);
         EXPECT_TRUE(fishing().MainButton_Def->isVisible());
         tapOn("RodSel_RButton");
     }
@@ -124,12 +129,7 @@ TEST_F(RodsTest, TheCastSignShowsOnlyWhileTheButtonCanCast) {
     EXPECT_TRUE(shows("Get rods"));
     EXPECT_FALSE(shows("Hold to cast!"));
 
-    tapOn("PlayUI_MainButton");
-    wait(0.5);
-    tapOn("ADButton");
-    ASSERT_TRUE(waitForText("You got 2 Golden Rods!"));
-    tapWhenReady("CloseButton");
-    wait(0.6);
+    takeTheOffer("You got 2 Golden Rods!");
     EXPECT_TRUE(shows("Hold to cast!"));
     tapOn("RodSel_LButton");
     EXPECT_FALSE(shows("Hold to cast!"));

@@ -2,9 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "frame/click_bindings.h"
+#include "frame/launchers.h"
 #include "frame/main_engine.h"
 #include "frame/scroll.h"
-#include "platform/opener.h"
 #include "platform/settings.h"
 #include "platform/web/web_address.h"
 #include "platform/web/web_view.h"
@@ -49,7 +49,7 @@ void PageFrame::showPage() {
 
 void PageFrame::openOutside(const std::string& address) {
     if (isWebAddress(address))
-        openAddress(address);
+        MyUtil::openWebPage(address);
     webView->stop();
 }
 

@@ -66,6 +66,8 @@ void FishingScene::showRodInUse() const {
     MainButton_Def->setShown(isLeft);
     MainButton_AD->setShown(!isLeft && !isGold);
     MainButton_ADSp->setShown(!isLeft && isGold);
+    // It invites a cast, so it goes while the button offers rods instead.
+    PlayUI_StartUI->setShown(isLeft);
     showRodTimer();
 }
 

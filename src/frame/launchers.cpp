@@ -39,12 +39,16 @@ void openPage(const char* addressSetting, const char* packagedPage) {
 
 } // namespace
 
+void openWebPage(const std::string& address) {
+    MainEngine::Instance().start(tellWhereIfNotOpened(openAddress(address), address));
+}
+
 void _review() {
-    openAddress(setting("links.store_page"));
+    openWebPage(setting("links.store_page"));
 }
 
 void instagramFriend() {
-    openAddress(setting("links.social_page"));
+    openWebPage(setting("links.social_page"));
 }
 
 void showPrivacyPolicy() {

@@ -6,6 +6,8 @@
 // What reaches out of the game: pages, other apps and analytics. The addresses are settings.
 namespace kelp::MyUtil {
 
+// Hands the address to the browser, and tells the player where the page is when nothing opens it.
+void openWebPage(const std::string& address);
 // The store page.
 void _review();
 // The maker's social page.

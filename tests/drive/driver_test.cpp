@@ -52,16 +52,17 @@ protected:
 TEST_F(DriverTest, CommandsReachTheGame) {
     launchRoom();
     EXPECT_EQ(run("scene\ntexts\ntargets\ntap-on Room/Button\ntap-on Peeking\npress 0 -200\nmove 100 200\nrelease\n"
-                  "wheel 70 -200 -1.5\naway 900\nads fail\nquit\nscene\n",
+                  "wheel 70 -200 -1.5\naway 900\nads fail\nbrowser none\nquit\nscene\n",
                   true),
               R"(ok "Test"
 ok ["\"Go\"\n魚"]
 ok [{"path": "Room/Cover", "x": 0.0, "y": -200.0}, {"path": "Room/Peeking", "x": 70.0, "y": -200.0}, )"
               R"({"path": "Room/Button", "x": 100.0, "y": 200.0}])"
-              "\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");
+              "\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n");
     EXPECT_THAT(notes, ElementsAre("press Button", "release Button", "press Peeking", "release Peeking", "press Cover",
                                    "release Button", "wheel -1.5 Peeking", "away", "back 900", "quit"));
     EXPECT_EQ(adMode, AdMode::Fail);
+    EXPECT_TRUE(opened.failsToOpen);
 }
 
 TEST_F(DriverTest, OnlyAnOpaquePictureHidesAText) {
@@ -88,6 +89,7 @@ TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorAndTouchesNothing) {
         {"tap 1", "not a number"},
         {"wheel 0 0", "not a number"},
         {"ads maybe", "normal, none or fail"},
+        {"browser", "normal or none"},
         {"shot /proc/none.png", "cannot write"},
         {"dance", "cannot understand"},
     };

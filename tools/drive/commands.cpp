@@ -105,6 +105,10 @@ std::string run(Driver& driver, std::string_view command, std::string_view rest)
         driver.away(numberBetween(rest, -longestSpan, longestSpan));
     else if (command == "ads")
         adMode = adModeNamed(rest);
+    else if (command == "browser" && (rest == "normal" || rest == "none"))
+        driver.opened.failsToOpen = rest == "none";
+    else if (command == "browser")
+        throw DriverError("browser takes normal or none");
     else if (command == "quit" && rest.empty())
         driver.quit();
     else if (!command.empty())

@@ -163,7 +163,7 @@ void addRewards(const PopGroups& pops, stage1& st1) {
 }
 
 void addTutorials(const PopGroups& pops, stage1& st1) {
-    st1.gTPop = GachaTutorialPop::build(pops.tutorials, *st1.GachaButton);
+    st1.gTPop = GachaTutorialPop::build(pops.tutorials, *st1.GachaButton, *st1.gachaPop);
     st1.gachaTutorial2Pop = GachaTutorial2Pop::build(pops.tutorials, *st1.btm, *st1.showItem->ShowSign);
     st1.gachaPop->tutorialPop = st1.gachaTutorial2Pop;
     st1.acceTutorialPop = AcceTutorialPop::build(pops.tutorials);

@@ -2,7 +2,9 @@
 
 #include "data/status_manager.h"
 #include "engine/common.h"
+#include "frame/click_manager.h"
 #include "main_tank/big_tank.h"
+#include "management/capsules/capsule_window.h"
 
 namespace kelp {
 
@@ -30,6 +32,29 @@ constexpr float pause = 0.4f;
 
 GachaTutorialPop::GachaTutorialPop() : ArrowMessagePop(machineLines, secondsPerCharacter, pause) {}
 
+void GachaTutorialPop::setUp() {
+    ArrowMessagePop::setUp();
+    bindButton(GachImg, &GachaTutorialPop::OnGachImg);
+}
+
+// The HUD moves when the window is resized, and the pop may wait long for its tap.
+void GachaTutorialPop::onStep() {
+    ArrowMessagePop::onStep();
+    GachImg->setWorldPosition(GachaButton->worldPosition());
+}
+
+void GachaTutorialPop::EnableTap(bool isTapAreaEnable) {
+    ArrowMessagePop::EnableTap(isTapAreaEnable && !isOnLastLine());
+}
+
+void GachaTutorialPop::OnGachImg() {
+    if (!isOnLastLine() || messageState != MessageState::WaitingForTap)
+        return;
+    CloseWindow();
+    GachaButton->get<MyClick>().send(MouseEventType::CLICK);
+    gachaPop->DispChange(false);
+}
+
 void GachaTutorialPop::onOpening() {
     GachImg->setWorldPosition(GachaButton->worldPosition());
     GachImg->hide();
@@ -40,11 +65,10 @@ void GachaTutorialPop::onOpened() {
     GachImg->show();
 }
 
+// The arrow stays to the last line, which asks for the tap on the capsule.
 void GachaTutorialPop::onCue(int index) {
     if (index == 0)
         SetArrowDispAnime(false);
-    else if (index == 2)
-        SetArrowHideAnime(false);
 }
 
 void GachaTutorialPop::onClosing() {

@@ -78,6 +78,12 @@ TEST_F(WebPages, FetchedPagesAreDrawnAndOnlyTheTappedWebLinkOpens) {
     tapThroughTitle();
     tapOn("JishaButton");
     tryLinks();
+
+    opened.failsToOpen = true;
+    for (int index : {0, 1, 2, 3})
+        tap(row(index));
+    EXPECT_TRUE(waitForText("The page could not be opened. It is at", 1));
+    EXPECT_TRUE(shows(server->url("/more?x=1")));
 }
 
 TEST_F(WebPages, APageFollowsTheWindowAndItsLinksStayUnderTheFinger) {

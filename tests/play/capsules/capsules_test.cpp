@@ -10,6 +10,7 @@
 #include "management/capsules/draws.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
+#include "management/capsules/tutorials.h"
 #include "platform/local_ad_network.h"
 #include "platform/share_sheet.h"
 #include "presentation/completion_pop.h"
@@ -155,12 +156,15 @@ TEST_F(CapsuleTest, TheFirstAnimalIsFramedByBothTutorialsEvenIfCloseIsTapped) {
         std::ranges::fill(save.bCharstocks, 0);
         save.dxGachaPlayCnt = save.dxGachaTutorialFlg = 0;
     });
-    for (const char* line : {"Now that the main tank is ready", "is used to acquire", "Let's try our luck now!"})
+    for (const char* line : {"Now that the main tank is ready", "is used to acquire"})
         read(line);
+    ASSERT_TRUE(waitForText("Let's try our luck now!"));
+    wait(1);
+    tapOn("GachImg");
     EXPECT_EQ(status().DXGachaTutorialFlg(), 1);
     ASSERT_EQ(the<ShowController>().State(), SHOW_STATE::DISABLE);
 
-    openDx();
+    wait(0.5);
     EXPECT_TRUE(shows("Dolphin added!"));
     tapOn("PlayButton_DX");
     tapOn("GachaPop/PopItems/CloseButton");
@@ -186,6 +190,53 @@ TEST_F(CapsuleTest, TheFirstAnimalIsFramedByBothTutorialsEvenIfCloseIsTapped) {
     openDx();
     tapOn("PlayButton_DX");
     EXPECT_TRUE(window().isPlaying);
+}
+
+// The money units are due at the same visit, and the fortune game comes after a minute without a touch.
+TEST_F(CapsuleTest, TheDxTutorialPointsAtTheCapsuleUntilItIsTapped) {
+    isInterruptedByAds = true;
+    startOnFloor(SaveKind::Middle, [](MyData& save) {
+        std::ranges::fill(save.bCharstocks, 0);
+        save.dxGachaPlayCnt = save.dxGachaTutorialFlg = 0;
+        save.unitTutFlg = 1;
+    });
+    const GachaTutorialPop& tutorial = the<GachaTutorialPop>();
+    for (const char* line : {"Now that the main tank is ready", "is used to acquire"})
+        read(line);
+    ASSERT_TRUE(waitForText("Let's try our luck now!"));
+    wait(1);
+    tap({0, 0});
+    wait(1);
+    EXPECT_TRUE(tutorial.isOpen());
+    EXPECT_TRUE(tutorial.Arrow->isVisible());
+
+    ASSERT_TRUE(waitForText("Goldfish Fortunes", 70));
+    tapOn("InterAdMC/CloseButton");
+    wait(1);
+    EXPECT_TRUE(shows("Let's try our luck now!"));
+    EXPECT_TRUE(tutorial.Arrow->isVisible());
+    EXPECT_FALSE(shows("Money units"));
+    EXPECT_EQ(status().DXGachaTutorialFlg(), 0);
+    // The HUD moves with the window's edge.
+    host().engine().setScreenSize({320, 720});
+    wait(0.3);
+    EXPECT_EQ(tutorial.GachImg->worldPosition(), the<stage1>().GachaButton->worldPosition());
+
+    tapOn("GachImg");
+    wait(1);
+    EXPECT_FALSE(tutorial.isOpen());
+    EXPECT_TRUE(window().isOpen());
+    EXPECT_EQ(status().DXGachaTutorialFlg(), 1);
+    EXPECT_TRUE(window().DxGachaDisplay->isShown());
+    tapOn("PlayButton_DX");
+    ASSERT_TRUE(waitForText("To the tank!"));
+    wait(1);
+    tapOn("NewPop_CloseButton");
+    for (const char* line : {"Congratulations!", "put on shows", "give it a try"}) {
+        EXPECT_FALSE(shows("Money units"));
+        read(line);
+    }
+    EXPECT_TRUE(waitForText("Money units"));
 }
 
 TEST_F(CapsuleTest, TheLastAnimalCompletesTheCollectionEvenIfCloseIsTapped) {

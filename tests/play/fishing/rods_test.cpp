@@ -15,6 +15,16 @@ protected:
         });
     }
 
+    // Presses the empty cast button and watches the video that it offers.
+    void takeTheOffer(std::string_view thanks) {
+        tapOn("PlayUI_MainButton");
+        wait(0.5);
+        tapOn("ADButton");
+        ASSERT_TRUE(waitForText(thanks));
+        tapWhenReady("CloseButton");
+        wait(0.6);
+    }
+
     int rodsOnShelf() const {
         const auto isThere = [](const Handle<Node>& icon) { return icon->isVisible() && icon->alpha() == 1.0f; };
         return static_cast<int>(std::ranges::count_if(fishing().RodCntrList, isThere));
@@ -90,12 +100,7 @@ TEST_F(RodsTest, AnEmptyCastButtonOffersEachKindForAVideo) {
     startWithoutRods();
     enterStage(1);
     for (const char* thanks : {"Your new rods have arrived!", "You got 2 Golden Rods!"}) {
-        tapOn("PlayUI_MainButton");
-        wait(0.5);
-        tapOn("ADButton");
-        ASSERT_TRUE(waitForText(thanks));
-        tapWhenReady("CloseButton");
-        wait(0.6);
+        takeTheOffer(thanks);
         EXPECT_TRUE(fishing().MainButton_Def->isVisible());
         tapOn("RodSel_RButton");
     }
@@ -106,6 +111,31 @@ TEST_F(RodsTest, AnEmptyCastButtonOffersEachKindForAVideo) {
     wait(1.2);
     EXPECT_EQ(rodsOnShelf(), 5);
     EXPECT_TRUE(shows("×2"));
+}
+
+// The sign invites a cast, so it goes while the button offers rods instead.
+TEST_F(RodsTest, TheCastSignShowsOnlyWhileTheButtonCanCast) {
+    startFishing(SaveKind::Middle, [](MyData& save) {
+        save.rodCnt = 0;
+        save.spRodCnt = 1;
+        save.rodCoolTime = 600'000;
+    });
+    enterStage(1);
+    EXPECT_FALSE(shows("Hold to cast!"));
+    tapOn("RodSel_RButton");
+    EXPECT_TRUE(shows("Hold to cast!"));
+    cast();
+    finishCast();
+    EXPECT_TRUE(shows("Get rods"));
+    EXPECT_FALSE(shows("Hold to cast!"));
+
+    takeTheOffer("You got 2 Golden Rods!");
+    EXPECT_TRUE(shows("Hold to cast!"));
+    tapOn("RodSel_LButton");
+    EXPECT_FALSE(shows("Hold to cast!"));
+    status().SetRodCoolTime(0);
+    wait(1);
+    EXPECT_TRUE(shows("Hold to cast!"));
 }
 
 TEST_F(RodsTest, TheWaitCanEndAtSeaAndTakesTheOfferAway) {

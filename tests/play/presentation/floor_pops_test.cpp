@@ -63,6 +63,21 @@ TEST_F(FloorPops, TheSettingsLeadToHelpAndSharing) {
     expectShared("I'm playing now!\r#kelpwick", 800, 520);
 }
 
+TEST_F(FloorPops, RateAndFollowSayWhereThePageIsWhenNothingCanOpenIt) {
+    startOnFloor(SaveKind::PastOpening);
+    opened.failsToOpen = true;
+    use("SettingButton");
+    for (const auto& [button, address] : {std::pair{"ReviewButton", "https://kelpwick.example/store"},
+                                          {"LineButton", ""},
+                                          {"AddButton", "https://kelpwick.example/social"}}) {
+        use(button);
+        EXPECT_EQ(shows("The page could not be opened. It is at"), *address != 0) << button;
+        if (*address)
+            EXPECT_TRUE(shows(address)) << button;
+        wait(5);
+    }
+}
+
 TEST_F(FloorPops, APhotoHidesTheControlsUntilItsPopCloses) {
     startOnFloor(SaveKind::Middle);
     const stage1& floor = the<stage1>();

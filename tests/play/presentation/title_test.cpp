@@ -76,6 +76,9 @@ TEST_F(Title, SaysWhereAPageIsWhenNothingCanOpenIt) {
     use("TermsLink");
     EXPECT_TRUE(shows("The page could not be opened. It is at"));
     EXPECT_TRUE(shows("https://example.org/terms"));
+    use("LineButton");
+    use("AddButton");
+    EXPECT_TRUE(shows("https://kelpwick.example/social"));
 }
 
 TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {

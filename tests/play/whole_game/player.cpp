@@ -47,8 +47,8 @@ void Player::goOnUntil(const std::function<bool()>& isThere, std::string_view go
         look();
         if (isThere())
             return;
-        tapFirstOf({"AgreeButton", "Yes1Button", "TapArea", "Pop1_NormalButton", "Pop3_CloseButton", "Pop2_CloseButton",
-                    "NewPop_CloseButton", "CloseButton2", "CloseButton1", "CloseButton",
+        tapFirstOf({"AgreeButton", "Yes1Button", "TapArea", "GachImg", "Pop1_NormalButton", "Pop3_CloseButton",
+                    "Pop2_CloseButton", "NewPop_CloseButton", "CloseButton2", "CloseButton1", "CloseButton",
                     "ShowTutorialPop/PopItems/RightButton"});
         wait(glance);
     }

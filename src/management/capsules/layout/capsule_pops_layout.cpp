@@ -1,6 +1,7 @@
 #include "engine/render/masks.h"
 #include "floor/tank_decorations.h"
 #include "main_tank/big_tank.h"
+#include "management/capsules/capsule_window.h"
 #include "management/capsules/detail_pop.h"
 #include "management/capsules/new_animal_stage.h"
 #include "management/capsules/prize_pop.h"
@@ -129,9 +130,10 @@ NewAnimalStage& NewAnimalStage::build(Node& parent) {
     return stage;
 }
 
-GachaTutorialPop& GachaTutorialPop::build(Node& parent, Node& gachaButton) {
+GachaTutorialPop& GachaTutorialPop::build(Node& parent, Node& gachaButton, GachaPop& gachaPop) {
     auto& pop = ui::addPop<GachaTutorialPop>(parent, "GachaTutorialPop");
     pop.GachaButton = gachaButton;
+    pop.gachaPop = gachaPop;
     pop.GachImg = ui::picture(*pop.Pop, "GachImg", "hud_disc").node();
     ui::picture(*pop.GachImg, "Icon", "hud_capsule");
     ui::addArrow(pop, *pop.GachImg, {0, 40});

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -292,6 +293,22 @@ TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
     }
     EXPECT_TRUE(readFile(saveFile()) == damaged);
     EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged"));
+}
+
+// Whatever stands at a copy's name is left as it is, even a link to nothing, which copying would follow.
+TEST_F(Save, ACopyOfADamagedSaveGoesPastWhateverStandsAtItsName) {
+    writeSave(SaveKind::Middle);
+    sql(change("smoney", "value = '12x'"));
+    const std::string damaged = readFile(saveFile());
+    const std::string name = saveFile().string() + ".damaged";
+    const std::filesystem::path nowhere = saveFile().parent_path() / "gone" / "copy";
+    std::filesystem::create_symlink(nowhere, name);
+    ASSERT_EQ(mkfifo((name + "-2").c_str(), 0600), 0);
+    launch();
+    EXPECT_TRUE(readFile(name + "-3") == damaged);
+    EXPECT_EQ(std::filesystem::read_symlink(name), nowhere);
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+    EXPECT_TRUE(std::filesystem::is_fifo(name + "-2"));
 }
 
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {

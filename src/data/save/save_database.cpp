@@ -161,7 +161,9 @@ void SaveDatabase::refuse(const std::string& problem) const {
 std::filesystem::path SaveDatabase::keepCopy() const {
     std::error_code error;
     std::filesystem::path copy = path.string() + ".damaged";
-    for (int n = 2; std::filesystem::exists(copy, error); ++n)
+    // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
+    // start.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n)
         copy = fmt::format("{}.damaged-{}", path.string(), n);
     if (!std::filesystem::copy_file(path, copy, error)) {
         const std::string cause = error.message();

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <new>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -55,8 +54,8 @@ std::string startAfresh(const fs::path& folder) {
 
 void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& temporaryFolder,
                             const SQLite::Exception& error) {
+    SaveDatabase::passOnWantOfMemory(error);
     switch (error.getErrorCode() & 0xff) {
-    case SQLITE_NOMEM: throw std::bad_alloc(); // says nothing against the file, and the game has its own sentence
     case SQLITE_BUSY:
     case SQLITE_LOCKED: isInUse(file);
     case SQLITE_FULL:

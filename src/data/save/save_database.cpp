@@ -13,14 +13,6 @@
 
 namespace kelp {
 
-namespace {
-// SQLite running out of memory says nothing against the file.
-void passOnWantOfMemory(const SQLite::Exception& error) {
-    if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
-        throw std::bad_alloc();
-}
-} // namespace
-
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
@@ -136,6 +128,11 @@ void SaveDatabase::cannotReach(const std::filesystem::path& file, const SQLite::
     throw FatalError(fmt::format("The save {} cannot be reached ({}); see that the disk has room, that the file can be "
                                  "written and that no other program has it open.",
                                  file.string(), error.what()));
+}
+
+void SaveDatabase::passOnWantOfMemory(const SQLite::Exception& error) {
+    if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
+        throw std::bad_alloc();
 }
 
 bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {

@@ -46,12 +46,15 @@ public:
     // Copies the file to a new name beside it, never over an earlier copy.
     std::filesystem::path keepCopy() const;
 
+    // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
+    // ends with its own sentence.
+    static void passOnWantOfMemory(const SQLite::Exception& error);
+
+private:
     // A full disk or another program's lock says nothing against the file itself: the next start may well succeed.
     static bool isPassing(const SQLite::Exception& error);
     // Throws the FatalError that asks the player to free the file `file` and try again.
     [[noreturn]] static void cannotReach(const std::filesystem::path& file, const SQLite::Exception& error);
-
-private:
     // Writes that a view or a trigger takes over would not land as the game wrote them.
     void refuseRedirectedWrites(const std::string& tableName);
     void refuseForeignColumns(const std::string& tableName);

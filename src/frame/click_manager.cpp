@@ -72,17 +72,36 @@ void MyClickManager::onStep() {
     const std::optional<WheelTurn> wheel = input().wheel();
     if (!wheel || isDown)
         return;
-    for (Target hit : hitsUnder(wheel->position)) {
-        if (!isMapped(hit))
-            break;
-        Node& owner = *registeredOwnerOf(hit);
-        if (auto* scroll = owner.findComponent<Scroll>(); scroll && owner.get<Button>().isInteractable) {
+    const std::vector<Handle<Node>> hits = hitsUnder(wheel->position);
+    std::vector<Scroll*> scrolls;
+    for (Target hit : hits) {
+        Node* owner = registeredOwnerOf(hit);
+        auto* scroll = owner ? owner->findComponent<Scroll>() : nullptr;
+        if (scroll && owner->get<Button>().isInteractable)
+            scrolls.push_back(scroll);
+    }
+    for (Target hit : hits) {
+        if (Scroll* scroll = holderOf(*hit, scrolls)) {
             scroll->turnWheel(wheel->notches);
             return;
         }
-        if (stopsWalk(hit))
+        if (!isMapped(hit) || stopsWalk(hit))
             break;
     }
+}
+
+// A sign, a badge or a row's button does not scroll itself, so the wheel over it turns the nearest scroll whose view or
+// content holds it, as it would turn the view beside it. The content counts as well as the view, because the hall's
+// content does not lie within its scroller.
+Scroll* MyClickManager::holderOf(const Node& hit, const std::vector<Scroll*>& scrolls) {
+    for (const Node* holder = &hit; holder; holder = holder->parent()) {
+        const auto holds = [holder](const Scroll* scroll) {
+            return &scroll->node() == holder || scroll->targetObj.get() == holder;
+        };
+        if (const auto scroll = std::ranges::find_if(scrolls, holds); scroll != scrolls.end())
+            return *scroll;
+    }
+    return nullptr;
 }
 
 void MyClickManager::addEventListener(MouseEventType type, Target obj, MouseCallback callback) {

@@ -8,6 +8,7 @@
 
 namespace kelp {
 
+class Scroll;
 struct TouchInfo;
 
 // Marks a node that has been registered with the click manager, and passes the manager's events to it while its button
@@ -96,8 +97,9 @@ public:
 
 protected:
     void onFirstFrame() override;
-    // A turn of the wheel goes where a touch at the pointer would, but only to scroll the first scroll on that way. It
-    // presses nothing, and while a finger is down it does nothing at all.
+    // A turn of the wheel goes where a touch at the pointer would, but only to scroll the first scroll on that way, and
+    // whatever lies in a scroll's view or content hands it on to that scroll. It presses nothing, and while a finger is
+    // down it does nothing at all.
     void onStep() override;
 
 private:
@@ -117,6 +119,7 @@ private:
     bool isMapped(Target hit) const { return graList.contains(hit); }
     bool isPressed(Target hit) const;
     bool stopsWalk(Target hit) const;
+    static Scroll* holderOf(const Node& hit, const std::vector<Scroll*>& scrolls);
     void forgetDestroyed();
 
     std::unordered_map<Handle<Node>, Record> records;

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "frame/click_bindings.h"
+#include "frame/click_manager.h"
 #include "support/game_test.h"
 #include "ui/lists.h"
 #include "ui/widgets.h"
@@ -30,6 +31,22 @@ public:
 protected:
     void onWake() override {
         bindClick(this, node().at("Card"), [] {}, Bubbles::Yes);
+    }
+};
+
+// A row that also holds a badge, which takes no taps but stops them, and a button whose taps go no further.
+class BadgedRow : public Component {
+public:
+    static void build(Node& row) {
+        NumberRow::build(row);
+        ui::touchArea(row, "Badge", {-150, 0}, {60, 60});
+        ui::button(row, "Button", "Go", {130, 0}, {100, 60});
+        row.add<BadgedRow>();
+    }
+
+protected:
+    void onWake() override {
+        bindClick(this, node().at("Button"), [] {});
     }
 };
 
@@ -136,6 +153,25 @@ TEST_F(ListTest, TheWheelLeavesEitherEndThatItReachedANotchAtATime) {
         wheel({0, 0}, -notch);
         wait(2);
         EXPECT_NEAR(y(), rest + notch * 110, 3);
+    }
+}
+
+// Whatever a row holds hands the wheel on to the list, but what lies over the list, and is not in it, keeps it.
+TEST_F(ListTest, TheWheelPassesFromAllThatTheListHoldsButNotFromACoverOverIt) {
+    launchScene([&](Node& scene) {
+        list = ui::list(scene, "List", {}, viewSize, rowHeight, BadgedRow::build);
+        list->ResetRange(100, true);
+        ui::touchArea(scene, "Cover", {-100, -250}, {200, 100});
+        MyClickManager::Instance().addEventListener(ui::button(scene, "Closer", "", {100, -250}, {200, 100}),
+                                                    [](const MouseEvent&) {});
+    });
+    step(2);
+    for (const auto& [piece, notch] :
+         {std::pair{"Content/1/Badge", 110.0f}, {"Content/1/Button", 110.0f}, {"Cover", 0.0f}, {"Closer", 0.0f}}) {
+        const float before = y();
+        wheel(pointOf(piece), -1);
+        wait(2);
+        EXPECT_NEAR(y(), before + notch, 3) << piece;
     }
 }
 

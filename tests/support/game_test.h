@@ -47,6 +47,10 @@ protected:
     // Waits until nothing hides or covers the node, then taps it. Throws if that never happens.
     void tapWhenReady(std::string_view name, double atMostSeconds = 30);
 
+    // The paths of the pieces on the screen that lie in a scrolling view, in its own node or in its content, and keep
+    // a turn of the wheel over them from that view. Each view is put back where it stood.
+    std::vector<std::string> piecesThatKeepTheWheel();
+
     // The first component of a type in the whole tree, hidden or not. Throws if there is none.
     template <class T>
     T& the() const {

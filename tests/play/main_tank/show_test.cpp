@@ -2,13 +2,16 @@
 #include "engine/animation/animation_player.h"
 #include "engine/text/text.h"
 #include "floor/fish.h"
+#include "floor/floor_object_manager.h"
 #include "floor/present_box.h"
+#include "frame/scroll.h"
 #include "main_tank/big_tank.h"
 #include "main_tank/show/curtain.h"
 #include "main_tank/show/gauge.h"
 #include "main_tank/show/hearts.h"
 #include "main_tank/show/item_bubble.h"
 #include "main_tank/show/performance.h"
+#include "main_tank/show/recovery_pop.h"
 #include "main_tank/show/result_pop.h"
 #include "main_tank/show/show_controller.h"
 #include "management/management_window.h"
@@ -17,6 +20,7 @@
 #include "ui/amounts.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <set>
 
 namespace kelp {
@@ -205,6 +209,36 @@ TEST_F(Show, TheSignFollowsTheCoolDownInTheSceneAndAcrossLaunches) {
         EXPECT_EQ(state(), expected) << minutes;
         EXPECT_EQ(shows("39:5") || shows("40:00"), expected == SHOW_STATE::WAIT) << minutes;
         EXPECT_EQ(shows("SHOW!"), expected == SHOW_STATE::AVAIL) << minutes;
+    }
+}
+
+// The sign scrolls nothing itself. Turned a notch at a time from the top of the hall, with the pointer resting where
+// either face of the sign will come to lie under it, the wheel carries the hall on past it, and starts no show and
+// offers no video on the way.
+TEST_F(Show, TheWheelScrollsTheHallOnPastTheSign) {
+    for (const auto& [minutes, face, expected] :
+         {std::tuple{60, "SHOW!", SHOW_STATE::AVAIL}, {20, "Next show", SHOW_STATE::WAIT}}) {
+        quit();
+        writeSave(
+            SaveKind::Middle, [&](MyData& save) { save.showCoolTime = Pro::SHOW_COOL_TIME - minutes * minute * 1000; },
+            localNow());
+        launch();
+        enterFloor();
+        ASSERT_TRUE(shows(face));
+        EXPECT_THAT(piecesThatKeepTheWheel(), testing::IsEmpty()) << face;
+
+        const Scroll& hall = *the<FloorObjectManager>().scroll;
+        const Vec2 pointer = pointOf("ShowButton");
+        const int notches = static_cast<int>((hall.targetObj->y() - hall.MIN_Y) / 110) + 3;
+        hall.targetObj->setY(hall.MIN_Y);
+        for (int notch = 0; notch < notches; ++notch) {
+            wheel(pointer, -1);
+            wait(0.6);
+        }
+        wait(1);
+        EXPECT_NEAR(hall.targetObj->y(), hall.MIN_Y + 110.0f * static_cast<float>(notches), 5) << face;
+        EXPECT_EQ(state(), expected) << face;
+        EXPECT_FALSE(the<ShowADPop>().isOpen()) << face;
     }
 }
 

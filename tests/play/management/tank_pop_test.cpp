@@ -2,8 +2,11 @@
 
 #include "floor/tank_container.h"
 #include "floor/tank_manager.h"
+#include "frame/infinite_scroll.h"
 #include "management/swap_page.h"
 #include "play/management/management_test.h"
+
+#include <gmock/gmock.h>
 
 namespace kelp {
 namespace {
@@ -89,6 +92,20 @@ TEST_F(TankPop, SwapsTwoAnimalsWithCurrentFiguresAndSaves) {
     launch();
     EXPECT_EQ(status().GetFishSetTank(coming), 1);
     EXPECT_EQ(status().GetFishSetTank(leaving), otherTank);
+}
+
+// Candidates are chosen by a press, which a turn of the wheel is not: over one it scrolls the list.
+TEST_F(TankPop, TheWheelOverACandidateScrollsTheListAndChoosesNothing) {
+    start(SaveKind::Middle);
+    openTank(1);
+    openSwapPage();
+    const Node& rows = *the<FishChangePop>().iScroll->targetObj;
+    const float y = rows.y();
+    wheel(pointOf("Candidates/Content/0/SelectButton"), -1);
+    wait(2);
+    EXPECT_NEAR(rows.y(), y + 110, 3);
+    EXPECT_FALSE(the<ChangeDecidePop>().isOpen());
+    EXPECT_THAT(piecesThatKeepTheWheel(), testing::IsEmpty());
 }
 
 TEST_F(TankPop, AlwaysOpensOnItsFirstPageAlone) {

@@ -10,6 +10,7 @@
 #include "play/management/management_test.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace kelp {
 namespace {
@@ -39,6 +40,18 @@ TEST_F(ManagementWindow, SmallTabsLeadToTheOtherThreeAndItReopensOnTheRanks) {
     openWindow();
     EXPECT_EQ(title(), "Fish");
     EXPECT_TRUE(canTap("CharaListButton"));
+}
+
+TEST_F(ManagementWindow, EveryListTakesTheWheelOverAllThatItHolds) {
+    start(SaveKind::Middle);
+    openWindow();
+    EXPECT_THAT(piecesThatKeepTheWheel(), testing::IsEmpty());
+    openFirstRank();
+    for (const char* tab : {"", "SubTab0", "SubTab1", "SubTab2"}) {
+        if (*tab)
+            tapAndSettle(tab);
+        EXPECT_THAT(piecesThatKeepTheWheel(), testing::IsEmpty()) << tab;
+    }
 }
 
 TEST_F(ManagementWindow, ANewSaveHasOneRankOneTankAndALockedMainTank) {

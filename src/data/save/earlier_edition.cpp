@@ -16,7 +16,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kelp {
 namespace fs = std::filesystem;
@@ -58,13 +60,16 @@ void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const 
     switch (error.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: isInUse(file);
+    // SQLite opens and writes only the copy and the files that it keeps beside it: what keeps it from doing so lies
+    // in the temporary folder, even when the copy has been removed from it.
     case SQLITE_FULL:
     case SQLITE_IOERR:
-    case SQLITE_READONLY: cannotCopy(file, temporaryFolder, error.what());
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
+    case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: cannotRead(file, folder, error.what());
+    case SQLITE_PERM: cannotCopy(file, temporaryFolder, error.what());
+    // The copy has the earlier file's bytes.
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: cannotRead(file, folder, error.what());
     default: return;
     }
 }
@@ -100,13 +105,18 @@ void shareOrStop(int descriptor, const fs::path& file, const fs::path& folder) {
 
 // Closing it lets go of its locks.
 struct OpenFile {
-    explicit OpenFile(const fs::path& file) : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    // Not blocking by default, in case a pipe has taken the file's place since it was looked at.
+    explicit OpenFile(const fs::path& file, int flags = O_RDONLY | O_NONBLOCK)
+        : descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~OpenFile() {
         if (descriptor >= 0)
             close(descriptor);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    // Some file systems tell only now that what was written did not fit.
+    bool closeOrFail() { return close(std::exchange(descriptor, -1)) == 0; }
 
     int descriptor;
 };
@@ -131,29 +141,65 @@ struct PrivateFolder {
     fs::path path;
 };
 
+// The earlier file may have been replaced since it was looked at.
+void stopUnlessRegular(const OpenFile& opened, const fs::path& file, const fs::path& folder) {
+    struct stat status{};
+    if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0)
+        cannotRead(file, folder, std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        cannotRead(file, folder, "it is not a regular file");
+}
+
+// Copies what `from` holds to a new file `to`. A fault of reading is the earlier file's, and one of writing the
+// temporary folder's, whatever it is called: a folder that fills up cuts the copy short, which copies in libraries
+// report as an input/output error.
+void copyFile(int from, const fs::path& original, const fs::path& to, const fs::path& database,
+              const fs::path& folder) {
+    const auto writingFailed = [&] { cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno)); };
+    OpenFile copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (copy.descriptor < 0)
+        writingFailed();
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            cannotRead(original, folder, std::strerror(errno));
+        if (read == 0)
+            break;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t more = write(copy.descriptor, buffer.data() + written, read - written);
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more == 0)
+                errno = ENOSPC; // what else keeps a file from taking more
+            if (more <= 0)
+                writingFailed();
+            written += more;
+        }
+    }
+    if (!copy.closeOrFail())
+        writingFailed();
+}
+
 // Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where
 // SQLite may recover it: the earlier edition's folder is only ever read.
 fs::path copyForRecovery(const fs::path& file, const fs::path& folder, const fs::path& copyFolder) {
-    // Not blocking, in case a pipe has taken the file's place since it was looked at.
     const OpenFile database(file);
-    if (database.descriptor < 0)
-        cannotRead(file, folder, std::strerror(errno));
+    stopUnlessRegular(database, file, folder);
     // While the share is held, no writer can change the database or delete its journal, and a journal that one is only
     // beginning is harmless to roll back.
     shareOrStop(database.descriptor, file, folder);
+    copyFile(database.descriptor, file, copyFolder / file.filename(), file, folder);
 
-    std::vector<fs::path> files{file};
-    for (const char* side : {"-journal", "-wal"})
-        if (fs::path sideFile = file.string() + side; hasFile(sideFile, startAfresh(folder)))
-            files.push_back(std::move(sideFile));
-
-    for (const fs::path& original : files) {
-        std::error_code error;
-        fs::copy_file(original, copyFolder / original.filename(), error);
-        if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
-            cannotCopy(file, copyFolder.parent_path(), error.message());
-        if (error)
-            cannotRead(original, folder, error.message());
+    for (const char* side : {"-journal", "-wal"}) {
+        const fs::path sideFile = file.string() + side;
+        if (!hasFile(sideFile, startAfresh(folder)))
+            continue;
+        const OpenFile original(sideFile);
+        stopUnlessRegular(original, sideFile, folder);
+        copyFile(original.descriptor, sideFile, copyFolder / sideFile.filename(), file, folder);
     }
     return copyFolder / file.filename();
 }

@@ -5,7 +5,10 @@
 #include "support/amf_bytes.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -220,6 +223,46 @@ TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
     ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
     expectStop(journal);
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+// A start that was killed while it imported left a copy of the earlier save in the temporary folder. The next start
+// removes it, and nothing else: not the folder of another copy of the game that is importing now, nor anything that is
+// not surely such a copy.
+TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto copyIn = [&](const fs::path& at) {
+        writeFile(at / "kelwDB.db", "a copy");
+        return at;
+    };
+    const fs::path left = copyIn(temporary / "kelpwick-import-a1B2c3");
+    const fs::path outside = home.path() / "outside";
+    writeFile(outside, "not ours");
+    fs::create_symlink(outside, left / "kelwDB.db-wal");
+    // An import that is running holds a lock on its folder.
+    const fs::path running = copyIn(temporary / "kelpwick-import-Zz9Yy8");
+    const int lock = open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    std::vector<fs::path> kept{running};
+    for (const char* name :
+         {"kelpwick-import-a1B2c", "kelpwick-import-a1B2c3d", "kelpwick-import-a1B.c3", "other-kelpwick-import-a1B2c3"})
+        kept.push_back(copyIn(temporary / name));
+    const fs::path elsewhere = copyIn(home.path() / "elsewhere");
+    kept.push_back(temporary / "kelpwick-import-Link00");
+    fs::create_directory_symlink(elsewhere, kept.back());
+    kept.push_back(temporary / "kelpwick-import-File00");
+    writeFile(kept.back(), "");
+    // Tests run as root, who may give a folder away.
+    kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
+    ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+
+    launch();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
+              "a copya copynot ours");
+    close(lock);
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

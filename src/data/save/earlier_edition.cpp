@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -121,25 +123,108 @@ struct OpenFile {
     int descriptor;
 };
 
-// A folder of the game's own for a copy of the earlier database, deleted with all that is in it.
+fs::path temporaryFolder() {
+    const char* const variable = std::getenv("TMPDIR");
+    return variable && variable[0] == '/' ? variable : "/tmp";
+}
+
+constexpr std::string_view PRIVATE_FOLDER_START = "kelpwick-import-";
+
+// What mkdtemp makes of PRIVATE_FOLDER_START + "XXXXXX".
+bool isPrivateFolderName(std::string_view name) {
+    return name.size() == PRIVATE_FOLDER_START.size() + 6 && name.starts_with(PRIVATE_FOLDER_START) &&
+           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+                                  PRIVATE_FOLDER_START.size()) == name.npos;
+}
+
+// Deletes the files of a private folder, and links as links: whatever lies beyond them is not ours. The game puts only
+// files there, so a folder found inside is left alone, and with it the private folder.
+void removeFilesIn(int folder) {
+    DIR* const listing = fdopendir(dup(folder));
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing))
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            unlinkat(folder, entry->d_name, 0);
+    closedir(listing);
+}
+
+// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with all that is in
+// it. It is locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that
+// a killed start left behind.
 struct PrivateFolder {
     explicit PrivateFolder(const fs::path& file) {
-        const char* const variable = std::getenv("TMPDIR");
-        const fs::path temporary = variable && variable[0] == '/' ? variable : "/tmp";
-        std::string pattern = (temporary / "kelpwick-import-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            cannotCopy(file, temporary, std::strerror(errno));
-        path = pattern;
+        const fs::path temporary = temporaryFolder();
+        // Another start may find the new folder before it is locked, and remove it: then a new one is made. Three such
+        // coincidences in a row are a fault.
+        for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+            std::string pattern = (temporary / (std::string(PRIVATE_FOLDER_START) + "XXXXXX")).string();
+            if (!mkdtemp(pattern.data()))
+                cannotCopy(file, temporary, std::strerror(errno));
+            path = pattern;
+            descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor < 0 && errno != ENOENT) {
+                const int cause = errno;
+                rmdir(path.c_str());
+                cannotCopy(file, temporary, std::strerror(cause));
+            }
+            if (descriptor >= 0 && !lockAndKeep()) {
+                close(descriptor);
+                descriptor = -1;
+            }
+        }
+        if (descriptor < 0)
+            cannotCopy(file, temporary, std::strerror(EBUSY));
     }
     ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
+        removeFilesIn(descriptor);
+        rmdir(path.c_str());
+        close(descriptor);
     }
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
+    // Whether the folder is still there, and ours, once it is locked. Where the file system has no such locks, the
+    // folder stays unlocked, and removeLeftFolders(), which removes only what it can lock, leaves it alone.
+    bool lockAndKeep() const {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            return false;
+        struct stat opened{};
+        struct stat named{};
+        return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+    }
+
     fs::path path;
+    int descriptor = -1;
 };
+
+// Removes the private folders that starts killed during their import left in the temporary folder, each with a copy of
+// an earlier save in it. Only folders that are surely such are removed: of that name, a folder and not a link, the
+// user's own, and not locked by an import that is running now, in another copy of the game perhaps.
+void removeLeftFolders() {
+    const fs::path temporary = temporaryFolder();
+    const OpenFile parent(temporary, O_RDONLY | O_DIRECTORY);
+    if (parent.descriptor < 0)
+        return; // the import itself tells what is wrong with it
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error))
+        if (const std::string name = entry->path().filename().string(); isPrivateFolderName(name))
+            names.push_back(name);
+    for (const std::string& name : names) {
+        const int folder = openat(parent.descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat status{};
+        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            removeFilesIn(folder);
+            if (unlinkat(parent.descriptor, name.c_str(), AT_REMOVEDIR) == 0)
+                logWarning("Removed {}, which an interrupted import left behind.", (temporary / name).string());
+        }
+        close(folder);
+    }
+}
 
 // The earlier file may have been replaced since it was looked at.
 void stopUnlessRegular(const OpenFile& opened, const fs::path& file, const fs::path& folder) {
@@ -273,6 +358,7 @@ EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
     const fs::path databaseFile = location / (std::string(APP_PREFIX) + "DB.db");
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
 
+    removeLeftFolders();
     if (hasFile(databaseFile, startAfresh(location)))
         return {convertOldDatabase(databaseFile, table), {}};
     const bool hasRecord = hasFile(recordFile, startAfresh(location));

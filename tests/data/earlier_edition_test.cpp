@@ -5,7 +5,10 @@
 #include "support/amf_bytes.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -14,7 +17,18 @@ using namespace amf_bytes;
 
 class Import : public StatusTest {
 protected:
-    Import() { std::filesystem::create_directories(folder); }
+    Import() {
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directory(temporary);
+        setenv("TMPDIR", temporary.c_str(), 1);
+    }
+    ~Import() override {
+        end();
+        if (previousTemporary)
+            setenv("TMPDIR", previousTemporary->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
 
     void writeOldDatabase(const std::string& rows) {
         std::filesystem::remove(oldDatabase);
@@ -48,6 +62,10 @@ protected:
     const std::filesystem::path oldDatabase = folder / "kelwDB.db";
     const std::filesystem::path recordFile = folder / "game_kelw_prim";
     const std::string recordStart = name3("ini") + bytes({0x04, 1}) + name3("smoney") + bytes({0x04, 44});
+    // The import's copies go here, away from those of other programs.
+    const std::filesystem::path temporary = home.path() / "tmp";
+    const std::optional<std::string> previousTemporary =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
 };
 
 TEST_F(Import, TheDatabaseIsPreferredAndTakenOnlyOnce) {
@@ -126,23 +144,6 @@ TEST_F(Import, AnEarlierFileThatCannotBeExaminedOrReadStopsTheGameUntilItCan) {
 
 // The earlier edition's folder is only ever read, so a database that needs recovery is recovered in a copy of its own.
 TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
-    struct PrivateTemporaryFolder {
-        explicit PrivateTemporaryFolder(std::filesystem::path folder) : path(std::move(folder)) {
-            std::filesystem::create_directory(path);
-            setenv("TMPDIR", path.c_str(), 1);
-        }
-        ~PrivateTemporaryFolder() {
-            if (previous)
-                setenv("TMPDIR", previous->c_str(), 1);
-            else
-                unsetenv("TMPDIR");
-        }
-        std::filesystem::path path;
-        std::optional<std::string> previous =
-            std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
-    };
-    const PrivateTemporaryFolder temporaryFolder(home.path() / "tmp");
-    const std::filesystem::path& temporary = temporaryFolder.path;
     const auto files = [&] {
         std::map<std::string, std::size_t> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -170,20 +171,24 @@ TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
     }
     expectImported(55);
 
-    // A change that only the log holds.
+    // A crash that leaves `change` to a new database in the log alone.
+    const std::filesystem::path logFile = oldDatabase.string() + "-wal";
+    const auto crashWithALog = [&](const std::string& change) {
+        std::filesystem::remove(logFile);
+        writeOldDatabase("");
+        std::string databaseBytes;
+        std::string logBytes;
+        {
+            SQLite::Database writer(oldDatabase.string(), SQLite::OPEN_READWRITE);
+            writer.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + change);
+            databaseBytes = readFile(oldDatabase);
+            logBytes = readFile(logFile);
+        }
+        writeFile(oldDatabase, databaseBytes);
+        writeFile(logFile, logBytes);
+    };
     std::filesystem::remove(journal);
-    writeOldDatabase("");
-    std::string database;
-    std::string log;
-    {
-        SQLite::Database writer(oldDatabase.string(), SQLite::OPEN_READWRITE);
-        writer.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE etc_data_game_kelw SET value = "
-                    "'77' WHERE key = 'smoney'");
-        database = readFile(oldDatabase);
-        log = readFile(oldDatabase.string() + "-wal");
-    }
-    writeFile(oldDatabase, database);
-    writeFile(oldDatabase.string() + "-wal", log);
+    crashWithALog("UPDATE etc_data_game_kelw SET value = '77' WHERE key = 'smoney'");
     expectImported(77);
 
     // Without a folder for the copy.
@@ -194,12 +199,70 @@ TEST_F(Import, AnEarlierDatabaseThatNeedsRecoveryIsImportedAndLeftAsItWas) {
     setenv("TMPDIR", temporary.c_str(), 1);
     std::filesystem::remove(notAFolder);
 
+    // Without room for the copy of the database or of its log, which is no fault of the earlier save's, though a copy
+    // cut short may be told as an input/output error.
+    const std::string padding = "CREATE TABLE padding AS SELECT randomblob(100000) AS bytes";
+    for (const bool inTheLog : {false, true}) {
+        if (inTheLog) {
+            crashWithALog(padding);
+        } else {
+            std::filesystem::remove(logFile);
+            writeOldDatabase("");
+            sql(padding + ";", oldDatabase);
+        }
+        {
+            const FileSizeLimit full(64 * 1024);
+            expectStop(oldDatabase, "cannot be copied into " + temporary.string());
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    }
+
     // A pipe would keep the copy waiting for ever.
-    std::filesystem::remove(oldDatabase.string() + "-wal");
+    std::filesystem::remove(logFile);
     writeOldDatabase("");
     ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
     expectStop(journal);
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+// A start that was killed while it imported left a copy of the earlier save in the temporary folder. The next start
+// removes it, and nothing else: not the folder of another copy of the game that is importing now, nor anything that is
+// not surely such a copy.
+TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto copyIn = [&](const fs::path& at) {
+        writeFile(at / "kelwDB.db", "a copy");
+        return at;
+    };
+    const fs::path left = copyIn(temporary / "kelpwick-import-a1B2c3");
+    const fs::path outside = home.path() / "outside";
+    writeFile(outside, "not ours");
+    fs::create_symlink(outside, left / "kelwDB.db-wal");
+    // An import that is running holds a lock on its folder.
+    const fs::path running = copyIn(temporary / "kelpwick-import-Zz9Yy8");
+    const int lock = open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    std::vector<fs::path> kept{running};
+    for (const char* name :
+         {"kelpwick-import-a1B2c", "kelpwick-import-a1B2c3d", "kelpwick-import-a1B.c3", "other-kelpwick-import-a1B2c3"})
+        kept.push_back(copyIn(temporary / name));
+    const fs::path elsewhere = copyIn(home.path() / "elsewhere");
+    kept.push_back(temporary / "kelpwick-import-Link00");
+    fs::create_directory_symlink(elsewhere, kept.back());
+    kept.push_back(temporary / "kelpwick-import-File00");
+    writeFile(kept.back(), "");
+    // Tests run as root, who may give a folder away.
+    kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
+    ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+
+    launch();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
+              "a copya copynot ours");
+    close(lock);
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

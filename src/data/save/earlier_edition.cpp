@@ -13,10 +13,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kelp {
 namespace fs = std::filesystem;
@@ -58,13 +62,16 @@ void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const 
     switch (error.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: isInUse(file);
+    // SQLite opens and writes only the copy and the files that it keeps beside it: what keeps it from doing so lies
+    // in the temporary folder, even when the copy has been removed from it.
     case SQLITE_FULL:
     case SQLITE_IOERR:
-    case SQLITE_READONLY: cannotCopy(file, temporaryFolder, error.what());
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
+    case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: cannotRead(file, folder, error.what());
+    case SQLITE_PERM: cannotCopy(file, temporaryFolder, error.what());
+    // The copy has the earlier file's bytes.
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: cannotRead(file, folder, error.what());
     default: return;
     }
 }
@@ -100,7 +107,9 @@ void shareOrStop(int descriptor, const fs::path& file, const fs::path& folder) {
 
 // Closing it lets go of its locks.
 struct OpenFile {
-    explicit OpenFile(const fs::path& file) : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    // Not blocking by default, in case a pipe has taken the file's place since it was looked at.
+    explicit OpenFile(const fs::path& file, int flags = O_RDONLY | O_NONBLOCK)
+        : descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~OpenFile() {
         if (descriptor >= 0)
             close(descriptor);
@@ -108,52 +117,174 @@ struct OpenFile {
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
+    // Some file systems tell only now that what was written did not fit.
+    bool closeOrFail() { return close(std::exchange(descriptor, -1)) == 0; }
+
     int descriptor;
 };
 
-// A folder of the game's own for a copy of the earlier database, deleted with all that is in it.
+fs::path temporaryFolder() {
+    const char* const variable = std::getenv("TMPDIR");
+    return variable && variable[0] == '/' ? variable : "/tmp";
+}
+
+constexpr std::string_view PRIVATE_FOLDER_START = "kelpwick-import-";
+
+// What mkdtemp makes of PRIVATE_FOLDER_START + "XXXXXX".
+bool isPrivateFolderName(std::string_view name) {
+    return name.size() == PRIVATE_FOLDER_START.size() + 6 && name.starts_with(PRIVATE_FOLDER_START) &&
+           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+                                  PRIVATE_FOLDER_START.size()) == name.npos;
+}
+
+// Deletes the files of a private folder, and links as links: whatever lies beyond them is not ours. The game puts only
+// files there, so a folder found inside is left alone, and with it the private folder.
+void removeFilesIn(int folder) {
+    DIR* const listing = fdopendir(dup(folder));
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing))
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            unlinkat(folder, entry->d_name, 0);
+    closedir(listing);
+}
+
+// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with all that is in
+// it. It is locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that
+// a killed start left behind.
 struct PrivateFolder {
     explicit PrivateFolder(const fs::path& file) {
-        const char* const variable = std::getenv("TMPDIR");
-        const fs::path temporary = variable && variable[0] == '/' ? variable : "/tmp";
-        std::string pattern = (temporary / "kelpwick-import-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            cannotCopy(file, temporary, std::strerror(errno));
-        path = pattern;
+        const fs::path temporary = temporaryFolder();
+        // Another start may find the new folder before it is locked, and remove it: then a new one is made. Three such
+        // coincidences in a row are a fault.
+        for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+            std::string pattern = (temporary / (std::string(PRIVATE_FOLDER_START) + "XXXXXX")).string();
+            if (!mkdtemp(pattern.data()))
+                cannotCopy(file, temporary, std::strerror(errno));
+            path = pattern;
+            descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor < 0 && errno != ENOENT) {
+                const int cause = errno;
+                rmdir(path.c_str());
+                cannotCopy(file, temporary, std::strerror(cause));
+            }
+            if (descriptor >= 0 && !lockAndKeep()) {
+                close(descriptor);
+                descriptor = -1;
+            }
+        }
+        if (descriptor < 0)
+            cannotCopy(file, temporary, std::strerror(EBUSY));
     }
     ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
+        removeFilesIn(descriptor);
+        rmdir(path.c_str());
+        close(descriptor);
     }
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
+    // Whether the folder is still there, and ours, once it is locked. Where the file system has no such locks, the
+    // folder stays unlocked, and removeLeftFolders(), which removes only what it can lock, leaves it alone.
+    bool lockAndKeep() const {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            return false;
+        struct stat opened{};
+        struct stat named{};
+        return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+    }
+
     fs::path path;
+    int descriptor = -1;
 };
+
+// Removes the private folders that starts killed during their import left in the temporary folder, each with a copy of
+// an earlier save in it. Only folders that are surely such are removed: of that name, a folder and not a link, the
+// user's own, and not locked by an import that is running now, in another copy of the game perhaps.
+void removeLeftFolders() {
+    const fs::path temporary = temporaryFolder();
+    const OpenFile parent(temporary, O_RDONLY | O_DIRECTORY);
+    if (parent.descriptor < 0)
+        return; // the import itself tells what is wrong with it
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error))
+        if (const std::string name = entry->path().filename().string(); isPrivateFolderName(name))
+            names.push_back(name);
+    for (const std::string& name : names) {
+        const int folder = openat(parent.descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        struct stat status{};
+        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            removeFilesIn(folder);
+            if (unlinkat(parent.descriptor, name.c_str(), AT_REMOVEDIR) == 0)
+                logWarning("Removed {}, which an interrupted import left behind.", (temporary / name).string());
+        }
+        close(folder);
+    }
+}
+
+// The earlier file may have been replaced since it was looked at.
+void stopUnlessRegular(const OpenFile& opened, const fs::path& file, const fs::path& folder) {
+    struct stat status{};
+    if (opened.descriptor < 0 || fstat(opened.descriptor, &status) != 0)
+        cannotRead(file, folder, std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        cannotRead(file, folder, "it is not a regular file");
+}
+
+// Copies what `from` holds to a new file `to`. A fault of reading is the earlier file's, and one of writing the
+// temporary folder's, whatever it is called: a folder that fills up cuts the copy short, which copies in libraries
+// report as an input/output error.
+void copyFile(int from, const fs::path& original, const fs::path& to, const fs::path& database,
+              const fs::path& folder) {
+    const auto writingFailed = [&] { cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno)); };
+    OpenFile copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (copy.descriptor < 0)
+        writingFailed();
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            cannotRead(original, folder, std::strerror(errno));
+        if (read == 0)
+            break;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t more = write(copy.descriptor, buffer.data() + written, read - written);
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more == 0)
+                errno = ENOSPC; // what else keeps a file from taking more
+            if (more <= 0)
+                writingFailed();
+            written += more;
+        }
+    }
+    if (!copy.closeOrFail())
+        writingFailed();
+}
 
 // Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where
 // SQLite may recover it: the earlier edition's folder is only ever read.
 fs::path copyForRecovery(const fs::path& file, const fs::path& folder, const fs::path& copyFolder) {
-    // Not blocking, in case a pipe has taken the file's place since it was looked at.
     const OpenFile database(file);
-    if (database.descriptor < 0)
-        cannotRead(file, folder, std::strerror(errno));
+    stopUnlessRegular(database, file, folder);
     // While the share is held, no writer can change the database or delete its journal, and a journal that one is only
     // beginning is harmless to roll back.
     shareOrStop(database.descriptor, file, folder);
+    copyFile(database.descriptor, file, copyFolder / file.filename(), file, folder);
 
-    std::vector<fs::path> files{file};
-    for (const char* side : {"-journal", "-wal"})
-        if (fs::path sideFile = file.string() + side; hasFile(sideFile, startAfresh(folder)))
-            files.push_back(std::move(sideFile));
-
-    for (const fs::path& original : files) {
-        std::error_code error;
-        fs::copy_file(original, copyFolder / original.filename(), error);
-        if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
-            cannotCopy(file, copyFolder.parent_path(), error.message());
-        if (error)
-            cannotRead(original, folder, error.message());
+    for (const char* side : {"-journal", "-wal"}) {
+        const fs::path sideFile = file.string() + side;
+        if (!hasFile(sideFile, startAfresh(folder)))
+            continue;
+        const OpenFile original(sideFile);
+        stopUnlessRegular(original, sideFile, folder);
+        copyFile(original.descriptor, sideFile, copyFolder / sideFile.filename(), file, folder);
     }
     return copyFolder / file.filename();
 }
@@ -227,6 +358,7 @@ EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
     const fs::path databaseFile = location / (std::string(APP_PREFIX) + "DB.db");
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
 
+    removeLeftFolders();
     if (hasFile(databaseFile, startAfresh(location)))
         return {convertOldDatabase(databaseFile, table), {}};
     const bool hasRecord = hasFile(recordFile, startAfresh(location));

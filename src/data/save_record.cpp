@@ -34,10 +34,9 @@ struct Bounds {
 };
 
 // States that the screens that set them define.
-constexpr int LOGIN_BONUS_DAYS = 7;      // the last day of the login bonus's cycle
-constexpr int FISHING_TUTORIAL_DONE = 4; // the fishing tutorial's last step
-constexpr int COMPLETION_SHOWN = 3;      // the completion message has been shown
-constexpr int FIND_OBTAINED = 7;         // the top of a find's hoist
+constexpr int LOGIN_BONUS_DAYS = 7; // the last day of the login bonus's cycle
+constexpr int COMPLETION_SHOWN = 3; // the completion message has been shown
+constexpr int FIND_OBTAINED = 7;    // the top of a find's hoist
 
 constexpr std::int64_t LONGEST_IDLE_SEC = StatusManager::LIMIT_HOUCHI_MILLSEC / 1000;
 
@@ -117,7 +116,7 @@ constexpr Field FIELDS[] = {
     {"presentBoxCoolTime", &MyData::presentBoxCoolTime, coolDown(&MyData::presentBoxCoolTime)},
     {"showCoolTime", &MyData::showCoolTime, coolDown(&MyData::showCoolTime)},
     {"busCoolTime", &MyData::busCoolTime, coolDown(&MyData::busCoolTime)},
-    {"fishingTutorialFlg", &MyData::fishingTutorialFlg, {0, FISHING_TUTORIAL_DONE}},
+    {"fishingTutorialFlg", &MyData::fishingTutorialFlg, {0, Pro::FISHING_TUTORIAL_SKIPPED}},
     {"dxGachaTutorialFlg", &MyData::dxGachaTutorialFlg, FLAG},
     {"showTutorialFlg", &MyData::showTutorialFlg, FLAG},
     {"reviewFlg", &MyData::reviewFlg, FLAG},

@@ -36,6 +36,8 @@ struct GameConstants {
     static constexpr bool DEBUG = false;
     // Developers' switch: 0 turns on the simulated fishing of the balancing overlay.
     static constexpr int TIME_ONLY_TEST = 1;
+    // Where that simulated fishing leaves the fishing tutorial: beyond its last step, so that it counts as done.
+    static constexpr int FISHING_TUTORIAL_SKIPPED = 8;
 
     static constexpr Color TEXT_COLER_DEF = Color::bytes(15, 32, 74);
     static constexpr Color TEXT_COLER_WHITE = Color::white();

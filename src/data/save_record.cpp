@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace kelp {
 namespace {
@@ -33,19 +34,21 @@ struct Bounds {
 };
 
 // States that the screens that set them define.
-constexpr int LOGIN_BONUS_DAYS = 7;      // the last day of the login bonus's cycle
-constexpr int FISHING_TUTORIAL_DONE = 4; // the fishing tutorial's last step
-constexpr int COMPLETION_SHOWN = 3;      // the completion message has been shown
-constexpr int FIND_OBTAINED = 7;         // the top of a find's hoist
+constexpr int LOGIN_BONUS_DAYS = 7; // the last day of the login bonus's cycle
+constexpr int COMPLETION_SHOWN = 3; // the completion message has been shown
+constexpr int FIND_OBTAINED = 7;    // the top of a find's hoist
 
 constexpr std::int64_t LONGEST_IDLE_SEC = StatusManager::LIMIT_HOUCHI_MILLSEC / 1000;
 
 constexpr AnyNumber NO_LIMIT = std::numeric_limits<AnyNumber>::max();
 constexpr Bounds COUNT = {0, NO_LIMIT};
 constexpr Bounds FLAG = {0, 1};
-// A cool-down starts at its full length, and a clock set back lengthens it by up to the longest absence credited.
-constexpr Bounds coolDown(AnyNumber longest) {
-    return {0, longest + StatusManager::LIMIT_HOUCHI_MILLSEC};
+// Whatever the clock can leave in a cool-down.
+constexpr Bounds coolDown(std::int64_t MyData::* member) {
+    const auto& coolTimes = StatusManager::COOL_TIMES;
+    const auto coolTime = std::ranges::find(coolTimes, member, &StatusManager::CoolTime::member);
+    return coolTime == coolTimes.end() ? throw std::logic_error("not a cool-down")
+                                       : Bounds{0, static_cast<AnyNumber>(StatusManager::longestCoolTime(*coolTime))};
 }
 
 struct Field {
@@ -64,7 +67,7 @@ constexpr Field FIELDS[] = {
     {"lastTime", &MyData::lastTime},
     {"testHouchiCnt", &MyData::testHouchiCnt, COUNT},
     {"testHouchiCnt2", &MyData::testHouchiCnt2, COUNT},
-    {"gachaCoolTime", &MyData::gachaCoolTime, coolDown(Pro::MINI_COOL_TIME)},
+    {"gachaCoolTime", &MyData::gachaCoolTime, coolDown(&MyData::gachaCoolTime)},
     {"money", &MyData::money, {0, StatusManager::NUMBER_MAX}},
     {"smoney", &MyData::smoney, {0, StatusManager::SMONEY_MAX}},
     {"gem", &MyData::gem, {0, StatusManager::GEM_MAX}},
@@ -93,7 +96,7 @@ constexpr Field FIELDS[] = {
     {"tankThemes", &MyData::tankThemes, {0, static_cast<int>(TANK_THEME::SP14)}},
     {"bigTankCharaTypes", &MyData::bigTankCharaTypes, {-1, Pro::BFISH_NUM}},
     {"bigTankSubCharaTypes", &MyData::bigTankSubCharaTypes, {-1, Pro::FISH_NUM}},
-    {"rodCoolTime", &MyData::rodCoolTime, coolDown(Pro::ROD_COOL_TIME_MSEC)},
+    {"rodCoolTime", &MyData::rodCoolTime, coolDown(&MyData::rodCoolTime)},
     {"fishingStageStat", &MyData::fishingStageStat, {0, static_cast<int>(Pro::FSTAGE_STAT::RELEASED)}},
     {"achievementValues", &MyData::achievementValues, COUNT},
     {"achievementSteps", &MyData::achievementSteps, {0, AchievementCountData::ACHIEVEMENT_RANK_MAX}},
@@ -110,10 +113,10 @@ constexpr Field FIELDS[] = {
     {"fishingExp", &MyData::fishingExp, COUNT},
     {"lastLogBoDay", &MyData::lastLogBoDay, {0, LOGIN_BONUS_DAYS}},
     {"lastShowBonus", &MyData::lastShowBonus, {0, Pro::SHOW_PER_MAX}},
-    {"presentBoxCoolTime", &MyData::presentBoxCoolTime, coolDown(Pro::PRESENT_INTERVAL)},
-    {"showCoolTime", &MyData::showCoolTime, coolDown(Pro::SHOW_COOL_TIME)},
-    {"busCoolTime", &MyData::busCoolTime, coolDown(Pro::BUS_COOL_TIME)},
-    {"fishingTutorialFlg", &MyData::fishingTutorialFlg, {0, FISHING_TUTORIAL_DONE}},
+    {"presentBoxCoolTime", &MyData::presentBoxCoolTime, coolDown(&MyData::presentBoxCoolTime)},
+    {"showCoolTime", &MyData::showCoolTime, coolDown(&MyData::showCoolTime)},
+    {"busCoolTime", &MyData::busCoolTime, coolDown(&MyData::busCoolTime)},
+    {"fishingTutorialFlg", &MyData::fishingTutorialFlg, {0, Pro::FISHING_TUTORIAL_SKIPPED}},
     {"dxGachaTutorialFlg", &MyData::dxGachaTutorialFlg, FLAG},
     {"showTutorialFlg", &MyData::showTutorialFlg, FLAG},
     {"reviewFlg", &MyData::reviewFlg, FLAG},

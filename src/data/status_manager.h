@@ -42,6 +42,24 @@ public:
     static constexpr std::int64_t LIMIT_HOUCHI_MILLSEC = 7'200'000;
     static constexpr std::int64_t ROD_RECOVER_HOUCHI_MILLSEC = 3'600'000;
 
+    // The cool-downs, in the order in which the clock counts them down, each with the length that play starts it at.
+    struct CoolTime {
+        std::int64_t MyData::* member;
+        std::int64_t fullLength;
+    };
+    static constexpr std::array<CoolTime, 5> COOL_TIMES = {{
+        {&MyData::gachaCoolTime, static_cast<std::int64_t>(GameConstants::MINI_COOL_TIME)},
+        {&MyData::presentBoxCoolTime, GameConstants::PRESENT_INTERVAL},
+        {&MyData::rodCoolTime, GameConstants::ROD_COOL_TIME_MSEC},
+        {&MyData::busCoolTime, GameConstants::BUS_COOL_TIME},
+        {&MyData::showCoolTime, GameConstants::SHOW_COOL_TIME},
+    }};
+    // A clock set back lengthens a cool-down by as much as the longest absence credited, but never past this, however
+    // often it is set back: so this is also the most that a save can hold.
+    static constexpr std::int64_t longestCoolTime(const CoolTime& coolTime) {
+        return coolTime.fullLength + LIMIT_HOUCHI_MILLSEC;
+    }
+
     // ---- Change events
     // They are raised inside the setter, a frame before _PERSEC_MONEY follows.
 
@@ -475,7 +493,6 @@ private:
 
     void stepOneSecond();
     void stampTime(std::int64_t time);
-    std::array<std::int64_t*, 5> coolTimes();
     void shortenCoolTimes(std::int64_t ms);
 
     void CalcSmoneyGetUnit();

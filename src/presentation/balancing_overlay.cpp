@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "fishing/catch_booking.h"
 #include "fishing/fishing_field.h"
+#include "fishing/level_item.h"
 #include "floor/heart_coins.h"
 #include "floor/stage1.h"
 #include "floor/tank_container.h"
@@ -24,8 +25,6 @@ using Achievement = Pro::ACHIEVEMENT_TYPE;
 
 constexpr int skipSeconds = 7200;
 constexpr int skipsInADay = 3;
-// Beyond the fishing tutorial's last step.
-constexpr int fishingTutorialDone = 8;
 
 void grantHeartCoinsOfMinutes(float minutes) {
     grantReward(RewardKind::SUB_MONEY, std::trunc(StatusManager::Instance()._PERSEC_SMONEY * minutes * 60));
@@ -55,7 +54,7 @@ void simulateVisit() {
         simulateMiniCapsule();
     sm.setMoney(sm.money() + sm._PERSEC_MONEY * 60 * 40);
     sm.AddAchievementValue(1, Achievement::DAILY_SHOW);
-    sm.SetFishingTutorialFlg(fishingTutorialDone);
+    sm.SetFishingTutorialFlg(Pro::FISHING_TUTORIAL_SKIPPED);
     Pro::Instance().TestFishingCnt = 0;
 }
 
@@ -156,7 +155,7 @@ void TestUI::simulateCasts(int stageNo) {
     const int stageLevel = Pro::Instance().GetFStageReqLevel(stageNo);
     if (!field)
         field = FishingFieldManager::build(node());
-    sm.SetFishingTutorialFlg(fishingTutorialDone);
+    sm.SetFishingTutorialFlg(Pro::FISHING_TUTORIAL_SKIPPED);
 
     const int casts = sm.testHouchiCnt() != 0 ? 10 : 5;
     for (int cast = 0, playCount = 0; cast < casts; ++cast, playCount = playCount % 5 + 1) {
@@ -170,10 +169,11 @@ void TestUI::simulateCasts(int stageNo) {
         field->ResetStat();
         sm.SetFishingStagePlayCnt(stageNo, plays + 1);
 
-        // Every level of one cast costs what the first does.
+        // Every level of one cast costs what the first does. Like the fishing scene, it stops at the highest level.
         const int needed = std::max(Pro::Instance().GetFishingNextExp(level), 1);
-        sm.SetFishingLevel(level + sm.FishingExp() / needed);
-        sm.SetFishingExp(sm.FishingExp() % needed);
+        const int levels = std::min(sm.FishingExp() / needed, FishingLevelItem::highestLevel - level);
+        sm.SetFishingLevel(level + levels);
+        sm.SetFishingExp(sm.FishingExp() - levels * needed);
     }
 }
 

@@ -334,7 +334,17 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         {"rodCoolTime", "value = '1000000000000'", "PL 0"},
         {"houchi_pool_sec", "value = '7201'", "PL 0"},
         {"tutorialFlg", "value = '3'", "PI 0"},
-        {"bgmType", "value = '99'", "PI 0"}};
+        {"bgmType", "value = '99'", "PI 0"},
+        {"gachaCoolTime", "value = '7500001'", "PL 0"},
+        {"presentBoxCoolTime", "value = '9000001'", "PL 0"},
+        {"busCoolTime", "value = '9000001'", "PL 0"},
+        {"showCoolTime", "value = '10800001'", "PL 0"},
+        {"lastLogBoDay", "value = '8'", "PI 0"},
+        {"lastShowBonus", "value = '180.5'", "PD 0"},
+        {"compFlg", "value = '4'", "PI 0"},
+        {"acce1Type", "value = '103'", "PI 0"},
+        {"bigTankTheme", "value = '13'", "PI 0"},
+        {"fishingTutorialFlg", "value = '9'", "PI 0"}};
     int copies = 0;
     for (const auto& [key, damage, mended] : cases) {
         end();
@@ -361,15 +371,31 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         save.rodCnt = 5;
         save.gachaCnt = 3;
         save.fishingLevel = 999;
-        save.rodCoolTime = 900'000;
+        save.rodCoolTime = 8'100'000;
+        save.gachaCoolTime = 7'500'000;
+        save.presentBoxCoolTime = save.busCoolTime = 9'000'000;
+        save.showCoolTime = 10'800'000;
         save.charsteps[1] = 100;
         save.charstocks[1] = 999;
+        save.lastLogBoDay = 7;
+        save.lastShowBonus = Pro::SHOW_PER_MAX;
+        save.compFlg = 3;
+        save.acce1Type = Pro::ACCE_NUM;
+        save.bigTankTheme = static_cast<int>(THEME_TYPE::SHOW2);
+        save.fishingTutorialFlg = Pro::FISHING_TUTORIAL_SKIPPED;
     });
     EXPECT_EQ(std::tuple(status.money(), status.smoney(), status.gem(), status.chicket()),
               std::tuple(StatusManager::NUMBER_MAX, StatusManager::SMONEY_MAX, 999, 999));
     EXPECT_EQ(std::tuple(status.GetRodCnt(), status.gachaCnt(), status.FishingLevel(), status.getCharSteps(1),
                          status.getCharStock(1)),
               std::tuple(5, 3, 999, 100, 999));
+    EXPECT_EQ(std::tuple(status.RodCoolTime(), status.GachaCoolTime(), status.PresentBoxCoolTime(),
+                         status.BusCoolTime(), status.showCoolTime()),
+              std::tuple(8'100'000, 7'500'000, 9'000'000, 9'000'000, 10'800'000));
+    const MyData& record = status.record();
+    EXPECT_EQ(std::tuple(record.lastLogBoDay, record.lastShowBonus, record.compFlg, record.acce1Type,
+                         record.bigTankTheme, record.fishingTutorialFlg),
+              std::tuple(7, Pro::SHOW_PER_MAX, 3, Pro::ACCE_NUM, 12, 8));
     EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
@@ -381,6 +407,17 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
         save.charstocks[2] = 2'000'000'000;
         save.rankGradeList[2] = 11;
         save.fishingStageStat[3] = 3;
+        // Each just past its bound, and beside it one at the bound.
+        save.objesAvail[1] = 8;
+        save.objesAvail[2] = 7;
+        save.tankThemes[3] = static_cast<int>(TANK_THEME::SP14) + 1;
+        save.tankThemes[4] = static_cast<int>(TANK_THEME::SP14);
+        save.achievementSteps[5] = AchievementCountData::ACHIEVEMENT_RANK_MAX + 1;
+        save.achievementSteps[6] = AchievementCountData::ACHIEVEMENT_RANK_MAX;
+        save.bonusItemStats[3] = SOUVENIR_FAVOURITE + 1;
+        save.bonusItemStats[4] = SOUVENIR_FAVOURITE;
+        save.acceStats[5] = ACCESSORY_OBTAINED + 1;
+        save.acceStats[6] = ACCESSORY_OBTAINED;
     });
     const std::string damaged = readFile(saveFile());
     StatusManager& status = launch();
@@ -390,12 +427,21 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
               std::tuple(1, 1, 1, 0, 1, Pro::FSTAGE_STAT::LOCKED));
     EXPECT_EQ(status.getCharStock(3), status.record().charstocks[3]) << "the rest of the list stands";
     EXPECT_GT(status.getCharStock(3), 0);
-    for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat"})
+    const MyData& record = status.record();
+    EXPECT_EQ(std::tuple(record.objesAvail[1], record.tankThemes[3], record.achievementSteps[5],
+                         record.bonusItemStats[3], record.acceStats[5]),
+              std::tuple(0, 0, 0, SOUVENIR_UNLOCKED, ACCESSORY_LOCKED))
+        << "as a new game has them, and the souvenir of an animal owned is unlocked";
+    EXPECT_EQ(std::tuple(record.objesAvail[2], record.tankThemes[4], record.achievementSteps[6],
+                         record.bonusItemStats[4], record.acceStats[6]),
+              std::tuple(7, 24, 20, SOUVENIR_FAVOURITE, ACCESSORY_OBTAINED));
+    for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat", "objesAvail", "tankThemes",
+                            "achievementSteps", "bonusItemStats", "acceStats"})
         EXPECT_EQ(log.count(fmt::format("\"{}\" in the save", key)), 1) << key;
     EXPECT_EQ(
         status.resetsAtLaunch.description(),
         "The game has reset the stock of some animals, the levels of some animals, the training of some ranks and "
-        "1 other value; the save as it was is kept as " +
+        "6 other values; the save as it was is kept as " +
             saveFile().string() + ".damaged.");
 
     status._save("test");

@@ -44,7 +44,7 @@ TEST_F(Clock, TimeAwayCountsForAtMostTwoHoursEitherWay) {
         {1h, 4600, 3600, 4'400'000, 0, 5},
         {3h, 7200, 7200, 800'000, 0, 5},
         {-10min, 400, -600, 8'600'000, 600'000, 1},
-        {-365 * 24h, 0, -7200, 15'200'000, 7'200'000, 1},
+        {-365 * 24h, 0, -7200, 10'800'000, 7'200'000, 1},
     };
     for (const auto& each : cases) {
         StatusManager& status = launch(SaveKind::PastOpening, [](MyData& save) {
@@ -58,6 +58,27 @@ TEST_F(Clock, TimeAwayCountsForAtMostTwoHoursEitherWay) {
                   std::tuple(each.pool, each.coinSeconds, each.showCoolTime, each.busCoolTime, each.rods));
         EXPECT_EQ(status.money(), 0) << "the floor pays the pool out";
     }
+}
+
+// Each start with the clock set back lengthens the cool-downs, which must still load at the next start.
+TEST_F(Clock, AClockSetBackAgainAndAgainLeavesASaveThatLoads) {
+    StatusManager* status = &launch(SaveKind::PastOpening, [](MyData& save) { save.rodCoolTime = 600'000; });
+    const struct {
+        std::chrono::minutes shift;
+        std::int64_t rodCoolTime;
+    } starts[] = {
+        {-3h, 7'800'000}, {-3h, 8'100'000}, {-3h, 8'100'000}, {5min, 7'800'000}, {-1h, 8'100'000}, {3h, 900'000},
+    };
+    for (const auto& [shift, rodCoolTime] : starts) {
+        status->_save("test");
+        now += shift;
+        status = &launch();
+        EXPECT_THAT(status->resetsAtLaunch.keys, testing::IsEmpty()) << shift.count();
+        EXPECT_EQ(status->RodCoolTime(), rodCoolTime) << shift.count();
+    }
+    for (const auto& coolTime : StatusManager::COOL_TIMES)
+        EXPECT_EQ(status->record().*coolTime.member, coolTime.fullLength) << "two hours short of the longest";
+    EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
 TEST_F(Clock, TimeBetweenLaunchesIsTimeAway) {

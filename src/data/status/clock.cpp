@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "frame/util.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelp {
@@ -52,9 +53,11 @@ void StatusManager::myUpdate() {
 }
 
 void StatusManager::setForwardTime(std::int64_t ms) {
-    for (std::int64_t* coolTime : coolTimes())
-        if (*coolTime > 0)
-            *coolTime = notNegative(saturatingAdd(*coolTime, -ms));
+    for (const CoolTime& coolTime : COOL_TIMES) {
+        std::int64_t& left = myData.*coolTime.member;
+        if (left > 0)
+            left = notNegative(saturatingAdd(left, -ms));
+    }
 
     const double earned = _PERSEC_MONEY * static_cast<double>(ms) / 1000;
     setMoney(money() + earned);
@@ -125,15 +128,12 @@ void StatusManager::refreshDailyAchievements() {
     isDailyRefreshed = true;
 }
 
-std::array<std::int64_t*, 5> StatusManager::coolTimes() {
-    return {&myData.gachaCoolTime, &myData.presentBoxCoolTime, &myData.rodCoolTime, &myData.busCoolTime,
-            &myData.showCoolTime};
-}
-
-// A negative span lengthens them, even those that had run out.
+// A negative span lengthens them, even those that had run out, but a clock set back again and again cannot add up.
 void StatusManager::shortenCoolTimes(std::int64_t ms) {
-    for (std::int64_t* coolTime : coolTimes())
-        *coolTime = notNegative(saturatingAdd(*coolTime, -ms));
+    for (const CoolTime& coolTime : COOL_TIMES) {
+        std::int64_t& left = myData.*coolTime.member;
+        left = std::clamp<std::int64_t>(saturatingAdd(left, -ms), 0, longestCoolTime(coolTime));
+    }
 }
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #include "presentation_test.h"
 
 #include "data/pro.h"
+#include "fishing/level_item.h"
 #include "floor/idle_pop.h"
 #include "frame/debug_build.h"
 #include "presentation/balancing_overlay.h"
@@ -63,6 +64,25 @@ TEST_F(BalancingOverlay, InFullModeFishingAndSkipsAlternate) {
     EXPECT_EQ(status().GetAchievementValue(false, Achievement::MINI_GACHA), 3);
     push("TestFButton");
     EXPECT_EQ(status().GetFishingStagePlayCnt(1), 15);
+}
+
+// The next start reads whatever the overlay wrote, as a player's save would be.
+TEST_F(BalancingOverlay, ItsChangesLoadWithoutAReset) {
+    startOnFloor(SaveKind::Middle, [](MyData& save) {
+        save.fishingLevel = FishingLevelItem::highestLevel - 1;
+        save.fishingExp = 100'000'000;
+    });
+    addOverlay().isTimeOnly = false;
+    push("TestFButton");
+    waitUntilSettled();
+    addOverlay().isTimeOnly = false;
+    push("Houchi2HButton");
+    EXPECT_EQ(status().FishingLevel(), FishingLevelItem::highestLevel);
+    EXPECT_EQ(status().FishingTutorialFlg(), Pro::FISHING_TUTORIAL_SKIPPED);
+
+    relaunch();
+    EXPECT_TRUE(status().resetsAtLaunch.keys.empty());
+    EXPECT_EQ(status().FishingLevel(), FishingLevelItem::highestLevel);
 }
 
 } // namespace

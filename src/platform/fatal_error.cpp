@@ -1,12 +1,13 @@
 #include "platform/fatal_error.h"
 
+#include "engine/core/log.h"
+
 #include <SDL.h>
-#include <fmt/core.h>
 
 namespace kelp {
 
 void reportFatalError(const std::string& sentence) {
-    fmt::print(stderr, "{}\n", sentence);
+    writeLine(sentence);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelpwick cannot run", sentence.c_str(), nullptr);
 }
 

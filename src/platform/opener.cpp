@@ -1,5 +1,7 @@
 #include "platform/opener.h"
 
+#include "engine/core/log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -50,8 +52,8 @@ Opening openAddress(const std::string& address) {
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
-        fmt::print(stderr, "The address cannot be opened because xdg-open does not start ({}).\n",
-                   std::strerror(error));
+        writeLine(
+            fmt::format("The address cannot be opened because xdg-open does not start ({}).", std::strerror(error)));
         return ended(false);
     }
     std::promise<bool> outcome;

@@ -1,9 +1,9 @@
 #include "platform/preferences.h"
 
+#include "engine/core/log.h"
 #include "platform/folders.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fmt/core.h>
 #include <sstream>
@@ -45,7 +45,8 @@ bool save() {
     std::ostringstream text;
     text << values << '\n';
     if (!replaceFile(file(), text.str())) {
-        fmt::print(stderr, "The preferences cannot be written to {} ({}).\n", file(), std::strerror(errno));
+        const int cause = errno;
+        writeLine(fmt::format("The preferences cannot be written to {} ({}).", file(), std::strerror(cause)));
         return false;
     }
     changed = false;
@@ -60,7 +61,7 @@ void load() {
     try {
         values = toml::parse_file(file());
     } catch (const toml::parse_error&) {
-        fmt::print(stderr, "The preferences in {} cannot be read, so the defaults are used.\n", file());
+        writeLine(fmt::format("The preferences in {} cannot be read, so the defaults are used.", file()));
     }
 }
 

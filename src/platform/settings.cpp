@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/core/log.h"
 #include "platform/fatal_error.h"
 #include "platform/folders.h"
 
@@ -49,7 +50,7 @@ void loadSettings() {
             if (settings.contains(key))
                 settings[key] = std::move(value);
             else
-                fmt::print(stderr, "{} has the unknown setting {}, which is ignored.\n", own.string(), key);
+                writeLine(fmt::format("{} has the unknown setting {}, which is ignored.", own.string(), key));
         }
     }
     current = std::move(settings);

@@ -5,10 +5,15 @@
 #include "support/temporary_home.h"
 
 #include <SQLiteCpp/Database.h>
+#include <csignal>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -27,6 +32,42 @@ protected:
         const int status = std::system(command.c_str());
         EXPECT_EQ(WEXITSTATUS(status), 1) << cause;
         EXPECT_THAT(readFile(log), AllOf(HasSubstr(cause), MatchesRegex("[^\n]*\\.\n")));
+    }
+
+    // Starts the program likewise, with stderr at /dev/full or in a pipe that nobody reads, and gives its wait status.
+    // Once `hasStarted` holds, it is asked to quit, as by a closed window.
+    int runWithStderrThatTakesNothing(bool isPipe, const std::function<bool()>& hasStarted) {
+        int target = -1;
+        if (int ends[2]; !isPipe) {
+            target = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        } else if (pipe2(ends, O_CLOEXEC) == 0) {
+            close(ends[0]);
+            target = ends[1];
+        }
+        const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
+        const pid_t game = target < 0 ? -1 : fork();
+        if (game == 0) {
+            dup2(target, STDERR_FILENO);
+            // As the player's shell leaves it, whatever the test runner does with it.
+            std::signal(SIGPIPE, SIG_DFL);
+            execl("/usr/bin/env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
+                  "SDL_VIDEODRIVER=offscreen", runtime.c_str(), program.c_str(), nullptr);
+            _exit(127);
+        }
+        close(target);
+        if (game < 0)
+            throw std::runtime_error(fmt::format("cannot start {}", program.string()));
+
+        int status = -1;
+        bool isAskedToQuit = false;
+        for (int tries = 0; waitpid(game, &status, WNOHANG) == 0; ++tries) {
+            if (tries == 1200)
+                kill(game, SIGKILL);
+            else if (!isAskedToQuit && hasStarted())
+                isAskedToQuit = kill(game, SIGTERM) == 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return status;
     }
 
     TemporaryHome home;
@@ -91,6 +132,23 @@ TEST_F(BadInputTest, ADamagedOrBusySave) {
     SQLite::Database otherProgram(save.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     otherProgram.exec("BEGIN EXCLUSIVE");
     expectRefusal("", "no other program has it open");
+}
+
+// A sentence that stderr cannot take is dropped: the game plays on, and one that cannot run still ends as it should.
+TEST_F(BadInputTest, AStderrThatTakesNothing) {
+    const auto preferences = dataFolder() / "preferences.toml";
+    const auto hasRecordedTheInstall = [&] { return readFile(preferences).find("install") != std::string::npos; };
+    for (const bool isPipe : {false, true}) {
+        writeFile(preferences, "seMute = \xff");
+        const int status = runWithStderrThatTakesNothing(isPipe, hasRecordedTheInstall);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << (isPipe ? " with a pipe" : "");
+        EXPECT_TRUE(hasRecordedTheInstall()) << isPipe;
+    }
+    writeFile(configFolder() / "settings.toml", "[links");
+    for (const bool isPipe : {false, true}) {
+        const int status = runWithStderrThatTakesNothing(isPipe, [] { return false; });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << (isPipe ? " with a pipe" : "");
+    }
 }
 
 TEST_F(BadInputTest, AMissingOrDamagedPack) {

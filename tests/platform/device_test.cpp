@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "platform/clock.h"
 #include "platform/data_folder_lock.h"
 #include "platform/fatal_error.h"
@@ -7,11 +8,14 @@
 #include "platform/settings.h"
 #include "support/temporary_home.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace kelp {
 namespace {
@@ -173,6 +177,82 @@ TEST(Opener, RefusesWhatIsNoAddressAndEscapesPaths) {
         EXPECT_FALSE(openAddress(text)) << text;
     openFile("/tmp/a b#é.html");
     EXPECT_THAT(opened.list, ElementsAre("file:///tmp/a%20b%23%C3%A9.html"));
+}
+
+// While it lives, stderr takes nothing: it is /dev/full, or a pipe that nobody reads, whose SIGPIPE ends the program
+// unless the writer sees to it.
+class StderrThatTakesNothing {
+public:
+    explicit StderrThatTakesNothing(bool isPipe) {
+        int target = -1;
+        if (isPipe) {
+            int ends[2];
+            if (pipe2(ends, O_CLOEXEC) == 0) {
+                close(ends[0]);
+                target = ends[1];
+            }
+        } else {
+            target = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        }
+        if (target < 0 || dup2(target, STDERR_FILENO) < 0)
+            throw std::runtime_error("cannot point stderr elsewhere");
+        close(target);
+    }
+    ~StderrThatTakesNothing() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        std::signal(SIGPIPE, before);
+    }
+    StderrThatTakesNothing(const StderrThatTakesNothing&) = delete;
+    StderrThatTakesNothing& operator=(const StderrThatTakesNothing&) = delete;
+
+private:
+    int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    // As the player's shell leaves it, whatever the test runner did.
+    decltype(SIG_DFL) before = std::signal(SIGPIPE, SIG_DFL);
+};
+
+// A sentence for the player or the log that stderr cannot take is dropped; the game goes on.
+TEST(Messages, ALineThatCannotBeWrittenIsDropped) {
+    TemporaryHome home;
+    writeFile(configFolder() / "settings.toml", "[links]\nmisspelt = 'x'");
+    const std::string path = getenv("PATH");
+    const std::vector<std::pair<std::string, std::function<void()>>> writers = {
+        {"has the unknown setting links.misspelt", loadSettings},
+        {"cannot be read, so the defaults are used",
+         [] {
+             writeFile(dataFolder() / "preferences.toml", "seMute = \xff");
+             preferences::load();
+         }},
+        {"The preferences cannot be written to",
+         [] {
+             const auto file = dataFolder() / "preferences.toml";
+             fs::remove(file);
+             fs::create_directory(file); // which no file can replace
+             preferences::setInt("seMute", 2);
+             EXPECT_FALSE(preferences::save());
+             fs::remove(file);
+         }},
+        {"xdg-open does not start",
+         [&] {
+             setenv("PATH", home.path().c_str(), 1);
+             EXPECT_FALSE(openAddress("https://kelpwick.example/terms"));
+             setenv("PATH", path.c_str(), 1);
+         }},
+        {"warning: the log has its say", [] { logWarning("the log has its say"); }},
+    };
+    for (const bool isPipe : {false, true}) {
+        for (const auto& [line, write] : writers) {
+            const StderrThatTakesNothing nowhere(isPipe);
+            EXPECT_NO_THROW(write()) << line << (isPipe ? ", into a pipe" : ", on a full disk");
+        }
+    }
+    // And where there is room, each line still arrives.
+    for (const auto& [line, write] : writers) {
+        internal::CaptureStderr();
+        write();
+        EXPECT_THAT(internal::GetCapturedStderr(), HasSubstr(line));
+    }
 }
 
 TEST(Clock, FollowsTheTimeZoneUnlessSimulated) {

@@ -3,8 +3,11 @@
 #include "engine/core/error.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <new>
+#include <unistd.h>
 #include <utility>
 
 namespace kelp {
@@ -36,7 +39,37 @@ void writeLog(LogLevel level, std::string_view line) {
     if (level == LogLevel::Debug && !isDebugLoggingOn)
         return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
+    writeLine(fmt::format("{}{}", prefix, line));
+}
+
+void writeLine(std::string_view line) {
+    const int callersError = errno;
+    std::string text(line);
+    text += '\n';
+    // A pipe without a reader would end the process with SIGPIPE. Blocked, the signal only waits, and the write fails
+    // with EPIPE instead; the waiting signal is then taken back, unless someone else's was already waiting.
+    sigset_t brokenPipe;
+    sigset_t before;
+    sigset_t waiting;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    sigpending(&waiting);
+    const bool wasWaiting = sigismember(&waiting, SIGPIPE) == 1;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t count = write(STDERR_FILENO, rest.data(), rest.size());
+        if (count > 0)
+            rest.remove_prefix(static_cast<std::size_t>(count));
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    if (!rest.empty() && errno == EPIPE && !wasWaiting) {
+        const timespec noWait{};
+        sigtimedwait(&brokenPipe, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = callersError;
 }
 
 void reportFailure(std::string message) {

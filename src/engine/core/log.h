@@ -15,6 +15,11 @@ void setDebugLogging(bool isOn);
 bool wantsDebugLines();
 void writeLog(LogLevel level, std::string_view line);
 
+// Writes the line and a line break to stderr as they stand, for a sentence meant for the player rather than the log;
+// the log writes through it too. A line that cannot be written, to a full disk or to a pipe that nobody reads, is
+// dropped: no message is worth stopping the game for.
+void writeLine(std::string_view line);
+
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {
     if (wantsDebugLines())

@@ -7,17 +7,95 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <new>
 #include <sqlite3.h>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
 
 namespace kelp {
+namespace {
+
+// The name as SQL reads it, whatever it holds.
+std::string quoted(const std::string& name) {
+    std::string text = "\"";
+    for (const char c : name)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + '"';
+}
+
+// An empty file of a name that no other has, deleted when it goes unless it has taken another's place.
+struct FreshFile {
+    // `name` ends in XXXXXX. The path stays empty if no file can be made.
+    explicit FreshFile(std::string name) {
+        if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+            close(descriptor);
+            path = name;
+        }
+    }
+    ~FreshFile() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove(path, ignored);
+    }
+    FreshFile(const FreshFile&) = delete;
+    FreshFile& operator=(const FreshFile&) = delete;
+
+    std::filesystem::path path;
+};
+
+void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
+    SQLite::Statement rows(from, "SELECT * FROM " + quoted(table));
+    std::string places = "?";
+    for (int column = 1; column < rows.getColumnCount(); ++column)
+        places += ", ?";
+    SQLite::Statement insert(to, "INSERT INTO " + quoted(table) + " VALUES (" + places + ")");
+    while (rows.executeStep()) {
+        for (int column = 0; column < rows.getColumnCount(); ++column) {
+            const SQLite::Column value = rows.getColumn(column);
+            switch (value.getType()) {
+            case SQLITE_INTEGER: insert.bind(column + 1, value.getInt64()); break;
+            case SQLITE_FLOAT: insert.bind(column + 1, value.getDouble()); break;
+            case SQLITE_TEXT: insert.bind(column + 1, value.getString()); break;
+            case SQLITE_BLOB: insert.bind(column + 1, value.getBlob(), value.getBytes()); break;
+            default: insert.bind(column + 1); break;
+            }
+        }
+        insert.exec();
+        insert.reset();
+    }
+}
+
+// Every table, index, view and trigger of `from`, made by its own statement: the tables with their rows first, so that
+// no trigger fires while they are copied.
+void copyInto(SQLite::Database& from, SQLite::Database& to) {
+    SQLite::Statement objects(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT "
+                                    "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', type = 'trigger', rowid");
+    SQLite::Transaction transaction(to);
+    while (objects.executeStep()) {
+        to.exec(objects.getColumn(2).getString());
+        if (objects.getColumn(0).getString() == "table")
+            copyRows(from, to, objects.getColumn(1).getString());
+    }
+    transaction.commit();
+}
+
+} // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         hasFile(path.string() + suffix);
+    open();
+}
+
+void SaveDatabase::open() {
     try {
         database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
@@ -37,6 +115,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         try {
             refuseRedirectedWrites(fullName);
             refuseForeignColumns(fullName);
+            checkRows(fullName);
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
             tryWriting(*table);
         } catch (const SQLite::Exception& error) {
@@ -83,6 +162,107 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
             refuse(fmt::format("cannot be used (the column \"{}\" of its table {} is {}, not TEXT)", column, tableName,
                                found->second.empty() ? "without a type" : found->second));
     }
+}
+
+void SaveDatabase::checkRows(const std::string& tableName) {
+    const std::vector<std::string> faults =
+        std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
+    const std::string damage =
+        faults.empty()
+            ? ""
+            : fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
+    if (std::ranges::count(tableNames(), tableName) > 0) {
+        // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first.
+        SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) +
+                                               " NOT INDEXED GROUP BY key HAVING key IS NULL OR count(*) > 1 "
+                                               "ORDER BY key LIMIT 1");
+        if (query.executeStep()) {
+            if (!damage.empty())
+                refuse(damage);
+            if (query.getColumn(0).isNull())
+                refuse(fmt::format("cannot be used (its table {} has a row without a key)", tableName));
+            refuse(fmt::format("cannot be used (its table {} holds {:?} twice)", tableName,
+                               query.getColumn(0).getString()));
+        }
+        if (!damage.empty())
+            refuseLostRows(tableName, damage);
+    }
+    if (!faults.empty()) {
+        logError("The save {} is damaged ({}).", path.string(), fmt::join(faults, "; "));
+        writeAnew();
+    }
+}
+
+std::vector<std::string> SaveDatabase::integrityFaults() {
+    std::vector<std::string> faults;
+    SQLite::Statement check(*database, "PRAGMA integrity_check");
+    // A row may hold several faults, a line each, and the first names the database.
+    while (check.executeStep()) {
+        std::istringstream lines(check.getColumn(0).getString());
+        for (std::string line; std::getline(lines, line);)
+            if (line != "ok" && !line.starts_with("*** "))
+                faults.push_back(line);
+    }
+    return faults;
+}
+
+void SaveDatabase::refuseLostRows(const std::string& tableName, const std::string& damage) {
+    SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
+    indexes.bind(1, tableName);
+    if (!indexes.executeStep())
+        return; // a table made without its key has no index
+    // The index of the key is a second record of the rows: a key there that the table lacks is a row that the damage
+    // took. Only an index that cannot be read at all says nothing.
+    const std::string table = quoted(tableName);
+    try {
+        SQLite::Statement lost(*database,
+                               "SELECT key FROM " + table + " INDEXED BY " + quoted(indexes.getColumn(0).getString()) +
+                                   " WHERE key IS NOT NULL EXCEPT SELECT key FROM " + table + " NOT INDEXED");
+        if (lost.executeStep())
+            refuse(damage);
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+    }
+}
+
+void SaveDatabase::writeAnew() {
+    FreshFile fresh(path.string() + ".new-XXXXXX");
+    if (fresh.path.empty())
+        cannotWriteAnew(std::strerror(errno));
+    std::error_code ignored;
+    std::filesystem::permissions(fresh.path, std::filesystem::status(path, ignored).permissions(), ignored);
+    {
+        SQLite::Database target(fresh.path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        copyInto(*database, target);
+    }
+    // Rows that the table's own definition refuses have failed the copy, and the file stands as it was.
+    const std::filesystem::path copy = keepCopy();
+    database.reset();
+    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
+    for (const char* suffix : {"-journal", "-wal"})
+        if (const std::string left = path.string() + suffix;
+            std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
+            open();
+            refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
+        }
+    std::error_code error;
+    std::filesystem::rename(fresh.path, path, error);
+    open();
+    if (error)
+        cannotWriteAnew(error.message());
+    fresh.path.clear();
+    writtenAnew = true;
+    logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
+               path.string(), copy.string());
+}
+
+void SaveDatabase::cannotWriteAnew(const std::string& cause) const {
+    // Nothing is wrong with what the file holds that the player could mend by moving it away.
+    throw FatalError(fmt::format("The save {} is damaged and cannot be written anew ({}); see that the disk has room "
+                                 "and that the folder can be written, then start the game again.",
+                                 path.string(), cause));
 }
 
 void SaveDatabase::tryWriting(MySQL& table) {
@@ -155,7 +335,9 @@ void SaveDatabase::refuse(const std::string& problem) const {
         fmt::format("The save {} {}; to start afresh, move that file{} somewhere else.", path.string(), problem, also));
 }
 
-std::filesystem::path SaveDatabase::keepCopy() const {
+std::filesystem::path SaveDatabase::keepCopy() {
+    if (!keptCopy.empty())
+        return keptCopy;
     std::error_code error;
     std::filesystem::path copy = path.string() + ".damaged";
     // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
@@ -171,6 +353,7 @@ std::filesystem::path SaveDatabase::keepCopy() const {
                                      "the game again.",
                                      path.string(), cause));
     }
+    keptCopy = copy;
     return copy;
 }
 

@@ -43,8 +43,11 @@ public:
 
     // Throws the FatalError that tells the player what is wrong ("is damaged at ...") and how to start afresh.
     [[noreturn]] void refuse(const std::string& problem) const;
-    // Copies the file to a new name beside it, never over an earlier copy.
-    std::filesystem::path keepCopy() const;
+    // Copies the file to a new name beside it, never over an earlier copy. The first copy holds the file as the start
+    // found it, so later calls give that one again.
+    std::filesystem::path keepCopy();
+    // True when the start found the file damaged, kept a copy and wrote every row into a new file in its place.
+    bool isWrittenAnew() const { return writtenAnew; }
 
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
@@ -58,6 +61,14 @@ private:
     // Writes that a view or a trigger takes over would not land as the game wrote them.
     void refuseRedirectedWrites(const std::string& tableName);
     void refuseForeignColumns(const std::string& tableName);
+    // A key twice, or none, would be read other than as it was written. A file that fails SQLite's integrity check is
+    // written anew if its rows all read, and refused if they do not.
+    void checkRows(const std::string& tableName);
+    std::vector<std::string> integrityFaults();
+    void refuseLostRows(const std::string& tableName, const std::string& damage);
+    void writeAnew();
+    [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
+    void open();
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
     // FatalError; one that fails for the time being is not.
     void tryWriting(MySQL& table);
@@ -70,6 +81,9 @@ private:
     EarlierEdition earlier;
     std::unique_ptr<SQLite::Database> database;
     std::map<std::string, std::unique_ptr<MySQL>> mysqls;
+    bool isChecked = false;
+    bool writtenAnew = false;
+    std::filesystem::path keptCopy;
 };
 
 } // namespace kelp

@@ -29,6 +29,13 @@ protected:
         // A page of rows starts with a header of 8 bytes and then points to each cell with 2.
         return (page - 1) * 4096 + 8 + (cells - 2) * 2;
     }
+
+    // Files that were to take the save's place.
+    static std::ptrdiff_t newFilesLeft() {
+        return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
+            return entry.path().filename().string().starts_with("save.db.new-");
+        });
+    }
 };
 
 const std::string createTable = "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
@@ -316,10 +323,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
                   "The game has copied the values of the damaged save into a new file; the save as it was is kept as " +
                       copy + ".");
         EXPECT_EQ(log.count("is damaged ("), 1) << damage;
-        const auto isLeftOver = [](const auto& entry) {
-            return entry.path().string().find(".new-") != std::string::npos;
-        };
-        EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), isLeftOver), 0);
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
 
         status.setMoney(5);
         status._save("test");
@@ -356,20 +360,27 @@ TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
 }
 
 TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
-    writeSave(SaveKind::Middle);
-    sql(change("smoney", "value = '12x'"));
-    const std::string damaged = readFile(saveFile());
-    {
-        const FileSizeLimit fullDisk(damaged.size() / 2);
-        EXPECT_THAT([&] { launch(); },
-                    testing::ThrowsMessage<FatalError>(testing::AllOf(
-                        HasSubstr(saveFile().string() + " has values that cannot be read, and no copy of it can be "
-                                                        "kept ("),
-                        HasSubstr("); see that the disk has room"), testing::Not(HasSubstr("move that file")))));
+    const std::pair<std::string, std::string> cases[] = {
+        {change("smoney", "value = '12x'"), " has values that cannot be read, and no copy of it can be kept ("},
+        {lostPage, " cannot be reached ("},
+    };
+    for (const auto& [damage, cause] : cases) {
         end();
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        {
+            const FileSizeLimit fullDisk(damaged.size() / 2);
+            EXPECT_THAT([&] { launch(); },
+                        testing::ThrowsMessage<FatalError>(testing::AllOf(HasSubstr(saveFile().string() + cause),
+                                                                          HasSubstr("); see that the disk has room"),
+                                                                          testing::Not(HasSubstr("move that file")))));
+            end();
+        }
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
     }
-    EXPECT_TRUE(readFile(saveFile()) == damaged);
-    EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged"));
 }
 
 // Whatever stands at a copy's name is left as it is, even a link to nothing, which copying would follow.

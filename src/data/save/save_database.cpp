@@ -29,7 +29,8 @@ std::string quoted(const std::string& name) {
     return text + '"';
 }
 
-// An empty file of a name that no other has, deleted when it goes unless it has taken another's place.
+// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
+// unless it has taken another's place.
 struct FreshFile {
     // `name` ends in XXXXXX. The path stays empty if no file can be made.
     explicit FreshFile(std::string name) {
@@ -41,7 +42,8 @@ struct FreshFile {
     ~FreshFile() {
         std::error_code ignored;
         if (!path.empty())
-            std::filesystem::remove(path, ignored);
+            for (const char* suffix : {"", "-journal"})
+                std::filesystem::remove(path.string() + suffix, ignored);
     }
     FreshFile(const FreshFile&) = delete;
     FreshFile& operator=(const FreshFile&) = delete;

@@ -142,6 +142,7 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                      copy.string());
         resets = {std::move(lostKeys), copy, isWrittenAnew};
     }
+    table.manager.placeFileWrittenAnew();
     return holdsGame;
 }
 

@@ -54,11 +54,17 @@ std::string rebuild(const std::string& definition, const std::string& columns = 
 const std::string lostPage =
     "PRAGMA writable_schema = ON; CREATE TABLE spare(x); DELETE FROM sqlite_master WHERE name = 'spare';";
 
-// Gives the key's index the rows of another index, one without money, as a stray write of pages would.
+// Gives the key's index the entries of another index, as a stray write of pages would: one without money, and one that
+// names money otherwise.
 const std::string indexWithoutMoney =
     "CREATE INDEX part ON $T(key) WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
     "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; "
     "DELETE FROM sqlite_master WHERE name = 'part';";
+const std::string indexWithAnotherName =
+    "CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) SELECT rowid, replace(key, 'money', 'monex') FROM "
+    "$T; CREATE INDEX part ON other(key); PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = (SELECT "
+    "rootpage FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; DELETE FROM "
+    "sqlite_master WHERE name IN ('part', 'other');";
 
 TEST_F(Save, AFirstLaunchStoresANewGame) {
     StatusManager& status = launch();
@@ -234,6 +240,7 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         end();
         EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
         EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << cause;
+        EXPECT_EQ(newFilesLeft(), 0) << cause;
         writeFile(saveFile(), whole);
     };
     const std::string rowsLost = "cannot be used (it is damaged, and not all of its rows can be read: ";
@@ -274,7 +281,9 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "cannot be used (its table etc_data_game_kelw holds \"money\" twice)"},
         {rebuild("(key TEXT, value TEXT, type TEXT)") + "INSERT INTO $T VALUES (NULL, '5', 'PD');",
          "has a row without a key"},
-        // The table has lost the money row, which its key's index still holds.
+        // Rows that all read, with a value that cannot.
+        {lostPage + change("charstocks", "value = 'x' || value"), "\"charstocks\""},
+        // The table has lost the money row, which its key's index still points to.
         {"CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO less (rowid, key, value, type) "
          "SELECT rowid, * FROM $T WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
          "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
@@ -306,7 +315,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string rows = sql("SELECT * FROM $T ORDER BY key;");
     const std::string whole = readFile(saveFile());
     const std::string copy = saveFile().string() + ".damaged";
-    for (const std::string& damage : {lostPage, indexWithoutMoney}) {
+    for (const std::string& damage : {lostPage, indexWithoutMoney, indexWithAnotherName}) {
         end();
         writeFile(saveFile(), whole);
         std::filesystem::remove(copy);

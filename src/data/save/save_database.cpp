@@ -29,28 +29,6 @@ std::string quoted(const std::string& name) {
     return text + '"';
 }
 
-// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
-// unless it has taken another's place.
-struct FreshFile {
-    // `name` ends in XXXXXX. The path stays empty if no file can be made.
-    explicit FreshFile(std::string name) {
-        if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
-            close(descriptor);
-            path = name;
-        }
-    }
-    ~FreshFile() {
-        std::error_code ignored;
-        if (!path.empty())
-            for (const char* suffix : {"", "-journal"})
-                std::filesystem::remove(path.string() + suffix, ignored);
-    }
-    FreshFile(const FreshFile&) = delete;
-    FreshFile& operator=(const FreshFile&) = delete;
-
-    std::filesystem::path path;
-};
-
 void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
     SQLite::Statement rows(from, "SELECT * FROM " + quoted(table));
     std::string places = "?";
@@ -89,17 +67,39 @@ void copyInto(SQLite::Database& from, SQLite::Database& to) {
 
 } // namespace
 
+// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
+// unless it has taken another's place.
+struct SaveDatabase::FreshFile {
+    // `name` ends in XXXXXX. The path stays empty if no file can be made.
+    explicit FreshFile(std::string name) {
+        if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+            close(descriptor);
+            path = name;
+        }
+    }
+    ~FreshFile() {
+        std::error_code ignored;
+        if (!path.empty())
+            for (const char* suffix : {"", "-journal"})
+                std::filesystem::remove(path.string() + suffix, ignored);
+    }
+    FreshFile(const FreshFile&) = delete;
+    FreshFile& operator=(const FreshFile&) = delete;
+
+    std::filesystem::path path;
+};
+
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         hasFile(path.string() + suffix);
-    open();
+    open(path);
 }
 
-void SaveDatabase::open() {
+void SaveDatabase::open(const std::filesystem::path& file) {
     try {
-        database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+        database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
@@ -107,7 +107,11 @@ void SaveDatabase::open() {
     }
 }
 
-SaveDatabase::~SaveDatabase() = default;
+SaveDatabase::~SaveDatabase() {
+    // Closed before a file written anew that never took the save's place is deleted.
+    mysqls.clear();
+    database.reset();
+}
 
 MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
     const std::string fullName = std::string(TABLE_PREFIX) + std::string(setName);
@@ -213,13 +217,14 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::strin
     indexes.bind(1, tableName);
     if (!indexes.executeStep())
         return; // a table made without its key has no index
-    // The index of the key is a second record of the rows: a key there that the table lacks is a row that the damage
-    // took. Only an index that cannot be read at all says nothing.
+    // The index of the key points at every row by its rowid: one that the table lacks is a row that the damage took.
+    // Where the two name a row differently the table is taken at its word, as SQLite itself does when it rebuilds an
+    // index, and an index that cannot be read at all says nothing.
     const std::string table = quoted(tableName);
     try {
-        SQLite::Statement lost(*database,
-                               "SELECT key FROM " + table + " INDEXED BY " + quoted(indexes.getColumn(0).getString()) +
-                                   " WHERE key IS NOT NULL EXCEPT SELECT key FROM " + table + " NOT INDEXED");
+        SQLite::Statement lost(*database, "SELECT rowid FROM " + table + " INDEXED BY " +
+                                              quoted(indexes.getColumn(0).getString()) + " EXCEPT SELECT rowid FROM " +
+                                              table + " NOT INDEXED");
         if (lost.executeStep())
             refuse(damage);
     } catch (const SQLite::Exception& error) {
@@ -230,32 +235,41 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::strin
 }
 
 void SaveDatabase::writeAnew() {
-    FreshFile fresh(path.string() + ".new-XXXXXX");
-    if (fresh.path.empty())
+    auto fresh = std::make_unique<FreshFile>(path.string() + ".new-XXXXXX");
+    if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
     std::error_code ignored;
-    std::filesystem::permissions(fresh.path, std::filesystem::status(path, ignored).permissions(), ignored);
+    if (const auto found = std::filesystem::status(path, ignored); !ignored)
+        std::filesystem::permissions(fresh->path, found.permissions(), ignored);
     {
-        SQLite::Database target(fresh.path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        SQLite::Database target(fresh->path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
         copyInto(*database, target);
     }
-    // Rows that the table's own definition refuses have failed the copy, and the file stands as it was.
-    const std::filesystem::path copy = keepCopy();
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
     for (const char* suffix : {"-journal", "-wal"})
         if (const std::string left = path.string() + suffix;
             std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
-            open();
+            open(path);
             refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
         }
+    fileWrittenAnew = std::move(fresh);
+    open(fileWrittenAnew->path);
+    writtenAnew = true;
+}
+
+void SaveDatabase::placeFileWrittenAnew() {
+    if (!fileWrittenAnew)
+        return;
+    const std::filesystem::path copy = keepCopy();
+    database.reset();
     std::error_code error;
-    std::filesystem::rename(fresh.path, path, error);
-    open();
+    std::filesystem::rename(fileWrittenAnew->path, path, error);
     if (error)
         cannotWriteAnew(error.message());
-    fresh.path.clear();
-    writtenAnew = true;
+    fileWrittenAnew->path.clear();
+    fileWrittenAnew.reset();
+    open(path);
     logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
                path.string(), copy.string());
 }

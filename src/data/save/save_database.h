@@ -46,14 +46,19 @@ public:
     // Copies the file to a new name beside it, never over an earlier copy. The first copy holds the file as the start
     // found it, so later calls give that one again.
     std::filesystem::path keepCopy();
-    // True when the start found the file damaged, kept a copy and wrote every row into a new file in its place.
+    // True when the start found the file damaged and wrote every row into a new file beside it.
     bool isWrittenAnew() const { return writtenAnew; }
+    // Puts that file in the save's place, once the game has found its rows sound, so that a start that stops leaves the
+    // save as it was. Until then the table reads and writes the new file, which is deleted if it never takes the place.
+    void placeFileWrittenAnew();
 
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
     static void passOnWantOfMemory(const SQLite::Exception& error);
 
 private:
+    struct FreshFile;
+
     // A full disk or another program's lock says nothing against the file itself: the next start may well succeed.
     static bool isPassing(const SQLite::Exception& error);
     // Throws the FatalError that asks the player to free the file `file` and try again.
@@ -68,7 +73,7 @@ private:
     void refuseLostRows(const std::string& tableName, const std::string& damage);
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
-    void open();
+    void open(const std::filesystem::path& file);
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
     // FatalError; one that fails for the time being is not.
     void tryWriting(MySQL& table);
@@ -83,6 +88,7 @@ private:
     std::map<std::string, std::unique_ptr<MySQL>> mysqls;
     bool isChecked = false;
     bool writtenAnew = false;
+    std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
     std::filesystem::path keptCopy;
 };
 

@@ -79,7 +79,12 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
     lostKeys.insert(misfits.scalars.begin(), misfits.scalars.end());
     lostKeys.insert(misfits.elements.begin(), misfits.elements.end());
 
-    for (const std::string& key : table.unknownTypeKeys) {
+    // A key that only the index of a damaged file still holds has lost its row.
+    std::set<std::string> unreadable = table.unknownTypeKeys;
+    for (const std::string& key : table.manager.keysOnlyInIndex())
+        if (!table.data.contains(key))
+            unreadable.insert(key);
+    for (const std::string& key : unreadable) {
         const MyData::KeyKind kind = MyData::kindOfKey(key);
         if (kind == MyData::KeyKind::List)
             refuse(table, key);

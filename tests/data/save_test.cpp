@@ -339,6 +339,20 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';"), "5") << damage;
         EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << damage;
     }
+
+    // The money row names another key, which the index does not know: money is lost, as a value that cannot be read.
+    end();
+    writeFile(saveFile(), whole);
+    std::filesystem::remove(copy);
+    sql("CREATE TABLE other(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO other (rowid, key, value, type) "
+        "SELECT rowid, iif(key = 'money', 'monex', key), value, type FROM $T; PRAGMA writable_schema = ON; UPDATE "
+        "sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'other') WHERE name = '$T'; "
+        "DELETE FROM sqlite_master WHERE name = 'other';");
+    const StatusManager& status = launch();
+    EXPECT_EQ(status.money(), 0);
+    EXPECT_THAT(status.resetsAtLaunch.description(),
+                testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
+                                    "to 0;"));
 }
 
 TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <new>
+#include <regex>
+#include <set>
 #include <sqlite3.h>
 #include <sstream>
 #include <unistd.h>
@@ -63,6 +65,10 @@ void copyInto(SQLite::Database& from, SQLite::Database& to) {
             copyRows(from, to, objects.getColumn(1).getString());
     }
     transaction.commit();
+}
+
+std::string rowsLost(const std::vector<std::string>& faults) {
+    return fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
 }
 
 } // namespace
@@ -173,25 +179,21 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
 void SaveDatabase::checkRows(const std::string& tableName) {
     const std::vector<std::string> faults =
         std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
-    const std::string damage =
-        faults.empty()
-            ? ""
-            : fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
     if (std::ranges::count(tableNames(), tableName) > 0) {
         // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first.
         SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) +
                                                " NOT INDEXED GROUP BY key HAVING key IS NULL OR count(*) > 1 "
                                                "ORDER BY key LIMIT 1");
         if (query.executeStep()) {
-            if (!damage.empty())
-                refuse(damage);
+            if (!faults.empty())
+                refuse(rowsLost(faults));
             if (query.getColumn(0).isNull())
                 refuse(fmt::format("cannot be used (its table {} has a row without a key)", tableName));
             refuse(fmt::format("cannot be used (its table {} holds {:?} twice)", tableName,
                                query.getColumn(0).getString()));
         }
-        if (!damage.empty())
-            refuseLostRows(tableName, damage);
+        if (!faults.empty())
+            refuseLostRows(tableName, faults);
     }
     if (!faults.empty()) {
         logError("The save {} is damaged ({}).", path.string(), fmt::join(faults, "; "));
@@ -212,21 +214,46 @@ std::vector<std::string> SaveDatabase::integrityFaults() {
     return faults;
 }
 
-void SaveDatabase::refuseLostRows(const std::string& tableName, const std::string& damage) {
+void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults) {
+    const std::string damage = rowsLost(faults);
+    // A fault on a page of the table's own tree may have changed what its rows say, however well they read.
+    static const std::regex pageNumber(R"([Pp]age (\d+))");
+    std::set<std::string> named;
+    for (const std::string& fault : faults)
+        for (std::sregex_iterator match(fault.begin(), fault.end(), pageNumber); match != std::sregex_iterator();
+             ++match)
+            named.insert((*match)[1]);
+    try {
+        SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
+        pages.bind(1, tableName);
+        while (pages.executeStep())
+            if (named.contains(pages.getColumn(0).getString()))
+                refuse(damage);
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        refuse(damage); // a tree that cannot be walked
+    }
+
     SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
     indexes.bind(1, tableName);
     if (!indexes.executeStep())
         return; // a table made without its key has no index
-    // The index of the key points at every row by its rowid: one that the table lacks is a row that the damage took.
-    // Where the two name a row differently the table is taken at its word, as SQLite itself does when it rebuilds an
-    // index, and an index that cannot be read at all says nothing.
+    // The index of the key has an entry for every row: more entries than the table gives rows means rows that the
+    // damage took. Where the two name a row differently, either may be damaged, so the table is taken at its word, as
+    // SQLite itself does when it rebuilds an index, and the keys that only the index holds are kept for the game to
+    // judge. An index that cannot be read at all says nothing.
     const std::string table = quoted(tableName);
+    const std::string index = quoted(indexes.getColumn(0).getString());
     try {
-        SQLite::Statement lost(*database, "SELECT rowid FROM " + table + " INDEXED BY " +
-                                              quoted(indexes.getColumn(0).getString()) + " EXCEPT SELECT rowid FROM " +
-                                              table + " NOT INDEXED");
+        SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(*) FROM " + table + " INDEXED BY " + index +
+                                              ") > (SELECT count(*) FROM " + table + " NOT INDEXED)");
         if (lost.executeStep())
             refuse(damage);
+        SQLite::Statement keys(*database, "SELECT key FROM " + table + " INDEXED BY " + index +
+                                              " WHERE key IS NOT NULL EXCEPT SELECT key FROM " + table +
+                                              " NOT INDEXED");
+        while (keys.executeStep())
+            keysOnlyInIndex_.insert(keys.getColumn(0).getString());
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
         if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // Puts that file in the save's place, once the game has found its rows sound, so that a start that stops leaves the
     // save as it was. Until then the table reads and writes the new file, which is deleted if it never takes the place.
     void placeFileWrittenAnew();
+    // The keys that the index of a damaged file held and its rows no longer name: their rows are lost, or the index
+    // was what the damage hit.
+    const std::set<std::string>& keysOnlyInIndex() const { return keysOnlyInIndex_; }
 
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
@@ -70,7 +74,7 @@ private:
     // written anew if its rows all read, and refused if they do not.
     void checkRows(const std::string& tableName);
     std::vector<std::string> integrityFaults();
-    void refuseLostRows(const std::string& tableName, const std::string& damage);
+    void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
     void open(const std::filesystem::path& file);
@@ -90,6 +94,7 @@ private:
     bool writtenAnew = false;
     std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
     std::filesystem::path keptCopy;
+    std::set<std::string> keysOnlyInIndex_;
 };
 
 } // namespace kelp

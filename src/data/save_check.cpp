@@ -31,6 +31,14 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"rankGradeList", "the training of some ranks"},
 };
 
+// "a, b and c"
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
 // "money, gems and 2 other values"
 std::string listOfNames(const std::set<std::string>& keys) {
     std::vector<std::string> named;
@@ -39,11 +47,7 @@ std::string listOfNames(const std::set<std::string>& keys) {
             named.emplace_back(name);
     if (const std::size_t others = keys.size() - named.size(); others > 0)
         named.push_back(fmt::format("{} {}value{}", others, named.empty() ? "" : "other ", others == 1 ? "" : "s"));
-
-    std::string names = named.front();
-    for (std::size_t i = 1; i < named.size(); ++i)
-        names += (i + 1 == named.size() ? " and " : ", ") + named[i];
-    return names;
+    return joined(named);
 }
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
@@ -75,7 +79,12 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
     lostKeys.insert(misfits.scalars.begin(), misfits.scalars.end());
     lostKeys.insert(misfits.elements.begin(), misfits.elements.end());
 
-    for (const std::string& key : table.unknownTypeKeys) {
+    // A key that only the index of a damaged file still holds has lost its row.
+    std::set<std::string> unreadable = table.unknownTypeKeys;
+    for (const std::string& key : table.manager.keysOnlyInIndex())
+        if (!table.data.contains(key))
+            unreadable.insert(key);
+    for (const std::string& key : unreadable) {
         const MyData::KeyKind kind = MyData::kindOfKey(key);
         if (kind == MyData::KeyKind::List)
             refuse(table, key);
@@ -99,20 +108,26 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
 
 } // namespace
 
+std::string SaveResets::headline() const {
+    return keys.empty() ? "The save was damaged" : "Some of the save could not be read";
+}
+
 std::string SaveResets::description() const {
     std::set<std::string> zeroed;
     std::set<std::string> restarted;
     for (const std::string& key : keys)
         (MyData::isZeroWhenUnreadable(key) ? zeroed : restarted).insert(key);
 
-    std::string what;
+    std::vector<std::string> done;
+    if (isWrittenAnew)
+        done.emplace_back("copied the values of the damaged save into a new file");
     if (!zeroed.empty())
-        what = "set " + listOfNames(zeroed) + " to 0";
+        done.push_back("set " + listOfNames(zeroed) + " to 0");
     if (!restarted.empty())
-        what += (what.empty() ? "reset " : " and reset ") + listOfNames(restarted);
-    if (what.empty())
+        done.push_back("reset " + listOfNames(restarted));
+    if (done.empty())
         return {};
-    return fmt::format("The game has {}; the save as it was is kept as {}.", what, copy.string());
+    return fmt::format("The game has {}; the save as it was is kept as {}.", joined(done), copy.string());
 }
 
 bool checkStoredSave(const MySQL& table, SaveResets& resets) {
@@ -121,7 +136,8 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     if (holdsGame)
         checkRecord(table, lostKeys);
 
-    if (!lostKeys.empty()) {
+    const bool isWrittenAnew = table.manager.isWrittenAnew();
+    if (!lostKeys.empty() || isWrittenAnew) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
             logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
@@ -129,8 +145,9 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                          ? "cannot be read and counts as 0"
                          : "holds a value that cannot be read, which is now as in a new game",
                      copy.string());
-        resets = {std::move(lostKeys), copy};
+        resets = {std::move(lostKeys), copy, isWrittenAnew};
     }
+    table.manager.placeFileWrittenAnew();
     return holdsGame;
 }
 

@@ -9,11 +9,16 @@ namespace kelp {
 class MySQL;
 
 // The values that a launch found unreadable or outside what play gives them, and where the file as it was is kept. Most
-// scalars count as 0; the rest, and the elements of lists, are as in a new game.
+// scalars count as 0; the rest, and the elements of lists, are as in a new game. A file that was damaged but whose
+// rows all read has been written anew.
 struct SaveResets {
     std::set<std::string> keys;
     std::filesystem::path copy;
+    bool isWrittenAnew = false;
 
+    // Nothing to tell the player.
+    bool isEmpty() const { return keys.empty() && !isWrittenAnew; }
+    std::string headline() const;
     // For the player: "The game has set money, gems and 2 other values to 0 and reset the levels of some animals; the
     // save as it was is kept as <copy>."
     std::string description() const;

@@ -76,8 +76,8 @@ void MainEngine::watchScreenSize(const Handle<const Object>& owner, const std::f
 
 void MainEngine::_start() {
     // Told once the first scene is up, so that the fade-in does not hide it.
-    if (const SaveResets& resets = statusManager->resetsAtLaunch; !resets.keys.empty())
-        Notice::Instance().show("Some of the save could not be read", resets.description());
+    if (const SaveResets& resets = statusManager->resetsAtLaunch; !resets.isEmpty())
+        Notice::Instance().show(resets.headline(), resets.description());
     logDebug("インストールorアクティブ処理します");
     node().add<MyDB>().install();
     setUpInHouseAds();

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Database.h>
 #include <csignal>
 #include <sqlite3.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -15,7 +16,27 @@
 namespace kelp {
 namespace {
 
-using Save = StatusTest;
+class Save : public StatusTest {
+protected:
+    // Where in the file the pointers to the last two cells of a page of the game's rows are.
+    std::size_t lastCellsOfAPageOfRows() {
+        EXPECT_EQ(sql("PRAGMA page_size;"), "4096");
+        std::istringstream found(sql("SELECT pageno || ' ' || ncell FROM dbstat WHERE name = '$T' AND pagetype = "
+                                     "'leaf' AND ncell > 2 LIMIT 1;"));
+        std::size_t page = 0;
+        std::size_t cells = 0;
+        found >> page >> cells;
+        // A page of rows starts with a header of 8 bytes and then points to each cell with 2.
+        return (page - 1) * 4096 + 8 + (cells - 2) * 2;
+    }
+
+    // Files that were to take the save's place.
+    static std::ptrdiff_t newFilesLeft() {
+        return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
+            return entry.path().filename().string().starts_with("save.db.new-");
+        });
+    }
+};
 
 const std::string createTable = "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
 
@@ -28,6 +49,22 @@ std::string rebuild(const std::string& definition, const std::string& columns = 
     return "PRAGMA ignore_check_constraints = ON; CREATE TABLE x" + definition + "; INSERT INTO x SELECT " + columns +
            " FROM $T; DROP TABLE $T; ALTER TABLE x RENAME TO $T;";
 }
+
+// Leaves a page that nothing uses, as a save cut short while it was moving pages might; every row still reads.
+const std::string lostPage =
+    "PRAGMA writable_schema = ON; CREATE TABLE spare(x); DELETE FROM sqlite_master WHERE name = 'spare';";
+
+// Gives the key's index the entries of another index, as a stray write of pages would: one without money, and one that
+// names money otherwise.
+const std::string indexWithoutMoney =
+    "CREATE INDEX part ON $T(key) WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
+    "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; "
+    "DELETE FROM sqlite_master WHERE name = 'part';";
+const std::string indexWithAnotherName =
+    "CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) SELECT rowid, replace(key, 'money', 'monex') FROM "
+    "$T; CREATE INDEX part ON other(key); PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = (SELECT "
+    "rootpage FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; DELETE FROM "
+    "sqlite_master WHERE name IN ('part', 'other');";
 
 TEST_F(Save, AFirstLaunchStoresANewGame) {
     StatusManager& status = launch();
@@ -202,8 +239,11 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
                         testing::AllOf(HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
         end();
         EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << cause;
+        EXPECT_EQ(newFilesLeft(), 0) << cause;
         writeFile(saveFile(), whole);
     };
+    const std::string rowsLost = "cannot be used (it is damaged, and not all of its rows can be read: ";
 
     const std::pair<std::string, std::string> cases[] = {
         {change("charstocks", "value = 'x' || value"), "\"charstocks\""},
@@ -236,6 +276,19 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "trigger \"zero\""},
         {"CREATE TRIGGER \"a\"\"\u202eb\" BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;",
          "trigger \"a\\\"\\u202eb\""},
+        // Either row may be the one that the player last saved.
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');",
+         "cannot be used (its table etc_data_game_kelw holds \"money\" twice)"},
+        {rebuild("(key TEXT, value TEXT, type TEXT)") + "INSERT INTO $T VALUES (NULL, '5', 'PD');",
+         "has a row without a key"},
+        // Rows that all read, with a value that cannot.
+        {lostPage + change("charstocks", "value = 'x' || value"), "\"charstocks\""},
+        // The table has lost the money row, which its key's index still points to.
+        {"CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO less (rowid, key, value, type) "
+         "SELECT rowid, * FROM $T WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
+         "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
+         "sqlite_master WHERE name = 'less';",
+         rowsLost},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);
@@ -245,10 +298,61 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         writeFile(saveFile(), content);
         expectRefusal("cannot be used");
     }
+    // Two cells of a page of rows point outside it, as after a stray write: the rows read as others without a key.
+    std::string damaged = whole;
+    damaged.replace(lastCellsOfAPageOfRows(), 4, std::string("\0\0\1\0", 4));
+    writeFile(saveFile(), damaged);
+    expectRefusal(rowsLost);
 
     sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
     EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
     EXPECT_EQ(stored("ini"), "PI 1");
+}
+
+// Before, such a game saved over the damage, or failed every save, or wrote a second money row beside the first.
+TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
+    writeSave(SaveKind::Middle);
+    const std::string rows = sql("SELECT * FROM $T ORDER BY key;");
+    const std::string whole = readFile(saveFile());
+    const std::string copy = saveFile().string() + ".damaged";
+    for (const std::string& damage : {lostPage, indexWithoutMoney, indexWithAnotherName}) {
+        end();
+        writeFile(saveFile(), whole);
+        std::filesystem::remove(copy);
+        sql(damage);
+        ASSERT_NE(sql("PRAGMA integrity_check;"), "ok") << damage;
+        const std::string damaged = readFile(saveFile());
+        log.lines.clear();
+
+        StatusManager& status = launch();
+        EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
+        EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows) << damage;
+        EXPECT_EQ(status.resetsAtLaunch.description(),
+                  "The game has copied the values of the damaged save into a new file; the save as it was is kept as " +
+                      copy + ".");
+        EXPECT_EQ(log.count("is damaged ("), 1) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
+
+        status.setMoney(5);
+        status._save("test");
+        EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';"), "5") << damage;
+        EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << damage;
+    }
+
+    // The money row names another key, which the index does not know: money is lost, as a value that cannot be read.
+    end();
+    writeFile(saveFile(), whole);
+    std::filesystem::remove(copy);
+    sql("CREATE TABLE other(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO other (rowid, key, value, type) "
+        "SELECT rowid, iif(key = 'money', 'monex', key), value, type FROM $T; PRAGMA writable_schema = ON; UPDATE "
+        "sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'other') WHERE name = '$T'; "
+        "DELETE FROM sqlite_master WHERE name = 'other';");
+    const StatusManager& status = launch();
+    EXPECT_EQ(status.money(), 0);
+    EXPECT_THAT(status.resetsAtLaunch.description(),
+                testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
+                                    "to 0;"));
 }
 
 TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
@@ -279,20 +383,27 @@ TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
 }
 
 TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
-    writeSave(SaveKind::Middle);
-    sql(change("smoney", "value = '12x'"));
-    const std::string damaged = readFile(saveFile());
-    {
-        const FileSizeLimit fullDisk(damaged.size() / 2);
-        EXPECT_THAT([&] { launch(); },
-                    testing::ThrowsMessage<FatalError>(testing::AllOf(
-                        HasSubstr(saveFile().string() + " has values that cannot be read, and no copy of it can be "
-                                                        "kept ("),
-                        HasSubstr("); see that the disk has room"), testing::Not(HasSubstr("move that file")))));
+    const std::pair<std::string, std::string> cases[] = {
+        {change("smoney", "value = '12x'"), " has values that cannot be read, and no copy of it can be kept ("},
+        {lostPage, " cannot be reached ("},
+    };
+    for (const auto& [damage, cause] : cases) {
         end();
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        {
+            const FileSizeLimit fullDisk(damaged.size() / 2);
+            EXPECT_THAT([&] { launch(); },
+                        testing::ThrowsMessage<FatalError>(testing::AllOf(HasSubstr(saveFile().string() + cause),
+                                                                          HasSubstr("); see that the disk has room"),
+                                                                          testing::Not(HasSubstr("move that file")))));
+            end();
+        }
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
     }
-    EXPECT_TRUE(readFile(saveFile()) == damaged);
-    EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged"));
 }
 
 // Whatever stands at a copy's name is left as it is, even a link to nothing, which copying would follow.
@@ -465,6 +576,9 @@ TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
     for (const auto& [keys, what] : cases)
         EXPECT_EQ((SaveResets{keys, "/d/save.db.damaged"}.description()),
                   fmt::format("The game has {}; the save as it was is kept as /d/save.db.damaged.", what));
+    EXPECT_EQ((SaveResets{{"money", "charsteps"}, "/d/save.db.damaged", true}.description()),
+              "The game has copied the values of the damaged save into a new file, set money to 0 and reset the "
+              "levels of some animals; the save as it was is kept as /d/save.db.damaged.");
 }
 
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {

@@ -7,19 +7,105 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <new>
+#include <regex>
+#include <set>
 #include <sqlite3.h>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
 
 namespace kelp {
+namespace {
+
+// The name as SQL reads it, whatever it holds.
+std::string quoted(const std::string& name) {
+    std::string text = "\"";
+    for (const char c : name)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + '"';
+}
+
+void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
+    SQLite::Statement rows(from, "SELECT * FROM " + quoted(table));
+    std::string places = "?";
+    for (int column = 1; column < rows.getColumnCount(); ++column)
+        places += ", ?";
+    SQLite::Statement insert(to, "INSERT INTO " + quoted(table) + " VALUES (" + places + ")");
+    while (rows.executeStep()) {
+        for (int column = 0; column < rows.getColumnCount(); ++column) {
+            const SQLite::Column value = rows.getColumn(column);
+            switch (value.getType()) {
+            case SQLITE_INTEGER: insert.bind(column + 1, value.getInt64()); break;
+            case SQLITE_FLOAT: insert.bind(column + 1, value.getDouble()); break;
+            case SQLITE_TEXT: insert.bind(column + 1, value.getString()); break;
+            case SQLITE_BLOB: insert.bind(column + 1, value.getBlob(), value.getBytes()); break;
+            default: insert.bind(column + 1); break;
+            }
+        }
+        insert.exec();
+        insert.reset();
+    }
+}
+
+// Every table, index, view and trigger of `from`, made by its own statement: the tables with their rows first, so that
+// no trigger fires while they are copied.
+void copyInto(SQLite::Database& from, SQLite::Database& to) {
+    SQLite::Statement objects(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT "
+                                    "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', type = 'trigger', rowid");
+    SQLite::Transaction transaction(to);
+    while (objects.executeStep()) {
+        to.exec(objects.getColumn(2).getString());
+        if (objects.getColumn(0).getString() == "table")
+            copyRows(from, to, objects.getColumn(1).getString());
+    }
+    transaction.commit();
+}
+
+std::string rowsLost(const std::vector<std::string>& faults) {
+    return fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
+}
+
+} // namespace
+
+// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
+// unless it has taken another's place.
+struct SaveDatabase::FreshFile {
+    // `name` ends in XXXXXX. The path stays empty if no file can be made.
+    explicit FreshFile(std::string name) {
+        if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+            close(descriptor);
+            path = name;
+        }
+    }
+    ~FreshFile() {
+        std::error_code ignored;
+        if (!path.empty())
+            for (const char* suffix : {"", "-journal"})
+                std::filesystem::remove(path.string() + suffix, ignored);
+    }
+    FreshFile(const FreshFile&) = delete;
+    FreshFile& operator=(const FreshFile&) = delete;
+
+    std::filesystem::path path;
+};
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         hasFile(path.string() + suffix);
+    open(path);
+}
+
+void SaveDatabase::open(const std::filesystem::path& file) {
     try {
-        database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+        database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
@@ -27,7 +113,11 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
     }
 }
 
-SaveDatabase::~SaveDatabase() = default;
+SaveDatabase::~SaveDatabase() {
+    // Closed before a file written anew that never took the save's place is deleted.
+    mysqls.clear();
+    database.reset();
+}
 
 MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
     const std::string fullName = std::string(TABLE_PREFIX) + std::string(setName);
@@ -37,6 +127,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         try {
             refuseRedirectedWrites(fullName);
             refuseForeignColumns(fullName);
+            checkRows(fullName);
             table = std::make_unique<MySQL>(*this, fullName, debugMode);
             tryWriting(*table);
         } catch (const SQLite::Exception& error) {
@@ -83,6 +174,138 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
             refuse(fmt::format("cannot be used (the column \"{}\" of its table {} is {}, not TEXT)", column, tableName,
                                found->second.empty() ? "without a type" : found->second));
     }
+}
+
+void SaveDatabase::checkRows(const std::string& tableName) {
+    const std::vector<std::string> faults =
+        std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
+    if (std::ranges::count(tableNames(), tableName) > 0) {
+        // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first.
+        SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) +
+                                               " NOT INDEXED GROUP BY key HAVING key IS NULL OR count(*) > 1 "
+                                               "ORDER BY key LIMIT 1");
+        if (query.executeStep()) {
+            if (!faults.empty())
+                refuse(rowsLost(faults));
+            if (query.getColumn(0).isNull())
+                refuse(fmt::format("cannot be used (its table {} has a row without a key)", tableName));
+            refuse(fmt::format("cannot be used (its table {} holds {:?} twice)", tableName,
+                               query.getColumn(0).getString()));
+        }
+        if (!faults.empty())
+            refuseLostRows(tableName, faults);
+    }
+    if (!faults.empty()) {
+        logError("The save {} is damaged ({}).", path.string(), fmt::join(faults, "; "));
+        writeAnew();
+    }
+}
+
+std::vector<std::string> SaveDatabase::integrityFaults() {
+    std::vector<std::string> faults;
+    SQLite::Statement check(*database, "PRAGMA integrity_check");
+    // A row may hold several faults, a line each, and the first names the database.
+    while (check.executeStep()) {
+        std::istringstream lines(check.getColumn(0).getString());
+        for (std::string line; std::getline(lines, line);)
+            if (line != "ok" && !line.starts_with("*** "))
+                faults.push_back(line);
+    }
+    return faults;
+}
+
+void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults) {
+    const std::string damage = rowsLost(faults);
+    // A fault on a page of the table's own tree may have changed what its rows say, however well they read.
+    static const std::regex pageNumber(R"([Pp]age (\d+))");
+    std::set<std::string> named;
+    for (const std::string& fault : faults)
+        for (std::sregex_iterator match(fault.begin(), fault.end(), pageNumber); match != std::sregex_iterator();
+             ++match)
+            named.insert((*match)[1]);
+    try {
+        SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
+        pages.bind(1, tableName);
+        while (pages.executeStep())
+            if (named.contains(pages.getColumn(0).getString()))
+                refuse(damage);
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        refuse(damage); // a tree that cannot be walked
+    }
+
+    SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
+    indexes.bind(1, tableName);
+    if (!indexes.executeStep())
+        return; // a table made without its key has no index
+    // The index of the key has an entry for every row: more entries than the table gives rows means rows that the
+    // damage took. Where the two name a row differently, either may be damaged, so the table is taken at its word, as
+    // SQLite itself does when it rebuilds an index, and the keys that only the index holds are kept for the game to
+    // judge. An index that cannot be read at all says nothing.
+    const std::string table = quoted(tableName);
+    const std::string index = quoted(indexes.getColumn(0).getString());
+    try {
+        SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(*) FROM " + table + " INDEXED BY " + index +
+                                              ") > (SELECT count(*) FROM " + table + " NOT INDEXED)");
+        if (lost.executeStep())
+            refuse(damage);
+        SQLite::Statement keys(*database, "SELECT key FROM " + table + " INDEXED BY " + index +
+                                              " WHERE key IS NOT NULL EXCEPT SELECT key FROM " + table +
+                                              " NOT INDEXED");
+        while (keys.executeStep())
+            keysOnlyInIndex_.insert(keys.getColumn(0).getString());
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+    }
+}
+
+void SaveDatabase::writeAnew() {
+    auto fresh = std::make_unique<FreshFile>(path.string() + ".new-XXXXXX");
+    if (fresh->path.empty())
+        cannotWriteAnew(std::strerror(errno));
+    std::error_code ignored;
+    if (const auto found = std::filesystem::status(path, ignored); !ignored)
+        std::filesystem::permissions(fresh->path, found.permissions(), ignored);
+    {
+        SQLite::Database target(fresh->path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        copyInto(*database, target);
+    }
+    database.reset();
+    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
+    for (const char* suffix : {"-journal", "-wal"})
+        if (const std::string left = path.string() + suffix;
+            std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
+            open(path);
+            refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
+        }
+    fileWrittenAnew = std::move(fresh);
+    open(fileWrittenAnew->path);
+    writtenAnew = true;
+}
+
+void SaveDatabase::placeFileWrittenAnew() {
+    if (!fileWrittenAnew)
+        return;
+    const std::filesystem::path copy = keepCopy();
+    database.reset();
+    std::error_code error;
+    std::filesystem::rename(fileWrittenAnew->path, path, error);
+    if (error)
+        cannotWriteAnew(error.message());
+    fileWrittenAnew->path.clear();
+    fileWrittenAnew.reset();
+    open(path);
+    logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
+               path.string(), copy.string());
+}
+
+void SaveDatabase::cannotWriteAnew(const std::string& cause) const {
+    // Nothing is wrong with what the file holds that the player could mend by moving it away.
+    throw FatalError(fmt::format("The save {} is damaged and cannot be written anew ({}); see that the disk has room "
+                                 "and that the folder can be written, then start the game again.",
+                                 path.string(), cause));
 }
 
 void SaveDatabase::tryWriting(MySQL& table) {
@@ -155,7 +378,9 @@ void SaveDatabase::refuse(const std::string& problem) const {
         fmt::format("The save {} {}; to start afresh, move that file{} somewhere else.", path.string(), problem, also));
 }
 
-std::filesystem::path SaveDatabase::keepCopy() const {
+std::filesystem::path SaveDatabase::keepCopy() {
+    if (!keptCopy.empty())
+        return keptCopy;
     std::error_code error;
     std::filesystem::path copy = path.string() + ".damaged";
     // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
@@ -171,6 +396,7 @@ std::filesystem::path SaveDatabase::keepCopy() const {
                                      "the game again.",
                                      path.string(), cause));
     }
+    keptCopy = copy;
     return copy;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +44,25 @@ public:
 
     // Throws the FatalError that tells the player what is wrong ("is damaged at ...") and how to start afresh.
     [[noreturn]] void refuse(const std::string& problem) const;
-    // Copies the file to a new name beside it, never over an earlier copy.
-    std::filesystem::path keepCopy() const;
+    // Copies the file to a new name beside it, never over an earlier copy. The first copy holds the file as the start
+    // found it, so later calls give that one again.
+    std::filesystem::path keepCopy();
+    // True when the start found the file damaged and wrote every row into a new file beside it.
+    bool isWrittenAnew() const { return writtenAnew; }
+    // Puts that file in the save's place, once the game has found its rows sound, so that a start that stops leaves the
+    // save as it was. Until then the table reads and writes the new file, which is deleted if it never takes the place.
+    void placeFileWrittenAnew();
+    // The keys that the index of a damaged file held and its rows no longer name: their rows are lost, or the index
+    // was what the damage hit.
+    const std::set<std::string>& keysOnlyInIndex() const { return keysOnlyInIndex_; }
 
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
     static void passOnWantOfMemory(const SQLite::Exception& error);
 
 private:
+    struct FreshFile;
+
     // A full disk or another program's lock says nothing against the file itself: the next start may well succeed.
     static bool isPassing(const SQLite::Exception& error);
     // Throws the FatalError that asks the player to free the file `file` and try again.
@@ -58,6 +70,14 @@ private:
     // Writes that a view or a trigger takes over would not land as the game wrote them.
     void refuseRedirectedWrites(const std::string& tableName);
     void refuseForeignColumns(const std::string& tableName);
+    // A key twice, or none, would be read other than as it was written. A file that fails SQLite's integrity check is
+    // written anew if its rows all read, and refused if they do not.
+    void checkRows(const std::string& tableName);
+    std::vector<std::string> integrityFaults();
+    void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
+    void writeAnew();
+    [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
+    void open(const std::filesystem::path& file);
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
     // FatalError; one that fails for the time being is not.
     void tryWriting(MySQL& table);
@@ -70,6 +90,11 @@ private:
     EarlierEdition earlier;
     std::unique_ptr<SQLite::Database> database;
     std::map<std::string, std::unique_ptr<MySQL>> mysqls;
+    bool isChecked = false;
+    bool writtenAnew = false;
+    std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
+    std::filesystem::path keptCopy;
+    std::set<std::string> keysOnlyInIndex_;
 };
 
 } // namespace kelp

@@ -4,6 +4,8 @@
 #include "floor/fish.h"
 #include "presentation/title_animation.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace kelp {
 namespace {
 
@@ -105,6 +107,22 @@ TEST_F(Title, TellsOnceWhatTheSaveHasLost) {
     wait(3);
     EXPECT_FALSE(shows("could not be read"));
     EXPECT_EQ(status().gem(), 0);
+}
+
+TEST_F(Title, TellsOnceThatADamagedSaveWasWrittenAnew) {
+    writeSave(SaveKind::PastOpening);
+    // A page that nothing uses: the rows all read.
+    SQLite::Database((dataFolder() / "save.db").string(), SQLite::OPEN_READWRITE)
+        .exec("PRAGMA writable_schema = ON; CREATE TABLE spare(x); DELETE FROM sqlite_master WHERE name = 'spare';");
+    launch();
+    EXPECT_TRUE(waitForText("The save was damaged"));
+    EXPECT_TRUE(shows("The game has copied the values of the damaged save into a new file; the save as it was is kept "
+                      "as " +
+                      (dataFolder() / "save.db.damaged").string() + "."));
+
+    relaunch();
+    wait(3);
+    EXPECT_FALSE(shows("The save was damaged"));
 }
 
 TEST_F(Title, ShowsAnimalsThatAreNotOwnedAsSilhouettes) {

@@ -355,6 +355,31 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
                                     "to 0;"));
 }
 
+// A start killed before the file written anew took the save's place leaves it behind; the next start removes it.
+TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
+    writeSave(SaveKind::Middle);
+    end();
+    const std::filesystem::path folder = dataFolder();
+    for (const char* left : {"save.db.new-Ab12Cd", "save.db.new-Ab12Cd-journal"})
+        writeFile(folder / left, "left");
+    const std::vector<std::string> kept = {"save.db.new-Ab12C", "save.db.new-Ab12Cde", "save.db.new-Ab1.Cd",
+                                           "other.db.new-Ab12Cd", "save.db.new-Ab12Cd-wal"};
+    for (const std::string& name : kept)
+        writeFile(folder / name, "mine");
+    std::filesystem::create_directory(folder / "save.db.new-Zz99Zz");
+    writeFile(folder / "elsewhere", "mine");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "save.db.new-Yy88Yy");
+
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new-Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new-Ab12Cd-journal"));
+    for (const std::string& name : kept)
+        EXPECT_EQ(readFile(folder / name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Zz99Zz"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.db.new-Yy88Yy"));
+    EXPECT_EQ(readFile(folder / "elsewhere"), "mine");
+}
+
 TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
     writeSave(SaveKind::Middle);
     // A file of a format that may only be read fails every write, as one that belongs to another user does.

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -100,7 +101,28 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         hasFile(path.string() + suffix);
+    removeLeftNewFiles();
     open(path);
+}
+
+// A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
+// the one running copy of the game uses the folder, so no such file is still in use.
+void SaveDatabase::removeLeftNewFiles() const {
+    const std::string start = path.filename().string() + std::string(NEW_FILE_SUFFIX);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (name.ends_with("-journal"))
+            name.resize(name.size() - std::string_view("-journal").size());
+        std::error_code ignored;
+        if (name.size() == start.size() + 6 && name.starts_with(start) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }) &&
+            entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+            std::filesystem::remove(entry->path(), ignored))
+            logWarning("Removed {}, which an interrupted start left behind.", entry->path().string());
+    }
 }
 
 void SaveDatabase::open(const std::filesystem::path& file) {
@@ -262,7 +284,7 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::writeAnew() {
-    auto fresh = std::make_unique<FreshFile>(path.string() + ".new-XXXXXX");
+    auto fresh = std::make_unique<FreshFile>(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
     std::error_code ignored;

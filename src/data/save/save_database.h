@@ -62,6 +62,8 @@ public:
 
 private:
     struct FreshFile;
+    // What the name of a file that is to take the save's place adds to the save's name, before six letters or digits.
+    static constexpr std::string_view NEW_FILE_SUFFIX = ".new-";
 
     // A full disk or another program's lock says nothing against the file itself: the next start may well succeed.
     static bool isPassing(const SQLite::Exception& error);
@@ -78,6 +80,7 @@ private:
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
     void open(const std::filesystem::path& file);
+    void removeLeftNewFiles() const;
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
     // FatalError; one that fails for the time being is not.
     void tryWriting(MySQL& table);

@@ -86,4 +86,10 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     return false;
 }
 
+bool isTemporaryName(std::string_view name, std::string_view start) {
+    return name.size() == start.size() + 6 && name.starts_with(start) &&
+           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", start.size()) ==
+               std::string_view::npos;
+}
+
 } // namespace kelp

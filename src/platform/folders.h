@@ -28,4 +28,7 @@ bool hasFile(const std::filesystem::path& path, std::string_view advice = {});
 // failure errno tells why.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
+bool isTemporaryName(std::string_view name, std::string_view start);
+
 } // namespace kelp

@@ -6,7 +6,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <functional>
 #include <gmock/gmock.h>
@@ -37,13 +36,7 @@ protected:
     // Starts the program likewise, with stderr at /dev/full or in a pipe that nobody reads, and gives its wait status.
     // Once `hasStarted` holds, it is asked to quit, as by a closed window.
     int runWithStderrThatTakesNothing(bool isPipe, const std::function<bool()>& hasStarted) {
-        int target = -1;
-        if (int ends[2]; !isPipe) {
-            target = open("/dev/full", O_WRONLY | O_CLOEXEC);
-        } else if (pipe2(ends, O_CLOEXEC) == 0) {
-            close(ends[0]);
-            target = ends[1];
-        }
+        const int target = descriptorThatTakesNothing(isPipe);
         const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
         const pid_t game = target < 0 ? -1 : fork();
         if (game == 0) {

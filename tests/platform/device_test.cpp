@@ -184,16 +184,7 @@ TEST(Opener, RefusesWhatIsNoAddressAndEscapesPaths) {
 class StderrThatTakesNothing {
 public:
     explicit StderrThatTakesNothing(bool isPipe) {
-        int target = -1;
-        if (isPipe) {
-            int ends[2];
-            if (pipe2(ends, O_CLOEXEC) == 0) {
-                close(ends[0]);
-                target = ends[1];
-            }
-        } else {
-            target = open("/dev/full", O_WRONLY | O_CLOEXEC);
-        }
+        const int target = descriptorThatTakesNothing(isPipe);
         if (target < 0 || dup2(target, STDERR_FILENO) < 0)
             throw std::runtime_error("cannot point stderr elsewhere");
         close(target);

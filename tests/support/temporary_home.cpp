@@ -4,7 +4,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace kelp {
 
@@ -46,6 +48,16 @@ void writeFile(const std::filesystem::path& path, const std::string& content) {
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int descriptorThatTakesNothing(bool isPipe) {
+    if (!isPipe)
+        return open("/dev/full", O_WRONLY | O_CLOEXEC);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    close(ends[0]);
+    return ends[1];
 }
 
 } // namespace kelp

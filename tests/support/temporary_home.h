@@ -32,6 +32,10 @@ private:
     rlimit before{};
 };
 
+// A descriptor open for writing that takes nothing: /dev/full, or a pipe that nobody reads, whose writes raise SIGPIPE.
+// It is closed on exec; -1 if it cannot be had.
+int descriptorThatTakesNothing(bool isPipe);
+
 // Creates the file's folder too.
 void writeFile(const std::filesystem::path& path, const std::string& content);
 std::string readFile(const std::filesystem::path& path);

@@ -130,13 +130,6 @@ fs::path temporaryFolder() {
 
 constexpr std::string_view PRIVATE_FOLDER_START = "kelpwick-import-";
 
-// What mkdtemp makes of PRIVATE_FOLDER_START + "XXXXXX".
-bool isPrivateFolderName(std::string_view name) {
-    return name.size() == PRIVATE_FOLDER_START.size() + 6 && name.starts_with(PRIVATE_FOLDER_START) &&
-           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
-                                  PRIVATE_FOLDER_START.size()) == name.npos;
-}
-
 // Deletes the files of a private folder, and links as links: whatever lies beyond them is not ours. The game puts only
 // files there, so a folder found inside is left alone, and with it the private folder.
 void removeFilesIn(int folder) {
@@ -210,7 +203,7 @@ void removeLeftFolders() {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error))
-        if (const std::string name = entry->path().filename().string(); isPrivateFolderName(name))
+        if (const std::string name = entry->path().filename().string(); isTemporaryName(name, PRIVATE_FOLDER_START))
             names.push_back(name);
     for (const std::string& name : names) {
         const int folder = openat(parent.descriptor, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -7,7 +7,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -116,10 +115,7 @@ void SaveDatabase::removeLeftNewFiles() const {
         if (name.ends_with("-journal"))
             name.resize(name.size() - std::string_view("-journal").size());
         std::error_code ignored;
-        if (name.size() == start.size() + 6 && name.starts_with(start) &&
-            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
-                        [](unsigned char c) { return std::isalnum(c) != 0; }) &&
-            entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+        if (isTemporaryName(name, start) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
             std::filesystem::remove(entry->path(), ignored))
             logWarning("Removed {}, which an interrupted start left behind.", entry->path().string());
     }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <new>
@@ -17,6 +18,7 @@
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -314,6 +316,9 @@ void SaveDatabase::placeFileWrittenAnew() {
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
+    // Until then a power cut may bring the damaged file back, which the next start writes anew again.
+    if (!syncFolder(path.parent_path()))
+        logWarning("The folder of the save {} could not be synced ({}).", path.string(), std::strerror(errno));
     open(path);
     logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
                path.string(), copy.string());
@@ -405,17 +410,57 @@ std::filesystem::path SaveDatabase::keepCopy() {
     // start.
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n)
         copy = fmt::format("{}.damaged-{}", path.string(), n);
-    if (!std::filesystem::copy_file(path, copy, error)) {
-        const std::string cause = error.message();
-        std::filesystem::remove(copy, error); // half a copy would pass for a whole one
-        // Nothing is wrong with the file that the player could mend by moving it away.
-        throw FatalError(fmt::format("The save {} has values that cannot be read, and no copy of it can be kept "
-                                     "({}); see that the disk has room and that the folder can be written, then start "
-                                     "the game again.",
-                                     path.string(), cause));
-    }
+    // Written under the name of a new file, which the next start removes, and renamed only once it is whole and on the
+    // disk: a start that is killed meanwhile, or a power cut, leaves no copy that holds less than the save.
+    FreshFile draft(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    if (draft.path.empty())
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+    const OpenFile from(path);
+    OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
+    struct stat status{};
+    if (from.descriptor < 0 || fstat(from.descriptor, &status) != 0)
+        cannotKeepCopy(CopyFault::Reading, copy.parent_path());
+    const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
+    if (fault == CopyFault::None)
+        fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
+    if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail() ||
+        rename(draft.path.c_str(), copy.c_str()) != 0)
+        cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
+    draft.path.clear();
+    if (!syncFolder(copy.parent_path()))
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     keptCopy = copy;
     return copy;
+}
+
+void SaveDatabase::cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const {
+    const int cause = errno;
+    const std::string reason = std::strerror(cause);
+    // The copy is kept before the damaged file is written anew, or before its values that cannot be read are reset.
+    const std::string damage = writtenAnew ? "is damaged" : "has values that cannot be read";
+    const std::string before = writtenAnew ? "before it is written anew" : "before they are reset";
+    if (fault == CopyFault::Reading)
+        refuse(fmt::format("{}, and it cannot be read to be copied ({})", damage, reason));
+    // Nothing is wrong with the file that the player could mend by moving it away.
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // a file that may not grow that large
+        throw FatalError(fmt::format("The save {} {}, and there is no room in {} to keep a copy of it {} ({}); free "
+                                     "some room on that disk, then start the game again.",
+                                     path.string(), damage, folder.string(), before, reason));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {}, because the folder {} cannot "
+                                     "be written ({}); make sure that the folder belongs to you and may be written, "
+                                     "then start the game again.",
+                                     path.string(), damage, before, folder.string(), reason));
+    default:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {} ({}); see that the disk has "
+                                     "room and that the folder {} can be written, then start the game again.",
+                                     path.string(), damage, before, reason, folder.string()));
+    }
 }
 
 } // namespace kelp

@@ -470,6 +470,31 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
     }
 }
 
+// Players keep saves in folders that are synced elsewhere, with a link in the save's place.
+TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
+    writeSave(SaveKind::Middle);
+    const std::filesystem::path synced = home.path() / "synced" / "kelp.db";
+    const std::filesystem::path link = "../../synced/kelp.db";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::rename(saveFile(), synced);
+    std::filesystem::create_symlink(link, saveFile());
+    sql(lostPage, synced);
+    const std::string damaged = readFile(synced);
+
+    StatusManager& status = launch();
+    EXPECT_FALSE(status.resetsAtLaunch.isEmpty());
+    ASSERT_TRUE(std::filesystem::is_symlink(saveFile()));
+    EXPECT_EQ(std::filesystem::read_symlink(saveFile()), link);
+    EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
+    EXPECT_EQ(sql("PRAGMA integrity_check;", synced), "ok");
+    status.setMoney(5);
+    status._save("test");
+    EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';", synced), "5");
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.parent_path()), {}), 1);
+    EXPECT_EQ(newFilesLeft(), 0);
+}
+
 // Whatever stands at a copy's name is left as it is, even a link to nothing, which copying would follow.
 TEST_F(Save, ACopyOfADamagedSaveGoesPastWhateverStandsAtItsName) {
     writeSave(SaveKind::Middle);

@@ -282,10 +282,15 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::writeAnew() {
-    auto fresh = std::make_unique<FreshFile>(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    // A save in a folder that is synced elsewhere may be a link. The new file replaces what the link leads to, so that
+    // the link stays, and is made beside it, since a file cannot be renamed onto another file system.
+    std::error_code ignored;
+    placeWrittenAnew = std::filesystem::canonical(path, ignored);
+    if (ignored)
+        cannotWriteAnew(ignored.message());
+    auto fresh = std::make_unique<FreshFile>(placeWrittenAnew.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
-    std::error_code ignored;
     if (const auto found = std::filesystem::status(path, ignored); !ignored)
         std::filesystem::permissions(fresh->path, found.permissions(), ignored);
     {
@@ -295,7 +300,7 @@ void SaveDatabase::writeAnew() {
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
     for (const char* suffix : {"-journal", "-wal"})
-        if (const std::string left = path.string() + suffix;
+        if (const std::string left = placeWrittenAnew.string() + suffix;
             std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
             open(path);
             refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
@@ -311,14 +316,15 @@ void SaveDatabase::placeFileWrittenAnew() {
     const std::filesystem::path copy = keepCopy();
     database.reset();
     std::error_code error;
-    std::filesystem::rename(fileWrittenAnew->path, path, error);
+    std::filesystem::rename(fileWrittenAnew->path, placeWrittenAnew, error);
     if (error)
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
-    if (!syncFolder(path.parent_path()))
-        logWarning("The folder of the save {} could not be synced ({}).", path.string(), std::strerror(errno));
+    if (!syncFolder(placeWrittenAnew.parent_path()))
+        logWarning("The folder of the save {} could not be synced ({}).", placeWrittenAnew.string(),
+                   std::strerror(errno));
     open(path);
     logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
                path.string(), copy.string());

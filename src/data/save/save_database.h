@@ -99,6 +99,7 @@ private:
     bool isChecked = false;
     bool writtenAnew = false;
     std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
+    std::filesystem::path placeWrittenAnew;     // the file that it replaces: the save, or what a link there leads to
     std::filesystem::path keptCopy;
     std::set<std::string> keysOnlyInIndex_;
 };

@@ -480,6 +480,13 @@ TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
     std::filesystem::create_symlink(link, saveFile());
     sql(lostPage, synced);
     const std::string damaged = readFile(synced);
+    // SQLite keeps its journal beside the file that the link leads to, where a pipe would keep it waiting for ever.
+    const std::string journal = synced.string() + "-journal";
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<FatalError>(HasSubstr(journal + ", because it is not a regular file")));
+    end();
+    std::filesystem::remove(journal);
 
     StatusManager& status = launch();
     EXPECT_FALSE(status.resetsAtLaunch.isEmpty());

@@ -99,9 +99,15 @@ struct SaveDatabase::FreshFile {
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
-    // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        hasFile(path.string() + suffix);
+    std::error_code error;
+    if (hasFile(path))
+        place = std::filesystem::canonical(path, error);
+    if (place.empty() || error)
+        place = path;
+    // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it, which is beside the
+    // file that a link in the save's place leads to.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        hasFile(place.string() + suffix);
     removeLeftNewFiles();
     open(path);
 }
@@ -282,15 +288,11 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::writeAnew() {
-    // A save in a folder that is synced elsewhere may be a link. The new file replaces what the link leads to, so that
-    // the link stays, and is made beside it, since a file cannot be renamed onto another file system.
-    std::error_code ignored;
-    placeWrittenAnew = std::filesystem::canonical(path, ignored);
-    if (ignored)
-        cannotWriteAnew(ignored.message());
-    auto fresh = std::make_unique<FreshFile>(placeWrittenAnew.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
+    auto fresh = std::make_unique<FreshFile>(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
+    std::error_code ignored;
     if (const auto found = std::filesystem::status(path, ignored); !ignored)
         std::filesystem::permissions(fresh->path, found.permissions(), ignored);
     {
@@ -300,7 +302,7 @@ void SaveDatabase::writeAnew() {
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
     for (const char* suffix : {"-journal", "-wal"})
-        if (const std::string left = placeWrittenAnew.string() + suffix;
+        if (const std::string left = place.string() + suffix;
             std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
             open(path);
             refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
@@ -316,15 +318,14 @@ void SaveDatabase::placeFileWrittenAnew() {
     const std::filesystem::path copy = keepCopy();
     database.reset();
     std::error_code error;
-    std::filesystem::rename(fileWrittenAnew->path, placeWrittenAnew, error);
+    std::filesystem::rename(fileWrittenAnew->path, place, error);
     if (error)
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
-    if (!syncFolder(placeWrittenAnew.parent_path()))
-        logWarning("The folder of the save {} could not be synced ({}).", placeWrittenAnew.string(),
-                   std::strerror(errno));
+    if (!syncFolder(place.parent_path()))
+        logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));
     open(path);
     logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
                path.string(), copy.string());

@@ -93,13 +93,15 @@ private:
     [[noreturn]] void cannotWrite(const SQLite::Exception& error) const;
 
     std::filesystem::path path;
+    // The file that `path` leads to. A save in a folder that is synced elsewhere may be a link: a file written anew
+    // replaces the file that the link leads to, so that the link stays.
+    std::filesystem::path place;
     EarlierEdition earlier;
     std::unique_ptr<SQLite::Database> database;
     std::map<std::string, std::unique_ptr<MySQL>> mysqls;
     bool isChecked = false;
     bool writtenAnew = false;
     std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
-    std::filesystem::path placeWrittenAnew;     // the file that it replaces: the save, or what a link there leads to
     std::filesystem::path keptCopy;
     std::set<std::string> keysOnlyInIndex_;
 };

@@ -423,10 +423,10 @@ std::filesystem::path SaveDatabase::keepCopy() {
     if (draft.path.empty())
         cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     const OpenFile from(path);
-    OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
     struct stat status{};
     if (from.descriptor < 0 || fstat(from.descriptor, &status) != 0)
         cannotKeepCopy(CopyFault::Reading, copy.parent_path());
+    OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
     const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
     if (fault == CopyFault::None)
         fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it

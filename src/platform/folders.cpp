@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace kelp {
 namespace {
@@ -84,6 +86,50 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     unlink(draft.c_str());
     errno = cause;
     return false;
+}
+
+OpenFile::OpenFile(const std::filesystem::path& file, int flags)
+    : descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
+
+OpenFile::~OpenFile() {
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
+bool OpenFile::closeOrFail() {
+    return close(std::exchange(descriptor, -1)) == 0;
+}
+
+CopyFault copyBytes(int from, int to) {
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return CopyFault::Reading;
+        if (read == 0)
+            return CopyFault::None;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t more = write(to, buffer.data() + written, read - written);
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more == 0)
+                errno = ENOSPC; // what else keeps a file from taking more
+            if (more <= 0)
+                return CopyFault::Writing;
+            written += more;
+        }
+    }
+}
+
+bool syncFolder(const std::filesystem::path& folder) {
+    OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    if (opened.descriptor < 0)
+        return false;
+    if (fsync(opened.descriptor) != 0 && errno != EINVAL)
+        return false;
+    return opened.closeOrFail();
 }
 
 bool isTemporaryName(std::string_view name, std::string_view start) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
 
@@ -27,6 +28,31 @@ bool hasFile(const std::filesystem::path& path, std::string_view advice = {});
 // Whatever stood at the fresh file's name, such as a pipe that would keep the game waiting, is removed first. On
 // failure errno tells why.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// An open file, closed when it goes; closing it lets go of its locks.
+struct OpenFile {
+    // Not blocking by default, in case a pipe has taken the file's place since it was looked at.
+    explicit OpenFile(const std::filesystem::path& file, int flags = O_RDONLY | O_NONBLOCK);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // Some file systems tell only now that what was written did not fit.
+    bool closeOrFail();
+
+    int descriptor;
+};
+
+// Which side of a copy failed.
+enum class CopyFault { None, Reading, Writing };
+
+// Copies what `from` holds, from where it stands to its end, to `to`. Copies in libraries report a copy that a full
+// disk cuts short as an input/output error; here errno tells the cause of a fault.
+CopyFault copyBytes(int from, int to);
+
+// Syncs the folder, so that a file made, renamed or removed in it lasts through a power cut. A file system that cannot
+// sync a folder counts as done. On failure errno tells why.
+bool syncFolder(const std::filesystem::path& folder);
 
 // Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
 bool isTemporaryName(std::string_view name, std::string_view start);

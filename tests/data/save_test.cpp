@@ -408,27 +408,98 @@ TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
 }
 
 TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
-    const std::pair<std::string, std::string> cases[] = {
-        {change("smoney", "value = '12x'"), " has values that cannot be read, and no copy of it can be kept ("},
-        {lostPage, " cannot be reached ("},
+    const std::string noRoom = " to keep a copy of it ";
+    const std::tuple<std::string, std::size_t, std::string, std::string> cases[] = {
+        {change("smoney", "value = '12x'"), 2, " has values that cannot be read, and there is no room in ",
+         noRoom + "before they are reset ("},
+        // The new file takes less room than the damaged one, so that only the copy finds no room.
+        {lostPage, 1, " is damaged, and there is no room in ", noRoom + "before it is written anew ("},
+        {lostPage, 2, " cannot be reached (", "); see that the disk has room"},
     };
-    for (const auto& [damage, cause] : cases) {
+    for (const auto& [damage, share, cause, more] : cases) {
         end();
         writeSave(SaveKind::Middle);
         sql(damage);
         const std::string damaged = readFile(saveFile());
         {
-            const FileSizeLimit fullDisk(damaged.size() / 2);
+            const FileSizeLimit fullDisk(share == 1 ? damaged.size() - 1 : damaged.size() / share);
             EXPECT_THAT([&] { launch(); },
-                        testing::ThrowsMessage<FatalError>(testing::AllOf(HasSubstr(saveFile().string() + cause),
-                                                                          HasSubstr("); see that the disk has room"),
-                                                                          testing::Not(HasSubstr("move that file")))));
+                        testing::ThrowsMessage<FatalError>(testing::AllOf(
+                            HasSubstr(saveFile().string() + cause), HasSubstr(more),
+                            testing::Not(HasSubstr("cannot be read (")), testing::Not(HasSubstr("move that file")))));
             end();
         }
         EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
         EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << damage;
         EXPECT_EQ(newFilesLeft(), 0) << damage;
     }
+}
+
+// A start killed while it keeps the copy, here by the limit on the size of files as it writes the copy's last bytes,
+// leaves no copy or a whole one; before, a copy cut short stood as ".damaged" for good.
+TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
+    for (const std::string& damage : {change("smoney", "value = '12x'"), lostPage}) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit limit{damaged.size() - 1, RLIM_INFINITY};
+            std::signal(SIGXFSZ, SIG_DFL);
+            try {
+                if (setrlimit(RLIMIT_FSIZE, &limit) == 0)
+                    launch();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int ending = 0;
+        waitpid(child, &ending, 0);
+        ASSERT_TRUE(WIFSIGNALED(ending) && WTERMSIG(ending) == SIGXFSZ) << damage;
+        const std::string copy = saveFile().string() + ".damaged";
+        EXPECT_TRUE(!std::filesystem::exists(copy) || readFile(copy) == damaged) << damage;
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+
+        EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << damage;
+        EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
+    }
+}
+
+// Players keep saves in folders that are synced elsewhere, with a link in the save's place.
+TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
+    writeSave(SaveKind::Middle);
+    const std::filesystem::path synced = home.path() / "synced" / "kelp.db";
+    const std::filesystem::path link = "../../synced/kelp.db";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::rename(saveFile(), synced);
+    std::filesystem::create_symlink(link, saveFile());
+    sql(lostPage, synced);
+    const std::string damaged = readFile(synced);
+    // SQLite keeps its journal beside the file that the link leads to, where a pipe would keep it waiting for ever.
+    const std::string journal = synced.string() + "-journal";
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<FatalError>(HasSubstr(journal + ", because it is not a regular file")));
+    end();
+    std::filesystem::remove(journal);
+
+    StatusManager& status = launch();
+    EXPECT_FALSE(status.resetsAtLaunch.isEmpty());
+    ASSERT_TRUE(std::filesystem::is_symlink(saveFile()));
+    EXPECT_EQ(std::filesystem::read_symlink(saveFile()), link);
+    EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
+    EXPECT_EQ(sql("PRAGMA integrity_check;", synced), "ok");
+    status.setMoney(5);
+    status._save("test");
+    EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';", synced), "5");
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.parent_path()), {}), 1);
+    EXPECT_EQ(newFilesLeft(), 0);
 }
 
 // Whatever stands at a copy's name is left as it is, even a link to nothing, which copying would follow.

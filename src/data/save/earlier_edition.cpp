@@ -105,24 +105,6 @@ void shareOrStop(int descriptor, const fs::path& file, const fs::path& folder) {
     cannotRead(file, folder, std::strerror(errno));
 }
 
-// Closing it lets go of its locks.
-struct OpenFile {
-    // Not blocking by default, in case a pipe has taken the file's place since it was looked at.
-    explicit OpenFile(const fs::path& file, int flags = O_RDONLY | O_NONBLOCK)
-        : descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
-    ~OpenFile() {
-        if (descriptor >= 0)
-            close(descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    // Some file systems tell only now that what was written did not fit.
-    bool closeOrFail() { return close(std::exchange(descriptor, -1)) == 0; }
-
-    int descriptor;
-};
-
 fs::path temporaryFolder() {
     const char* const variable = std::getenv("TMPDIR");
     return variable && variable[0] == '/' ? variable : "/tmp";
@@ -229,36 +211,15 @@ void stopUnlessRegular(const OpenFile& opened, const fs::path& file, const fs::p
 }
 
 // Copies what `from` holds to a new file `to`. A fault of reading is the earlier file's, and one of writing the
-// temporary folder's, whatever it is called: a folder that fills up cuts the copy short, which copies in libraries
-// report as an input/output error.
+// temporary folder's, whatever it is called.
 void copyFile(int from, const fs::path& original, const fs::path& to, const fs::path& database,
               const fs::path& folder) {
-    const auto writingFailed = [&] { cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno)); };
     OpenFile copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (copy.descriptor < 0)
-        writingFailed();
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t read = ::read(from, buffer.data(), buffer.size());
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            cannotRead(original, folder, std::strerror(errno));
-        if (read == 0)
-            break;
-        for (ssize_t written = 0; written < read;) {
-            const ssize_t more = write(copy.descriptor, buffer.data() + written, read - written);
-            if (more < 0 && errno == EINTR)
-                continue;
-            if (more == 0)
-                errno = ENOSPC; // what else keeps a file from taking more
-            if (more <= 0)
-                writingFailed();
-            written += more;
-        }
-    }
-    if (!copy.closeOrFail())
-        writingFailed();
+    const CopyFault fault = copy.descriptor < 0 ? CopyFault::Writing : copyBytes(from, copy.descriptor);
+    if (fault == CopyFault::Reading)
+        cannotRead(original, folder, std::strerror(errno));
+    if (fault == CopyFault::Writing || !copy.closeOrFail())
+        cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno));
 }
 
 // Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where

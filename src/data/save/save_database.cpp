@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <new>
@@ -17,6 +18,7 @@
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -97,9 +99,15 @@ struct SaveDatabase::FreshFile {
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
     : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
-    // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        hasFile(path.string() + suffix);
+    std::error_code error;
+    if (hasFile(path))
+        place = std::filesystem::canonical(path, error);
+    if (place.empty() || error)
+        place = path;
+    // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it, which is beside the
+    // file that a link in the save's place leads to.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        hasFile(place.string() + suffix);
     removeLeftNewFiles();
     open(path);
 }
@@ -280,7 +288,8 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::writeAnew() {
-    auto fresh = std::make_unique<FreshFile>(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
+    auto fresh = std::make_unique<FreshFile>(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
     std::error_code ignored;
@@ -293,7 +302,7 @@ void SaveDatabase::writeAnew() {
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
     for (const char* suffix : {"-journal", "-wal"})
-        if (const std::string left = path.string() + suffix;
+        if (const std::string left = place.string() + suffix;
             std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
             open(path);
             refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
@@ -309,11 +318,14 @@ void SaveDatabase::placeFileWrittenAnew() {
     const std::filesystem::path copy = keepCopy();
     database.reset();
     std::error_code error;
-    std::filesystem::rename(fileWrittenAnew->path, path, error);
+    std::filesystem::rename(fileWrittenAnew->path, place, error);
     if (error)
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
+    // Until then a power cut may bring the damaged file back, which the next start writes anew again.
+    if (!syncFolder(place.parent_path()))
+        logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));
     open(path);
     logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
                path.string(), copy.string());
@@ -405,17 +417,57 @@ std::filesystem::path SaveDatabase::keepCopy() {
     // start.
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n)
         copy = fmt::format("{}.damaged-{}", path.string(), n);
-    if (!std::filesystem::copy_file(path, copy, error)) {
-        const std::string cause = error.message();
-        std::filesystem::remove(copy, error); // half a copy would pass for a whole one
-        // Nothing is wrong with the file that the player could mend by moving it away.
-        throw FatalError(fmt::format("The save {} has values that cannot be read, and no copy of it can be kept "
-                                     "({}); see that the disk has room and that the folder can be written, then start "
-                                     "the game again.",
-                                     path.string(), cause));
-    }
+    // Written under the name of a new file, which the next start removes, and renamed only once it is whole and on the
+    // disk: a start that is killed meanwhile, or a power cut, leaves no copy that holds less than the save.
+    FreshFile draft(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    if (draft.path.empty())
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+    const OpenFile from(path);
+    struct stat status{};
+    if (from.descriptor < 0 || fstat(from.descriptor, &status) != 0)
+        cannotKeepCopy(CopyFault::Reading, copy.parent_path());
+    OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
+    const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
+    if (fault == CopyFault::None)
+        fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
+    if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail() ||
+        rename(draft.path.c_str(), copy.c_str()) != 0)
+        cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
+    draft.path.clear();
+    if (!syncFolder(copy.parent_path()))
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     keptCopy = copy;
     return copy;
+}
+
+void SaveDatabase::cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const {
+    const int cause = errno;
+    const std::string reason = std::strerror(cause);
+    // The copy is kept before the damaged file is written anew, or before its values that cannot be read are reset.
+    const std::string damage = writtenAnew ? "is damaged" : "has values that cannot be read";
+    const std::string before = writtenAnew ? "before it is written anew" : "before they are reset";
+    if (fault == CopyFault::Reading)
+        refuse(fmt::format("{}, and it cannot be read to be copied ({})", damage, reason));
+    // Nothing is wrong with the file that the player could mend by moving it away.
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // a file that may not grow that large
+        throw FatalError(fmt::format("The save {} {}, and there is no room in {} to keep a copy of it {} ({}); free "
+                                     "some room on that disk, then start the game again.",
+                                     path.string(), damage, folder.string(), before, reason));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {}, because the folder {} cannot "
+                                     "be written ({}); make sure that the folder belongs to you and may be written, "
+                                     "then start the game again.",
+                                     path.string(), damage, before, folder.string(), reason));
+    default:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {} ({}); see that the disk has "
+                                     "room and that the folder {} can be written, then start the game again.",
+                                     path.string(), damage, before, reason, folder.string()));
+    }
 }
 
 } // namespace kelp

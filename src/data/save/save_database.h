@@ -18,6 +18,7 @@ class Exception;
 namespace kelp {
 
 class MySQL;
+enum class CopyFault;
 
 // Names the game's save set and the earlier edition's files.
 inline constexpr std::string_view APP_PREFIX = "kelw";
@@ -79,6 +80,8 @@ private:
     void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
+    // Throws the FatalError that tells, by errno, why no copy of the file can be kept in `folder`.
+    [[noreturn]] void cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const;
     void open(const std::filesystem::path& file);
     void removeLeftNewFiles() const;
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
@@ -90,6 +93,9 @@ private:
     [[noreturn]] void cannotWrite(const SQLite::Exception& error) const;
 
     std::filesystem::path path;
+    // The file that `path` leads to. A save in a folder that is synced elsewhere may be a link: a file written anew
+    // replaces the file that the link leads to, so that the link stays.
+    std::filesystem::path place;
     EarlierEdition earlier;
     std::unique_ptr<SQLite::Database> database;
     std::map<std::string, std::unique_ptr<MySQL>> mysqls;

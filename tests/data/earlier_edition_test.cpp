@@ -235,6 +235,8 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
         return at;
     };
     const fs::path left = copyIn(temporary / "kelpwick-import-a1B2c3");
+    writeFile(left / "kelwDB.db-journal", "a journal");
+    writeFile(left / "kelwDB.db-shm", "an index of the log");
     const fs::path outside = home.path() / "outside";
     writeFile(outside, "not ours");
     fs::create_symlink(outside, left / "kelwDB.db-wal");
@@ -252,14 +254,25 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     fs::create_directory_symlink(elsewhere, kept.back());
     kept.push_back(temporary / "kelpwick-import-File00");
     writeFile(kept.back(), "");
-    // Tests run as root, who may give a folder away.
-    kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
-    ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+    // Only root may give a folder away.
+    if (geteuid() == 0) {
+        kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
+        ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+    }
+    // Folders of the player's own that the import would never leave so.
+    const fs::path notes = temporary / "kelpwick-import-Usr123/notes.txt";
+    writeFile(notes, "mine");
+    const fs::path withACopy = copyIn(temporary / "kelpwick-import-Usr456");
+    writeFile(withACopy / "notes.txt", "mine");
+    fs::create_directory(copyIn(temporary / "kelpwick-import-Usr789") / "kelwDB.db-journal");
 
     launch();
     EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
     for (const fs::path& path : kept)
         EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(notes) + readFile(withACopy / "notes.txt") + readFile(withACopy / "kelwDB.db") +
+                  readFile(temporary / "kelpwick-import-Usr789/kelwDB.db"),
+              "mineminea copya copy");
     EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
               "a copya copynot ours");
     close(lock);

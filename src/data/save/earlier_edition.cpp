@@ -28,6 +28,10 @@ namespace {
 
 constexpr std::string_view RECORD_SUFFIX = "_prim";
 
+std::string databaseName() {
+    return std::string(APP_PREFIX) + "DB.db";
+}
+
 void reportFailure(const fs::path& file, std::string_view cause) {
     logError("The earlier edition's save {} could not be imported ({}).", file.string(), cause);
 }
@@ -130,21 +134,44 @@ fs::path temporaryFolder() {
 
 constexpr std::string_view PRIVATE_FOLDER_START = "kelpwick-import-";
 
-// Deletes the files of a private folder, and links as links: whatever lies beyond them is not ours. The game puts only
-// files there, so a folder found inside is left alone, and with it the private folder.
-void removeFilesIn(int folder) {
-    DIR* const listing = fdopendir(dup(folder));
-    if (!listing)
-        return;
-    while (const dirent* entry = readdir(listing))
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-            unlinkat(folder, entry->d_name, 0);
-    closedir(listing);
+// The names of what the import puts in a private folder: the copy of the earlier database, the journal or log that a
+// crash left beside it, and the index of the log that SQLite makes while it reads a copy with a log.
+constexpr std::string_view COPY_SUFFIXES[] = {"", "-journal", "-wal", "-shm"};
+
+bool isCopyName(std::string_view name) {
+    return std::ranges::any_of(COPY_SUFFIXES,
+                               [&](std::string_view suffix) { return name == databaseName() + std::string(suffix); });
 }
 
-// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with all that is in
-// it. It is locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that
-// a killed start left behind.
+// Whether a private folder holds what the import puts there and nothing else: a folder with anything else in it, a
+// folder inside it among them, may be someone else's, and is left alone.
+bool holdsOnlyACopy(int folder) {
+    DIR* const listing = fdopendir(dup(folder));
+    if (!listing)
+        return false;
+    bool onlyACopy = true;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        struct stat status{};
+        if (name != "." && name != ".." &&
+            (!isCopyName(name) || fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+             S_ISDIR(status.st_mode)))
+            onlyACopy = false;
+    }
+    closedir(listing);
+    return onlyACopy;
+}
+
+// Deletes the files that the import puts in a private folder, and links as links: whatever lies beyond them is not
+// ours.
+void removeCopyIn(int folder) {
+    for (const std::string_view suffix : COPY_SUFFIXES)
+        unlinkat(folder, (databaseName() + std::string(suffix)).c_str(), 0);
+}
+
+// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with the copy. It is
+// locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that a killed
+// start left behind.
 struct PrivateFolder {
     explicit PrivateFolder(const fs::path& file) {
         const fs::path temporary = temporaryFolder();
@@ -170,7 +197,7 @@ struct PrivateFolder {
             cannotCopy(file, temporary, std::strerror(EBUSY));
     }
     ~PrivateFolder() {
-        removeFilesIn(descriptor);
+        removeCopyIn(descriptor);
         rmdir(path.c_str());
         close(descriptor);
     }
@@ -194,7 +221,8 @@ struct PrivateFolder {
 
 // Removes the private folders that starts killed during their import left in the temporary folder, each with a copy of
 // an earlier save in it. Only folders that are surely such are removed: of that name, a folder and not a link, the
-// user's own, and not locked by an import that is running now, in another copy of the game perhaps.
+// user's own, not locked by an import that is running now, in another copy of the game perhaps, and holding only what
+// the import puts there.
 void removeLeftFolders() {
     const fs::path temporary = temporaryFolder();
     const OpenFile parent(temporary, O_RDONLY | O_DIRECTORY);
@@ -210,8 +238,9 @@ void removeLeftFolders() {
         if (folder < 0)
             continue;
         struct stat status{};
-        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            removeFilesIn(folder);
+        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0 &&
+            holdsOnlyACopy(folder)) {
+            removeCopyIn(folder);
             if (unlinkat(parent.descriptor, name.c_str(), AT_REMOVEDIR) == 0)
                 logWarning("Removed {}, which an interrupted import left behind.", (temporary / name).string());
         }
@@ -348,7 +377,7 @@ SaveDictionary EarlierEdition::convertAmfObject(const amf::Container& object) {
 }
 
 EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
-    const fs::path databaseFile = location / (std::string(APP_PREFIX) + "DB.db");
+    const fs::path databaseFile = location / databaseName();
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
 
     removeLeftFolders();

@@ -73,20 +73,22 @@ std::string rowsLost(const std::vector<std::string>& faults) {
 
 } // namespace
 
-// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
-// unless it has taken another's place.
+// An empty file of a name that no other has, marked as unfinished, and deleted with the journal that SQLite may have
+// left beside it when it goes, unless it has taken another's place.
 struct SaveDatabase::FreshFile {
     // `name` ends in XXXXXX. The path stays empty if no file can be made.
     explicit FreshFile(std::string name) {
         if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+            markUnfinished(descriptor);
             close(descriptor);
             path = name;
         }
     }
     ~FreshFile() {
         std::error_code ignored;
+        // The journal first: once its file has gone, it cannot be told from another.
         if (!path.empty())
-            for (const char* suffix : {"", "-journal"})
+            for (const char* suffix : {"-journal", ""})
                 std::filesystem::remove(path.string() + suffix, ignored);
     }
     FreshFile(const FreshFile&) = delete;
@@ -105,19 +107,23 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
 }
 
 // A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
-// the one running copy of the game uses the folder, so no such file is still in use.
+// the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
+// mark of an unfinished one is surely the game's.
 void SaveDatabase::removeLeftNewFiles() const {
     const std::string start = path.filename().string() + std::string(NEW_FILE_SUFFIX);
+    std::vector<std::filesystem::path> left;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (name.ends_with("-journal"))
-            name.resize(name.size() - std::string_view("-journal").size());
+         entry.increment(error))
+        if (isTemporaryName(entry->path().filename().string(), start) && isUnfinished(entry->path()))
+            left.push_back(entry->path());
+    for (const std::filesystem::path& file : left) {
         std::error_code ignored;
-        if (isTemporaryName(name, start) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-            std::filesystem::remove(entry->path(), ignored))
-            logWarning("Removed {}, which an interrupted start left behind.", entry->path().string());
+        const std::filesystem::path journal = file.string() + "-journal";
+        if (std::filesystem::symlink_status(journal, ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(journal, ignored);
+        if (std::filesystem::remove(file, ignored))
+            logWarning("Removed {}, which an interrupted start left behind.", file.string());
     }
 }
 
@@ -308,6 +314,7 @@ void SaveDatabase::placeFileWrittenAnew() {
         return;
     const std::filesystem::path copy = keepCopy();
     database.reset();
+    unmarkUnfinished(fileWrittenAnew->path);
     std::error_code error;
     std::filesystem::rename(fileWrittenAnew->path, path, error);
     if (error)

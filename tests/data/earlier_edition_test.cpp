@@ -1,11 +1,13 @@
 #include "data/status_fixture.h"
 
+#include "data/save/save_database.h"
 #include "data/save/shared_object_manager.h"
 #include "engine/core/error.h"
 #include "support/amf_bytes.h"
 
 #include <SQLiteCpp/Database.h>
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -276,6 +278,30 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
               "a copya copynot ours");
     close(lock);
+}
+
+// SQLite opens no file of too long a name, and then says no more than that it cannot open it. Nothing else is wrong
+// with the temporary folder.
+TEST_F(Import, ATemporaryFolderOfTooLongANameIsNamedAsTheCause) {
+    writeOldDatabase("");
+    const std::size_t longest = SaveDatabase::longestName();
+    const std::size_t fits = longest - std::string("/kelpwick-import-a1B2c3/kelwDB.db").size();
+    const std::string tooLong = fmt::format("because the name of that folder is too long (SQLite opens no file whose "
+                                            "full name is longer than {} bytes); set TMPDIR to a folder with a shorter "
+                                            "name, and start again.",
+                                            longest);
+
+    setenv("TMPDIR", folderOfLength(temporary, fits).c_str(), 1);
+    EXPECT_EQ(launch().smoney(), 55);
+    end();
+    std::filesystem::remove(saveFile());
+
+    for (const std::string& variable :
+         {folderOfLength(temporary, fits + 1).string(),
+          fmt::format("{}/{}", temporary.string(), fmt::join(std::vector(21, std::string(200, 'x')), "/"))}) {
+        setenv("TMPDIR", variable.c_str(), 1);
+        expectStop(oldDatabase, fmt::format("cannot be copied into {} to be read, {}", variable, tooLong));
+    }
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

@@ -405,6 +405,52 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Xx77Xx"));
 }
 
+// SQLite opens no file of too long a name, and then says no more than that it cannot open it. The file written anew is
+// longer by ".new-" and six letters or digits. The file is not at fault, and moving it alone would not help.
+TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
+    writeSave(SaveKind::Middle);
+    const std::string whole = readFile(saveFile());
+    sql(lostPage);
+    const std::string damaged = readFile(saveFile());
+    end();
+    std::filesystem::remove(saveFile());
+    const std::size_t longest = SaveDatabase::longestName();
+    const std::size_t saveFits = longest - std::string("/kelpwick/save.db").size();
+    const std::size_t newFileFits = saveFits - std::string(".new-Ab12Cd").size();
+
+    const struct {
+        std::size_t length;
+        bool isDamaged;
+        std::string problem; // none if the game starts
+    } cases[] = {
+        {newFileFits, true, ""},
+        {newFileFits + 1, true, "is damaged and cannot be written anew"},
+        {saveFits, false, ""},
+        {saveFits + 1, false, "cannot be opened"},
+    };
+    for (const auto& [length, isDamaged, problem] : cases) {
+        const std::filesystem::path home = folderOfLength(this->home.path(), length);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        const std::string& bytes = isDamaged ? damaged : whole;
+        writeFile(saveFile(), bytes);
+        if (problem.empty()) {
+            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged) << length;
+            end();
+            continue;
+        }
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fmt::format(
+                        "The save {} {}, because the name of its folder is too long (SQLite opens no file whose full "
+                        "name is longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
+                        "folder {} into it, and start the game again.",
+                        saveFile().string(), problem, longest, dataFolder().string()))))
+            << length;
+        end();
+        EXPECT_TRUE(readFile(saveFile()) == bytes) << length;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1) << length;
+    }
+}
+
 TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
     writeSave(SaveKind::Middle);
     // A file of a format that may only be read fails every write, as one that belongs to another user does.

@@ -60,18 +60,37 @@ std::string startAfresh(const fs::path& folder) {
                     file.string(), temporaryFolder.string(), cause));
 }
 
-void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& temporaryFolder,
+// Nothing is wrong with the temporary folder but its name.
+[[noreturn]] void nameTooLong(const fs::path& file, const fs::path& temporaryFolder) {
+    throw FatalError(fmt::format("The earlier edition's save {} cannot be copied into {} to be read, because the name "
+                                 "of that folder is too long (SQLite opens no file whose full name is longer than {} "
+                                 "bytes); set TMPDIR to a folder with a shorter name, and start again.",
+                                 file.string(), temporaryFolder.string(), SaveDatabase::longestName()));
+}
+
+// `cause` is a value of errno.
+[[noreturn]] void cannotCopy(const fs::path& file, const fs::path& temporaryFolder, int cause) {
+    if (cause == ENAMETOOLONG)
+        nameTooLong(file, temporaryFolder);
+    cannotCopy(file, temporaryFolder, std::strerror(cause));
+}
+
+void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& copy,
                             const SQLite::Exception& error) {
     SaveDatabase::passOnWantOfMemory(error);
+    const fs::path temporaryFolder = copy.parent_path().parent_path();
     switch (error.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: isInUse(file);
     // SQLite opens and writes only the copy and the files that it keeps beside it: what keeps it from doing so lies
     // in the temporary folder, even when the copy has been removed from it.
+    case SQLITE_CANTOPEN:
+        if (SaveDatabase::isNameTooLong(copy))
+            nameTooLong(file, temporaryFolder);
+        [[fallthrough]];
     case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
     case SQLITE_PERM: cannotCopy(file, temporaryFolder, error.what());
     // The copy has the earlier file's bytes.
     case SQLITE_NOTADB:
@@ -180,13 +199,13 @@ struct PrivateFolder {
         for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
             std::string pattern = (temporary / (std::string(PRIVATE_FOLDER_START) + "XXXXXX")).string();
             if (!mkdtemp(pattern.data()))
-                cannotCopy(file, temporary, std::strerror(errno));
+                cannotCopy(file, temporary, errno);
             path = pattern;
             descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (descriptor < 0 && errno != ENOENT) {
                 const int cause = errno;
                 rmdir(path.c_str());
-                cannotCopy(file, temporary, std::strerror(cause));
+                cannotCopy(file, temporary, cause);
             }
             if (descriptor >= 0 && !lockAndKeep()) {
                 close(descriptor);
@@ -194,7 +213,7 @@ struct PrivateFolder {
             }
         }
         if (descriptor < 0)
-            cannotCopy(file, temporary, std::strerror(EBUSY));
+            cannotCopy(file, temporary, EBUSY);
     }
     ~PrivateFolder() {
         removeCopyIn(descriptor);
@@ -262,7 +281,7 @@ void stopUnlessRegular(const OpenFile& opened, const fs::path& file, const fs::p
 // report as an input/output error.
 void copyFile(int from, const fs::path& original, const fs::path& to, const fs::path& database,
               const fs::path& folder) {
-    const auto writingFailed = [&] { cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno)); };
+    const auto writingFailed = [&] { cannotCopy(database, to.parent_path().parent_path(), errno); };
     OpenFile copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (copy.descriptor < 0)
         writingFailed();
@@ -416,7 +435,7 @@ std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, c
         return rows;
     } catch (const std::runtime_error& error) {
         if (const auto* failure = dynamic_cast<const SQLite::Exception*>(&error))
-            stopIfTheFileIsAtFault(file, location, copyFolder.path.parent_path(), *failure);
+            stopIfTheFileIsAtFault(file, location, copy, *failure);
         table.trace("旧データベースは存在するが、" + table.name + " テーブルは存在しない");
         reportFailure(file, error.what());
         return {};

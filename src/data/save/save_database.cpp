@@ -133,6 +133,8 @@ void SaveDatabase::open(const std::filesystem::path& file) {
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) == SQLITE_CANTOPEN && isNameTooLong(file))
+            nameTooLong("cannot be opened");
         refuse(fmt::format("cannot be opened ({})", error.what()));
     }
 }
@@ -286,7 +288,10 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::writeAnew() {
-    auto fresh = std::make_unique<FreshFile>(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    const std::string freshName = path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX";
+    if (isNameTooLong(freshName))
+        nameTooLong("is damaged and cannot be written anew");
+    auto fresh = std::make_unique<FreshFile>(freshName);
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
     std::error_code ignored;
@@ -381,6 +386,31 @@ void SaveDatabase::cannotReach(const std::filesystem::path& file, const SQLite::
 void SaveDatabase::passOnWantOfMemory(const SQLite::Exception& error) {
     if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
         throw std::bad_alloc();
+}
+
+std::size_t SaveDatabase::longestName() {
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::string_view("-journal").size();
+}
+
+bool SaveDatabase::isNameTooLong(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
+    if (error)
+        full = std::filesystem::absolute(file, error);
+    return full.string().size() > longestName();
+}
+
+void SaveDatabase::nameTooLong(std::string_view problem) const {
+    // Nothing is wrong with the file, and moving it alone would not help.
+    std::error_code ignored;
+    const std::filesystem::path earlierFolder = earlier.folder().parent_path();
+    const std::string also = std::filesystem::exists(earlierFolder, ignored)
+                                 ? fmt::format(" and the folder {}", earlierFolder.string())
+                                 : "";
+    throw FatalError(fmt::format("The save {} {}, because the name of its folder is too long (SQLite opens no file "
+                                 "whose full name is longer than {} bytes); set XDG_DATA_HOME to a folder with a "
+                                 "shorter name, move the folder {}{} into it, and start the game again.",
+                                 path.string(), problem, longestName(), path.parent_path().string(), also));
 }
 
 bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {

@@ -59,6 +59,11 @@ public:
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
     static void passOnWantOfMemory(const SQLite::Exception& error);
+    // The longest full name, in bytes, of a file that SQLite opens: it refuses one whose journal's name, which adds
+    // "-journal", would be longer than its file layer takes.
+    static std::size_t longestName();
+    // Whether SQLite would refuse `file` for its name, which it takes with the links in it followed.
+    static bool isNameTooLong(const std::filesystem::path& file);
 
 private:
     struct FreshFile;
@@ -79,6 +84,8 @@ private:
     void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
+    // Throws the FatalError that asks the player to move the data folder to one of a shorter name.
+    [[noreturn]] void nameTooLong(std::string_view problem) const;
     void open(const std::filesystem::path& file);
     void removeLeftNewFiles() const;
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -362,6 +363,10 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     writeSave(SaveKind::Middle);
     end();
     const std::filesystem::path folder = dataFolder();
+    // The game marks the new file with an extended attribute, which some file systems do not keep.
+    if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+        GTEST_SKIP() << folder << " keeps no extended attributes";
+    removexattr(saveFile().c_str(), "user.probe");
     const std::string whole = readFile(saveFile());
     sql(lostPage);
     const pid_t child = fork();

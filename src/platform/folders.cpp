@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace kelp {
 namespace {
+
+constexpr const char* UNFINISHED_MARK = "user.kelpwick.unfinished";
 
 // The XDG rules: a variable that is empty or relative counts as unset.
 std::filesystem::path userFolder(const char* variable, const char* belowHome) {
@@ -136,6 +140,20 @@ bool isTemporaryName(std::string_view name, std::string_view start) {
     return name.size() == start.size() + 6 && name.starts_with(start) &&
            name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", start.size()) ==
                std::string_view::npos;
+}
+
+void markUnfinished(int descriptor) {
+    fsetxattr(descriptor, UNFINISHED_MARK, "", 0, 0);
+}
+
+void unmarkUnfinished(const std::filesystem::path& file) {
+    lremovexattr(file.c_str(), UNFINISHED_MARK);
+}
+
+bool isUnfinished(const std::filesystem::path& file) {
+    struct stat status{};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           lgetxattr(file.c_str(), UNFINISHED_MARK, nullptr, 0) >= 0;
 }
 
 } // namespace kelp

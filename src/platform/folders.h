@@ -57,4 +57,15 @@ bool syncFolder(const std::filesystem::path& folder);
 // Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
 bool isTemporaryName(std::string_view name, std::string_view start);
 
+// A file that the game writes under a temporary name, to rename it once it is whole, carries a mark until then, so
+// that a later start can tell one that a kill left behind from a file of the player's that happens to have such a
+// name. The mark is an extended attribute, which leaves what the file holds as it is. Where the file system keeps none,
+// the file stays unmarked, and a kill leaves it for good.
+void markUnfinished(int descriptor);
+// Takes the mark off, as it must be before the file takes its place: a copy that kept the mark could be taken for a
+// leftover.
+void unmarkUnfinished(const std::filesystem::path& file);
+// Whether `file` is a regular file, and not a link, that carries the mark.
+bool isUnfinished(const std::filesystem::path& file);
+
 } // namespace kelp

@@ -1,11 +1,13 @@
 #include "data/status_fixture.h"
 
+#include "data/save/save_database.h"
 #include "data/save/shared_object_manager.h"
 #include "engine/core/error.h"
 #include "support/amf_bytes.h"
 
 #include <SQLiteCpp/Database.h>
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -235,6 +237,8 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
         return at;
     };
     const fs::path left = copyIn(temporary / "kelpwick-import-a1B2c3");
+    writeFile(left / "kelwDB.db-journal", "a journal");
+    writeFile(left / "kelwDB.db-shm", "an index of the log");
     const fs::path outside = home.path() / "outside";
     writeFile(outside, "not ours");
     fs::create_symlink(outside, left / "kelwDB.db-wal");
@@ -252,17 +256,52 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     fs::create_directory_symlink(elsewhere, kept.back());
     kept.push_back(temporary / "kelpwick-import-File00");
     writeFile(kept.back(), "");
-    // Tests run as root, who may give a folder away.
-    kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
-    ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+    // Only root may give a folder away.
+    if (geteuid() == 0) {
+        kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
+        ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
+    }
+    // Folders of the player's own that the import would never leave so.
+    const fs::path notes = temporary / "kelpwick-import-Usr123/notes.txt";
+    writeFile(notes, "mine");
+    const fs::path withACopy = copyIn(temporary / "kelpwick-import-Usr456");
+    writeFile(withACopy / "notes.txt", "mine");
+    fs::create_directory(copyIn(temporary / "kelpwick-import-Usr789") / "kelwDB.db-journal");
 
     launch();
     EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
     for (const fs::path& path : kept)
         EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(notes) + readFile(withACopy / "notes.txt") + readFile(withACopy / "kelwDB.db") +
+                  readFile(temporary / "kelpwick-import-Usr789/kelwDB.db"),
+              "mineminea copya copy");
     EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
               "a copya copynot ours");
     close(lock);
+}
+
+// SQLite opens no file of too long a name, and then says no more than that it cannot open it. Nothing else is wrong
+// with the temporary folder.
+TEST_F(Import, ATemporaryFolderOfTooLongANameIsNamedAsTheCause) {
+    writeOldDatabase("");
+    const std::size_t longest = SaveDatabase::longestName();
+    const std::size_t fits = longest - std::string("/kelpwick-import-a1B2c3/kelwDB.db").size();
+    const std::string tooLong = fmt::format("because the name of that folder is too long (SQLite opens no file whose "
+                                            "full name is longer than {} bytes); set TMPDIR to a folder with a shorter "
+                                            "name, and start again.",
+                                            longest);
+
+    setenv("TMPDIR", folderOfLength(temporary, fits).c_str(), 1);
+    EXPECT_EQ(launch().smoney(), 55);
+    end();
+    std::filesystem::remove(saveFile());
+
+    for (const std::string& variable :
+         {folderOfLength(temporary, fits + 1).string(),
+          fmt::format("{}/{}", temporary.string(), fmt::join(std::vector(21, std::string(200, 'x')), "/"))}) {
+        setenv("TMPDIR", variable.c_str(), 1);
+        expectStop(oldDatabase, fmt::format("cannot be copied into {} to be read, {}", variable, tooLong));
+    }
 }
 
 TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -333,6 +334,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
                       copy + ".");
         EXPECT_EQ(log.count("is damaged ("), 1) << damage;
         EXPECT_EQ(newFilesLeft(), 0) << damage;
+        EXPECT_FALSE(isUnfinished(saveFile())) << "a copy of the save would be taken for a new file left behind";
 
         status.setMoney(5);
         status._save("test");
@@ -355,29 +357,103 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
                                     "to 0;"));
 }
 
-// A start killed before the file written anew took the save's place leaves it behind; the next start removes it.
+// A start killed before the file written anew took the save's place leaves it behind; the next start removes it, and no
+// file of the player's, whatever its name.
 TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     writeSave(SaveKind::Middle);
     end();
     const std::filesystem::path folder = dataFolder();
-    for (const char* left : {"save.db.new-Ab12Cd", "save.db.new-Ab12Cd-journal"})
-        writeFile(folder / left, "left");
-    const std::vector<std::string> kept = {"save.db.new-Ab12C", "save.db.new-Ab12Cde", "save.db.new-Ab1.Cd",
-                                           "other.db.new-Ab12Cd", "save.db.new-Ab12Cd-wal"};
+    // The game marks the new file with an extended attribute, which some file systems do not keep.
+    if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+        GTEST_SKIP() << folder << " keeps no extended attributes";
+    removexattr(saveFile().c_str(), "user.probe");
+    const std::string whole = readFile(saveFile());
+    sql(lostPage);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Ends as a kill would, once the rows are in the new file and before it takes the save's place.
+        SaveDatabase database(saveFile());
+        database.table(GAME_SAVE_SET);
+        _exit(database.isWrittenAnew() ? 0 : 1);
+    }
+    int exit = -1;
+    ASSERT_EQ(waitpid(child, &exit, 0), child);
+    ASSERT_EQ(exit, 0);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("save.db.new-"))
+            left.push_back(entry.path());
+    ASSERT_EQ(left.size(), 1u);
+    const std::string journal = left[0].string() + "-journal";
+    writeFile(journal, "as a kill while the rows were written leaves it");
+    writeFile(saveFile(), whole);
+
+    // A backup, a copy of what was left, and other names of that shape.
+    std::vector<std::string> kept = {"save.db.new-backup",         "save.db.new-backup-journal", "save.db.new-Ab12Cd",
+                                     "save.db.new-Ab12Cd-journal", "save.db.new-Ab12C",          "save.db.new-Ab1.Cd",
+                                     "other.db.new-Ab12Cd"};
     for (const std::string& name : kept)
         writeFile(folder / name, "mine");
-    std::filesystem::create_directory(folder / "save.db.new-Zz99Zz");
-    writeFile(folder / "elsewhere", "mine");
-    std::filesystem::create_symlink(folder / "elsewhere", folder / "save.db.new-Yy88Yy");
+    std::filesystem::copy_file(left[0], folder / "save.db.new-Zz99Zz");
+    kept.push_back("save.db.new-Zz99Zz");
+    std::filesystem::create_symlink(left[0], folder / "save.db.new-Yy88Yy");
+    std::filesystem::create_directory(folder / "save.db.new-Xx77Xx");
 
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
-    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new-Ab12Cd"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new-Ab12Cd-journal"));
+    EXPECT_FALSE(std::filesystem::exists(left[0]));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(log.count("which an interrupted start left behind"), 1);
     for (const std::string& name : kept)
-        EXPECT_EQ(readFile(folder / name), "mine") << name;
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Zz99Zz"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.db.new-Yy88Yy"));
-    EXPECT_EQ(readFile(folder / "elsewhere"), "mine");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Xx77Xx"));
+}
+
+// SQLite opens no file of too long a name, and then says no more than that it cannot open it. The file written anew is
+// longer by ".new-" and six letters or digits. The file is not at fault, and moving it alone would not help.
+TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
+    writeSave(SaveKind::Middle);
+    const std::string whole = readFile(saveFile());
+    sql(lostPage);
+    const std::string damaged = readFile(saveFile());
+    end();
+    std::filesystem::remove(saveFile());
+    const std::size_t longest = SaveDatabase::longestName();
+    const std::size_t saveFits = longest - std::string("/kelpwick/save.db").size();
+    const std::size_t newFileFits = saveFits - std::string(".new-Ab12Cd").size();
+
+    const struct {
+        std::size_t length;
+        bool isDamaged;
+        std::string problem; // none if the game starts
+    } cases[] = {
+        {newFileFits, true, ""},
+        {newFileFits + 1, true, "is damaged and cannot be written anew"},
+        {saveFits, false, ""},
+        {saveFits + 1, false, "cannot be opened"},
+    };
+    for (const auto& [length, isDamaged, problem] : cases) {
+        const std::filesystem::path home = folderOfLength(this->home.path(), length);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        const std::string& bytes = isDamaged ? damaged : whole;
+        writeFile(saveFile(), bytes);
+        if (problem.empty()) {
+            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged) << length;
+            end();
+            continue;
+        }
+        EXPECT_THAT([&] { launch(); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fmt::format(
+                        "The save {} {}, because the name of its folder is too long (SQLite opens no file whose full "
+                        "name is longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
+                        "folder {} into it, and start the game again.",
+                        saveFile().string(), problem, longest, dataFolder().string()))))
+            << length;
+        end();
+        EXPECT_TRUE(readFile(saveFile()) == bytes) << length;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1) << length;
+    }
 }
 
 TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {

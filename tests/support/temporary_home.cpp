@@ -40,6 +40,19 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, SIG_DFL);
 }
 
+std::filesystem::path folderOfLength(const std::filesystem::path& base, std::size_t length) {
+    std::string folder = std::filesystem::canonical(base).string();
+    if (length < folder.size() + 2)
+        throw std::runtime_error("no folder below " + folder + " has a name so short");
+    // Names of at most 200 bytes, the last of what is left.
+    while (folder.size() < length) {
+        const std::size_t left = length - folder.size();
+        folder += '/' + std::string(left > 201 ? 100 : left - 1, 'f');
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;

@@ -36,6 +36,9 @@ private:
 // It is closed on exec; -1 if it cannot be had.
 int descriptorThatTakesNothing(bool isPipe);
 
+// A new folder below `base` whose full name, with the links in `base` followed, is `length` bytes long.
+std::filesystem::path folderOfLength(const std::filesystem::path& base, std::size_t length);
+
 // Creates the file's folder too.
 void writeFile(const std::filesystem::path& path, const std::string& content);
 std::string readFile(const std::filesystem::path& path);

@@ -28,6 +28,10 @@ namespace {
 
 constexpr std::string_view RECORD_SUFFIX = "_prim";
 
+std::string databaseName() {
+    return std::string(APP_PREFIX) + "DB.db";
+}
+
 void reportFailure(const fs::path& file, std::string_view cause) {
     logError("The earlier edition's save {} could not be imported ({}).", file.string(), cause);
 }
@@ -56,18 +60,37 @@ std::string startAfresh(const fs::path& folder) {
                     file.string(), temporaryFolder.string(), cause));
 }
 
-void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& temporaryFolder,
+// Nothing is wrong with the temporary folder but its name.
+[[noreturn]] void nameTooLong(const fs::path& file, const fs::path& temporaryFolder) {
+    throw FatalError(fmt::format("The earlier edition's save {} cannot be copied into {} to be read, because the name "
+                                 "of that folder is too long (SQLite opens no file whose full name is longer than {} "
+                                 "bytes); set TMPDIR to a folder with a shorter name, and start again.",
+                                 file.string(), temporaryFolder.string(), SaveDatabase::longestName()));
+}
+
+// `cause` is a value of errno.
+[[noreturn]] void cannotCopy(const fs::path& file, const fs::path& temporaryFolder, int cause) {
+    if (cause == ENAMETOOLONG)
+        nameTooLong(file, temporaryFolder);
+    cannotCopy(file, temporaryFolder, std::strerror(cause));
+}
+
+void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& copy,
                             const SQLite::Exception& error) {
     SaveDatabase::passOnWantOfMemory(error);
+    const fs::path temporaryFolder = copy.parent_path().parent_path();
     switch (error.getErrorCode() & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: isInUse(file);
     // SQLite opens and writes only the copy and the files that it keeps beside it: what keeps it from doing so lies
     // in the temporary folder, even when the copy has been removed from it.
+    case SQLITE_CANTOPEN:
+        if (SaveDatabase::isNameTooLong(copy))
+            nameTooLong(file, temporaryFolder);
+        [[fallthrough]];
     case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
     case SQLITE_PERM: cannotCopy(file, temporaryFolder, error.what());
     // The copy has the earlier file's bytes.
     case SQLITE_NOTADB:
@@ -112,21 +135,44 @@ fs::path temporaryFolder() {
 
 constexpr std::string_view PRIVATE_FOLDER_START = "kelpwick-import-";
 
-// Deletes the files of a private folder, and links as links: whatever lies beyond them is not ours. The game puts only
-// files there, so a folder found inside is left alone, and with it the private folder.
-void removeFilesIn(int folder) {
-    DIR* const listing = fdopendir(dup(folder));
-    if (!listing)
-        return;
-    while (const dirent* entry = readdir(listing))
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-            unlinkat(folder, entry->d_name, 0);
-    closedir(listing);
+// The names of what the import puts in a private folder: the copy of the earlier database, the journal or log that a
+// crash left beside it, and the index of the log that SQLite makes while it reads a copy with a log.
+constexpr std::string_view COPY_SUFFIXES[] = {"", "-journal", "-wal", "-shm"};
+
+bool isCopyName(std::string_view name) {
+    return std::ranges::any_of(COPY_SUFFIXES,
+                               [&](std::string_view suffix) { return name == databaseName() + std::string(suffix); });
 }
 
-// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with all that is in
-// it. It is locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that
-// a killed start left behind.
+// Whether a private folder holds what the import puts there and nothing else: a folder with anything else in it, a
+// folder inside it among them, may be someone else's, and is left alone.
+bool holdsOnlyACopy(int folder) {
+    DIR* const listing = fdopendir(dup(folder));
+    if (!listing)
+        return false;
+    bool onlyACopy = true;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        struct stat status{};
+        if (name != "." && name != ".." &&
+            (!isCopyName(name) || fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+             S_ISDIR(status.st_mode)))
+            onlyACopy = false;
+    }
+    closedir(listing);
+    return onlyACopy;
+}
+
+// Deletes the files that the import puts in a private folder, and links as links: whatever lies beyond them is not
+// ours.
+void removeCopyIn(int folder) {
+    for (const std::string_view suffix : COPY_SUFFIXES)
+        unlinkat(folder, (databaseName() + std::string(suffix)).c_str(), 0);
+}
+
+// A folder of the game's own in the temporary folder for a copy of the earlier database, deleted with the copy. It is
+// locked while it lives, so that another copy of the game, starting meanwhile, does not take it for one that a killed
+// start left behind.
 struct PrivateFolder {
     explicit PrivateFolder(const fs::path& file) {
         const fs::path temporary = temporaryFolder();
@@ -135,13 +181,13 @@ struct PrivateFolder {
         for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
             std::string pattern = (temporary / (std::string(PRIVATE_FOLDER_START) + "XXXXXX")).string();
             if (!mkdtemp(pattern.data()))
-                cannotCopy(file, temporary, std::strerror(errno));
+                cannotCopy(file, temporary, errno);
             path = pattern;
             descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (descriptor < 0 && errno != ENOENT) {
                 const int cause = errno;
                 rmdir(path.c_str());
-                cannotCopy(file, temporary, std::strerror(cause));
+                cannotCopy(file, temporary, cause);
             }
             if (descriptor >= 0 && !lockAndKeep()) {
                 close(descriptor);
@@ -149,10 +195,10 @@ struct PrivateFolder {
             }
         }
         if (descriptor < 0)
-            cannotCopy(file, temporary, std::strerror(EBUSY));
+            cannotCopy(file, temporary, EBUSY);
     }
     ~PrivateFolder() {
-        removeFilesIn(descriptor);
+        removeCopyIn(descriptor);
         rmdir(path.c_str());
         close(descriptor);
     }
@@ -176,7 +222,8 @@ struct PrivateFolder {
 
 // Removes the private folders that starts killed during their import left in the temporary folder, each with a copy of
 // an earlier save in it. Only folders that are surely such are removed: of that name, a folder and not a link, the
-// user's own, and not locked by an import that is running now, in another copy of the game perhaps.
+// user's own, not locked by an import that is running now, in another copy of the game perhaps, and holding only what
+// the import puts there.
 void removeLeftFolders() {
     const fs::path temporary = temporaryFolder();
     const OpenFile parent(temporary, O_RDONLY | O_DIRECTORY);
@@ -192,8 +239,9 @@ void removeLeftFolders() {
         if (folder < 0)
             continue;
         struct stat status{};
-        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            removeFilesIn(folder);
+        if (fstat(folder, &status) == 0 && status.st_uid == geteuid() && flock(folder, LOCK_EX | LOCK_NB) == 0 &&
+            holdsOnlyACopy(folder)) {
+            removeCopyIn(folder);
             if (unlinkat(parent.descriptor, name.c_str(), AT_REMOVEDIR) == 0)
                 logWarning("Removed {}, which an interrupted import left behind.", (temporary / name).string());
         }
@@ -219,7 +267,7 @@ void copyFile(int from, const fs::path& original, const fs::path& to, const fs::
     if (fault == CopyFault::Reading)
         cannotRead(original, folder, std::strerror(errno));
     if (fault == CopyFault::Writing || !copy.closeOrFail())
-        cannotCopy(database, to.parent_path().parent_path(), std::strerror(errno));
+        cannotCopy(database, to.parent_path().parent_path(), errno);
 }
 
 // Copies the database, with the journal or the log that a crash may have left beside it, into `copyFolder`, where
@@ -309,7 +357,7 @@ SaveDictionary EarlierEdition::convertAmfObject(const amf::Container& object) {
 }
 
 EarlierEdition::Save EarlierEdition::read(const MySQL& table) {
-    const fs::path databaseFile = location / (std::string(APP_PREFIX) + "DB.db");
+    const fs::path databaseFile = location / databaseName();
     const fs::path recordFile = location / (table.name.substr(TABLE_PREFIX.size()) + std::string(RECORD_SUFFIX));
 
     removeLeftFolders();
@@ -348,7 +396,7 @@ std::vector<etc_data> EarlierEdition::convertOldDatabase(const fs::path& file, c
         return rows;
     } catch (const std::runtime_error& error) {
         if (const auto* failure = dynamic_cast<const SQLite::Exception*>(&error))
-            stopIfTheFileIsAtFault(file, location, copyFolder.path.parent_path(), *failure);
+            stopIfTheFileIsAtFault(file, location, copy, *failure);
         table.trace("旧データベースは存在するが、" + table.name + " テーブルは存在しない");
         reportFailure(file, error.what());
         return {};

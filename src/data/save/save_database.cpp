@@ -75,20 +75,22 @@ std::string rowsLost(const std::vector<std::string>& faults) {
 
 } // namespace
 
-// An empty file of a name that no other has, deleted with the journal that SQLite may have left beside it when it goes,
-// unless it has taken another's place.
+// An empty file of a name that no other has, marked as unfinished, and deleted with the journal that SQLite may have
+// left beside it when it goes, unless it has taken another's place.
 struct SaveDatabase::FreshFile {
     // `name` ends in XXXXXX. The path stays empty if no file can be made.
     explicit FreshFile(std::string name) {
         if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+            markUnfinished(descriptor);
             close(descriptor);
             path = name;
         }
     }
     ~FreshFile() {
         std::error_code ignored;
+        // The journal first: once its file has gone, it cannot be told from another.
         if (!path.empty())
-            for (const char* suffix : {"", "-journal"})
+            for (const char* suffix : {"-journal", ""})
                 std::filesystem::remove(path.string() + suffix, ignored);
     }
     FreshFile(const FreshFile&) = delete;
@@ -113,19 +115,26 @@ SaveDatabase::SaveDatabase(std::filesystem::path file)
 }
 
 // A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
-// the one running copy of the game uses the folder, so no such file is still in use.
+// the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
+// mark of an unfinished one is surely the game's.
 void SaveDatabase::removeLeftNewFiles() const {
-    const std::string start = path.filename().string() + std::string(NEW_FILE_SUFFIX);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (name.ends_with("-journal"))
-            name.resize(name.size() - std::string_view("-journal").size());
+    std::vector<std::filesystem::path> left;
+    // A new file is made beside the file that a link in the save's place leads to, and a copy's draft beside the save.
+    for (const std::filesystem::path& file : place == path ? std::vector{path} : std::vector{path, place}) {
+        const std::string start = file.filename().string() + std::string(NEW_FILE_SUFFIX);
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (isTemporaryName(entry->path().filename().string(), start) && isUnfinished(entry->path()))
+                left.push_back(entry->path());
+    }
+    for (const std::filesystem::path& file : left) {
         std::error_code ignored;
-        if (isTemporaryName(name, start) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-            std::filesystem::remove(entry->path(), ignored))
-            logWarning("Removed {}, which an interrupted start left behind.", entry->path().string());
+        const std::filesystem::path journal = file.string() + "-journal";
+        if (std::filesystem::symlink_status(journal, ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(journal, ignored);
+        if (std::filesystem::remove(file, ignored))
+            logWarning("Removed {}, which an interrupted start left behind.", file.string());
     }
 }
 
@@ -135,6 +144,8 @@ void SaveDatabase::open(const std::filesystem::path& file) {
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) == SQLITE_CANTOPEN && isNameTooLong(file))
+            nameTooLong("cannot be opened");
         refuse(fmt::format("cannot be opened ({})", error.what()));
     }
 }
@@ -289,7 +300,10 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 
 void SaveDatabase::writeAnew() {
     // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
-    auto fresh = std::make_unique<FreshFile>(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    const std::string freshName = place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX";
+    if (isNameTooLong(freshName))
+        nameTooLong("is damaged and cannot be written anew");
+    auto fresh = std::make_unique<FreshFile>(freshName);
     if (fresh->path.empty())
         cannotWriteAnew(std::strerror(errno));
     std::error_code ignored;
@@ -317,6 +331,7 @@ void SaveDatabase::placeFileWrittenAnew() {
         return;
     const std::filesystem::path copy = keepCopy();
     database.reset();
+    unmarkUnfinished(fileWrittenAnew->path);
     std::error_code error;
     std::filesystem::rename(fileWrittenAnew->path, place, error);
     if (error)
@@ -388,6 +403,31 @@ void SaveDatabase::passOnWantOfMemory(const SQLite::Exception& error) {
         throw std::bad_alloc();
 }
 
+std::size_t SaveDatabase::longestName() {
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::string_view("-journal").size();
+}
+
+bool SaveDatabase::isNameTooLong(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
+    if (error)
+        full = std::filesystem::absolute(file, error);
+    return full.string().size() > longestName();
+}
+
+void SaveDatabase::nameTooLong(std::string_view problem) const {
+    // Nothing is wrong with the file, and moving it alone would not help.
+    std::error_code ignored;
+    const std::filesystem::path earlierFolder = earlier.folder().parent_path();
+    const std::string also = std::filesystem::exists(earlierFolder, ignored)
+                                 ? fmt::format(" and the folder {}", earlierFolder.string())
+                                 : "";
+    throw FatalError(fmt::format("The save {} {}, because the name of its folder is too long (SQLite opens no file "
+                                 "whose full name is longer than {} bytes); set XDG_DATA_HOME to a folder with a "
+                                 "shorter name, move the folder {}{} into it, and start the game again.",
+                                 path.string(), problem, longestName(), path.parent_path().string(), also));
+}
+
 bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {
     return (error.getErrorCode() & 0xff) == SQLITE_READONLY;
 }
@@ -430,9 +470,11 @@ std::filesystem::path SaveDatabase::keepCopy() {
     const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
     if (fault == CopyFault::None)
         fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
-    if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail() ||
-        rename(draft.path.c_str(), copy.c_str()) != 0)
+    if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail())
         cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
+    unmarkUnfinished(draft.path); // a copy that kept the mark would be taken for a leftover
+    if (rename(draft.path.c_str(), copy.c_str()) != 0)
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     draft.path.clear();
     if (!syncFolder(copy.parent_path()))
         cannotKeepCopy(CopyFault::Writing, copy.parent_path());

@@ -60,6 +60,11 @@ public:
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
     static void passOnWantOfMemory(const SQLite::Exception& error);
+    // The longest full name, in bytes, of a file that SQLite opens: it refuses one whose journal's name, which adds
+    // "-journal", would be longer than its file layer takes.
+    static std::size_t longestName();
+    // Whether SQLite would refuse `file` for its name, which it takes with the links in it followed.
+    static bool isNameTooLong(const std::filesystem::path& file);
 
 private:
     struct FreshFile;
@@ -82,6 +87,8 @@ private:
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
     // Throws the FatalError that tells, by errno, why no copy of the file can be kept in `folder`.
     [[noreturn]] void cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const;
+    // Throws the FatalError that asks the player to move the data folder to one of a shorter name.
+    [[noreturn]] void nameTooLong(std::string_view problem) const;
     void open(const std::filesystem::path& file);
     void removeLeftNewFiles() const;
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a

@@ -2,11 +2,13 @@
 #include "data/save/save_database.h"
 #include "platform/data_folder_lock.h"
 #include "platform/folders.h"
+#include "platform/web/web_address.h"
 #include "support/temporary_home.h"
 #include "support/virtual_display.h"
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
@@ -197,6 +199,75 @@ TEST_F(BadInputTest, StreamsThatTakeNothingInAWindow) {
         EXPECT_EQ(readFile(lock), "") << streams;
     }
     close(brokenPipe);
+}
+
+// A tool that cannot say why it stops still stops with its own status, and one whose answers are lost exits non-zero.
+TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
+    const auto tool = [](const char* name) { return (programFolder() / name).string(); };
+    const auto input = home.path() / "input";
+    const auto drawing = home.path() / "fish.svg";
+    writeFile(input, "scene\nwait 1\nscene\n");
+    writeFile(drawing,
+              R"(<svg xmlns="http://www.w3.org/2000/svg"><rect data-sprite="fish" width="8" height="8"/></svg>)");
+    const std::string page = std::string(packagedOrigin) + "/terms.html";
+    struct Run {
+        std::vector<std::string> words;
+        int status; // for stderr; on stdout, any but 0
+    };
+    const std::vector<Run> refusals = {
+        {{tool("kelpwick-make-save")}, 2},
+        {{tool("kelpwick-pacing"), "--wrong"}, 2},
+        {{tool("kelpwick-monkey"), "--wrong"}, 1},
+        {{tool("kelpwick-drive"), "--wrong"}, 1},
+        {{tool("kelpwick-bake")}, 1},
+        {{tool("kelpwick-strip")}, 1},
+        {{tool("kelpwick-page")}, 2},
+    };
+    const std::vector<Run> answers = {
+        {{tool("kelpwick-make-save"), "middle"}},
+        {{tool("kelpwick-pacing")}},
+        {{tool("kelpwick-monkey"), "--minutes", "0.05"}},
+        {{tool("kelpwick-drive")}},
+        {{tool("kelpwick-bake"), "list", drawing}},
+        {{tool("kelpwick-bench"), "status"}},
+        {{tool("kelpwick-page"), page, "100", "100", (assetFolder() / "web").string()}},
+    };
+    const auto never = [] { return false; };
+    for (const bool isPipe : {false, true}) {
+        const char* where = isPipe ? " into a broken pipe" : " at /dev/full";
+        const int target = descriptorThatTakesNothing(isPipe);
+        const auto onto = [&](int descriptor) {
+            return [&, descriptor] {
+                dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
+                dup2(target, descriptor);
+            };
+        };
+        for (const Run& run : refusals) {
+            const int status = runAs(run.words, onto(STDERR_FILENO), never);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.status)
+                << run.words.front() << ", stderr" << where << ": " << status;
+        }
+        for (const Run& run : answers) {
+            fs::remove(dataFolder() / "save.db");
+            const int status = runAs(run.words, onto(STDOUT_FILENO), never);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                << run.words.front() << ", stdout" << where << ": " << status;
+        }
+        close(target);
+    }
+
+    // Nor does a stream that is closed give its number to the data folder's lock, which would take the driver's log.
+    writeFile(dataFolder() / "preferences.toml", "seMute = \xff");
+    const int status = runAs(
+        {tool("kelpwick-drive")},
+        [&] {
+            dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            close(STDERR_FILENO);
+        },
+        never);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(dataFolder() / "lock"), "");
 }
 
 TEST_F(BadInputTest, AMissingOrDamagedPack) {

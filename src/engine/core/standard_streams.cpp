@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <initializer_list>
 #include <unistd.h>
@@ -15,6 +16,10 @@ void prepareStandardStreams() {
             open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool hasStdoutTakenEverything() {
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 SpawnAttributes::SpawnAttributes() {

@@ -11,6 +11,10 @@ namespace kelp {
 // lines of their own to stderr.
 void prepareStandardStreams();
 
+// Flushes stdout and tells whether everything written there arrived. A tool whose answers go to stdout exits non-zero
+// when they did not.
+bool hasStdoutTakenEverything();
+
 // For posix_spawn: the program started gets SIGPIPE's default action and a mask that blocks nothing. An ignored signal
 // and the mask outlast exec, and other programs expect neither.
 class SpawnAttributes {

@@ -1,6 +1,7 @@
 #include "platform/opener.h"
 
 #include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,7 +52,8 @@ Opening openAddress(const std::string& address) {
     std::string argument = address;
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+    const SpawnAttributes attributes;
+    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, attributes.get(), arguments, environ)) {
         writeLine(
             fmt::format("The address cannot be opened because xdg-open does not start ({}).", std::strerror(error)));
         return ended(false);

@@ -2,11 +2,14 @@
 #include "data/save/save_database.h"
 #include "platform/data_folder_lock.h"
 #include "platform/folders.h"
+#include "platform/web/web_address.h"
 #include "support/temporary_home.h"
+#include "support/virtual_display.h"
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
-#include <fmt/core.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -20,7 +23,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-// Starts the real program, without a display, and expects it to refuse with one sentence.
+// Starts the real programs from outside, mostly without a display, as a player or a developer would.
 class BadInputTest : public Test {
 protected:
     void expectRefusal(const std::string& environment, const std::string& cause) {
@@ -33,37 +36,56 @@ protected:
         EXPECT_THAT(readFile(log), AllOf(HasSubstr(cause), MatchesRegex("[^\n]*\\.\n")));
     }
 
-    // Starts the program likewise, with stderr at /dev/full or in a pipe that nobody reads, and gives its wait status.
-    // Once `hasStarted` holds, it is asked to quit, as by a closed window.
-    int runWithStderrThatTakesNothing(bool isPipe, const std::function<bool()>& hasStarted) {
-        const int target = descriptorThatTakesNothing(isPipe);
-        const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
-        const pid_t game = target < 0 ? -1 : fork();
-        if (game == 0) {
-            dup2(target, STDERR_FILENO);
+    // Starts `env` with the words, the options and settings of the environment and the program that they name, with its
+    // standard streams as `arrange` leaves them in the child, and gives its wait status. Once `hasStarted` holds, it is
+    // asked to quit, as by a closed window; it is killed if it has not ended 20 s later, or two minutes after its
+    // start.
+    int runAs(std::vector<std::string> words, const std::function<void()>& arrange,
+              const std::function<bool()>& hasStarted) {
+        words.insert(words.begin(), "env");
+        std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            arrange();
             // As the player's shell leaves it, whatever the test runner does with it.
             std::signal(SIGPIPE, SIG_DFL);
-            execl("/usr/bin/env", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
-                  "SDL_VIDEODRIVER=offscreen", runtime.c_str(), program.c_str(), nullptr);
+            execv("/usr/bin/env", arguments.data());
             _exit(127);
         }
-        close(target);
-        if (game < 0)
-            throw std::runtime_error(fmt::format("cannot start {}", program.string()));
+        if (child < 0)
+            throw std::runtime_error(fmt::format("cannot start {}", fmt::join(words, " ")));
 
         int status = -1;
-        bool isAskedToQuit = false;
-        for (int tries = 0; waitpid(game, &status, WNOHANG) == 0; ++tries) {
-            if (tries == 1200)
-                kill(game, SIGKILL);
-            else if (!isAskedToQuit && hasStarted())
-                isAskedToQuit = kill(game, SIGTERM) == 0;
+        int askedToQuitAt = -1;
+        for (int tries = 0; waitpid(child, &status, WNOHANG) == 0; ++tries) {
+            if (tries == 1200 || (askedToQuitAt >= 0 && tries == askedToQuitAt + 200))
+                kill(child, SIGKILL);
+            else if (askedToQuitAt < 0 && hasStarted() && kill(child, SIGTERM) == 0)
+                askedToQuitAt = tries;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return status;
     }
 
+    // Starts the program without a display, with stderr at /dev/full or in a pipe that nobody reads.
+    int runWithStderrThatTakesNothing(bool isPipe, const std::function<bool()>& hasStarted) {
+        const int target = descriptorThatTakesNothing(isPipe);
+        if (target < 0)
+            throw std::runtime_error("cannot point stderr elsewhere");
+        const int status = runAs(
+            {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=offscreen", runtime,
+             program},
+            [target] { dup2(target, STDERR_FILENO); }, hasStarted);
+        close(target);
+        return status;
+    }
+
     TemporaryHome home;
+    const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
     fs::path program = programFolder() / "kelpwick";
 };
 
@@ -142,6 +164,110 @@ TEST_F(BadInputTest, AStderrThatTakesNothing) {
         const int status = runWithStderrThatTakesNothing(isPipe, [] { return false; });
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << (isPipe ? " with a pipe" : "");
     }
+}
+
+// In a real window, whose GL library writes lines of its own to stderr, as the sound library does on a machine without
+// a sound card. A pipe that nobody reads does not end the game for them, and a closed stream is not left for a file
+// that the game opens later, such as the X connection or the data folder's lock, to take its lines.
+TEST_F(BadInputTest, StreamsThatTakeNothingInAWindow) {
+    const VirtualDisplay display(home.path());
+    const auto preferences = dataFolder() / "preferences.toml";
+    const auto lock = dataFolder() / "lock";
+    const auto hasRecordedTheInstall = [&] { return readFile(preferences).find("install") != std::string::npos; };
+    const int brokenPipe = descriptorThatTakesNothing(true);
+    const auto closing = [](std::vector<int> descriptors) {
+        return [descriptors] {
+            for (const int descriptor : descriptors)
+                close(descriptor);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> arrangements = {
+        {"into a broken pipe", [&] { dup2(brokenPipe, STDERR_FILENO); }},
+        {"2>&-", closing({2})},
+        {"1>&- 2>&-", closing({1, 2})},
+        {"0<&- 2>&-", closing({0, 2})},
+        {"0<&- 1>&- 2>&-", closing({0, 1, 2})},
+    };
+    for (const auto& [streams, arrange] : arrangements) {
+        writeFile(preferences, "seMute = \xff"); // of which the game warns
+        fs::remove(lock);
+        const int status =
+            runAs({"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LIBGL_DEBUG=verbose", runtime, program}, arrange,
+                  hasRecordedTheInstall);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << streams << ": " << status;
+        EXPECT_TRUE(hasRecordedTheInstall()) << streams;
+        EXPECT_EQ(readFile(lock), "") << streams;
+    }
+    close(brokenPipe);
+}
+
+// A tool that cannot say why it stops still stops with its own status, and one whose answers are lost exits non-zero.
+TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
+    const auto tool = [](const char* name) { return (programFolder() / name).string(); };
+    const auto input = home.path() / "input";
+    const auto drawing = home.path() / "fish.svg";
+    writeFile(input, "scene\nwait 1\nscene\n");
+    writeFile(drawing,
+              R"(<svg xmlns="http://www.w3.org/2000/svg"><rect data-sprite="fish" width="8" height="8"/></svg>)");
+    const std::string page = std::string(packagedOrigin) + "/terms.html";
+    struct Run {
+        std::vector<std::string> words;
+        int status; // for stderr; on stdout, any but 0
+    };
+    const std::vector<Run> refusals = {
+        {{tool("kelpwick-make-save")}, 2},
+        {{tool("kelpwick-pacing"), "--wrong"}, 2},
+        {{tool("kelpwick-monkey"), "--wrong"}, 1},
+        {{tool("kelpwick-drive"), "--wrong"}, 1},
+        {{tool("kelpwick-bake")}, 1},
+        {{tool("kelpwick-strip")}, 1},
+        {{tool("kelpwick-page")}, 2},
+    };
+    const std::vector<Run> answers = {
+        {{tool("kelpwick-make-save"), "middle"}},
+        {{tool("kelpwick-pacing")}},
+        {{tool("kelpwick-monkey"), "--minutes", "0.05"}},
+        {{tool("kelpwick-drive")}},
+        {{tool("kelpwick-bake"), "list", drawing}},
+        {{tool("kelpwick-bench"), "status"}},
+        {{tool("kelpwick-page"), page, "100", "100", (assetFolder() / "web").string()}},
+    };
+    const auto never = [] { return false; };
+    for (const bool isPipe : {false, true}) {
+        const char* where = isPipe ? " into a broken pipe" : " at /dev/full";
+        const int target = descriptorThatTakesNothing(isPipe);
+        const auto onto = [&](int descriptor) {
+            return [&, descriptor] {
+                dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
+                dup2(target, descriptor);
+            };
+        };
+        for (const Run& run : refusals) {
+            const int status = runAs(run.words, onto(STDERR_FILENO), never);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.status)
+                << run.words.front() << ", stderr" << where << ": " << status;
+        }
+        for (const Run& run : answers) {
+            fs::remove(dataFolder() / "save.db");
+            const int status = runAs(run.words, onto(STDOUT_FILENO), never);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                << run.words.front() << ", stdout" << where << ": " << status;
+        }
+        close(target);
+    }
+
+    // Nor does a stream that is closed give its number to the data folder's lock, which would take the driver's log.
+    writeFile(dataFolder() / "preferences.toml", "seMute = \xff");
+    const int status = runAs(
+        {tool("kelpwick-drive")},
+        [&] {
+            dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            close(STDERR_FILENO);
+        },
+        never);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(dataFolder() / "lock"), "");
 }
 
 TEST_F(BadInputTest, AMissingOrDamagedPack) {

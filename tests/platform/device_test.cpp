@@ -9,6 +9,7 @@
 #include "support/temporary_home.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <functional>
@@ -142,6 +143,37 @@ TEST(Opener, PassesTheAddressAsOneArgumentWithoutAShell) {
     fs::remove(opener);
     EXPECT_FALSE(openAddress(address));
     setenv("PATH", path.c_str(), 1);
+}
+
+// The game ignores SIGPIPE, and a thread of it may block signals; the opener gets neither. (A shell would unblock
+// signals itself, so this opener is no shell script.)
+TEST(Opener, StartsWithTheSignalsThatAProgramExpects) {
+    TemporaryHome home;
+    const auto opener = home.path() / "xdg-open";
+    const auto log = home.path() / "log";
+    writeFile(opener, "#!/usr/bin/perl\nopen(my $in, '<', '/proc/self/status');\nopen(my $out, '>', '" + log.string() +
+                          "');\nprint $out grep(/^Sig(Blk|Ign)/, <$in>);\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = getenv("PATH");
+    setenv("PATH", (home.path().string() + ":" + path).c_str(), 1);
+    const auto before = std::signal(SIGPIPE, SIG_IGN);
+    sigset_t blocked;
+    sigset_t mask;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &mask);
+
+    EXPECT_TRUE(openAddress("https://kelpwick.example/terms"));
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    std::signal(SIGPIPE, before);
+    setenv("PATH", path.c_str(), 1);
+    for (int i = 0; i < 1000 && readFile(log).empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    unsigned long long blockedThere = ~0ULL;
+    unsigned long long ignoredThere = ~0ULL;
+    EXPECT_EQ(std::sscanf(readFile(log).c_str(), "SigBlk: %llx SigIgn: %llx", &blockedThere, &ignoredThere), 2);
+    EXPECT_EQ(blockedThere, 0U);
+    EXPECT_EQ(ignoredThere & (1ULL << (SIGPIPE - 1)), 0U);
 }
 
 // As xdg-open ends when it finds no browser, or stays as long as the browser it started.

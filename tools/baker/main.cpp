@@ -1,5 +1,7 @@
 #include "baker/atlas.h"
 #include "baker/contact_sheet.h"
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 
 #include <fmt/format.h>
 
@@ -64,11 +66,12 @@ void run(Arguments arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    kelp::prepareStandardStreams();
     try {
         run(std::vector<std::string>(argv + 1, argv + argc));
-        return 0;
+        return kelp::hasStdoutTakenEverything() ? 0 : 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        kelp::writeLine(error.what());
         return 1;
     }
 }

@@ -68,10 +68,11 @@ class Probe : public Component {
 const Scenario desktop("desktop", [](const std::string& name) {
     const ScratchFolder folder;
     storeSave(busiestSave(localNow()));
-    // A display of its own, on which the window opens at 640 x 1120. The clock starts once that is up.
+    // A display of its own, on which the window opens at 640 x 1120. The clock starts once that is up. SIGPIPE, which
+    // the bench ignores, gets its default back before the shell, which cannot take back a signal ignored at its start.
     const std::string command = fmt::format(
-        "xvfb-run -a -s '-screen 0 1280x1218x24' sh -c 'date +%s%3N; SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "
-        "timeout 90 /proc/{}/exe {}'",
+        "env --default-signal=PIPE xvfb-run -a -s '-screen 0 1280x1218x24' sh -c 'date +%s%3N; SDL_VIDEODRIVER=x11 "
+        "SDL_AUDIODRIVER=dummy exec timeout 90 /proc/{}/exe {}'",
         getpid(), desktopProbeOption);
     const std::unique_ptr<FILE, int (*)(FILE*)> probe(popen(command.c_str(), "r"), pclose);
     double launch = 0, firstPicture = 0, megabytes = 0, percent = 0;

@@ -1,6 +1,7 @@
 #include "benchmarks/desktop_benchmark.h"
 #include "benchmarks/scenario.h"
 #include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "platform/memory_use.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ double millisecondsEach(int calls, const std::function<void()>& call) {
 // misses.
 int main(int argc, char** argv) {
     using namespace kelp;
+    prepareStandardStreams();
     const std::vector<std::string> wanted(argv + 1, argv + argc);
     if (!wanted.empty() && wanted.front() == desktopProbeOption)
         return runDesktopProbe();
@@ -59,5 +61,6 @@ int main(int argc, char** argv) {
         if (wanted.empty() ||
             std::ranges::any_of(wanted, [&](const auto& text) { return name.find(text) != name.npos; }))
             run(name, scenario);
-    return printTableFoot() ? 0 : 1;
+    const bool isEveryFigureMet = printTableFoot();
+    return hasStdoutTakenEverything() && isEveryFigureMet ? 0 : 1;
 }

@@ -148,8 +148,11 @@ bool runCommands(Driver& driver, std::istream& in, std::ostream& out) {
             std::ranges::replace(answer, '\n', ' ');
             allWell = false;
         }
-        // Whoever drives waits for each answer before the next command.
-        out << answer << '\n' << std::flush;
+        // Whoever drives waits for each answer before the next command, so one that is lost leaves nobody to drive.
+        if (!(out << answer << '\n' << std::flush)) {
+            allWell = false;
+            break;
+        }
     }
     driver.quit();
     return takeFailures().empty() && allWell;

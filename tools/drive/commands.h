@@ -7,7 +7,8 @@
 namespace kelp {
 
 // Runs one command for each line of `in` on a launched game, answers each with one line on `out`, and quits the game at
-// `quit` or the end of the input. True if no command and no component failed. docs/driver.md lists the commands.
+// `quit`, the end of the input or an answer that `out` does not take. True if no command and no component failed and
+// every answer was taken. docs/driver.md lists the commands.
 bool runCommands(Driver& driver, std::istream& in, std::ostream& out);
 
 // Reads a whole word as a number within the limits, or throws DriverError.

@@ -1,5 +1,7 @@
 #include "app/game.h"
 #include "drive/commands.h"
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 
 #include <iostream>
 
@@ -33,6 +35,7 @@ Arguments readArguments(const std::vector<std::string>& words) {
 } // namespace
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     try {
         const Arguments arguments = readArguments({argv + 1, argv + argc});
         Driver driver(arguments.start);
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         driver.launch(installGame);
         return runCommands(driver, std::cin, std::cout) ? 0 : 1;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        writeLine(error.what());
         return 1;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "data/save/save_database.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "make_save/prepared_saves.h"
 #include "platform/data_folder_lock.h"
 #include "platform/folders.h"
@@ -12,12 +14,13 @@
 using namespace kelp;
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     const std::map<std::string_view, SaveKind> kinds = {
         {"past-opening", SaveKind::PastOpening}, {"middle", SaveKind::Middle}, {"complete", SaveKind::Complete}};
     const bool hasTime = argc == 4 && argv[2] == std::string_view("--now");
     const auto now = hasTime ? parseLocalTime(argv[3]) : localNow();
     if ((argc != 2 && !hasTime) || !kinds.contains(argv[1]) || !now) {
-        fmt::print(stderr, "usage: kelpwick-make-save past-opening|middle|complete [--now 2030-01-01T12:00:00]\n");
+        writeLine("usage: kelpwick-make-save past-opening|middle|complete [--now 2030-01-01T12:00:00]");
         return 2;
     }
 
@@ -29,7 +32,8 @@ int main(int argc, char** argv) {
         storeSave(preparedSave(kinds.at(argv[1]), *now));
         fmt::print("{}\n", file.string());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        writeLine(error.what());
         return 1;
     }
+    return hasStdoutTakenEverything() ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "benchmarks/scratch_folder.h"
 #include "drive/commands.h"
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "make_save/prepared_saves.h"
 #include "monkey/monkey.h"
 
@@ -85,10 +87,12 @@ bool survives(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     try {
-        return survives(readArguments({argv + 1, argv + argc})) ? 0 : 1;
+        const bool hasSurvived = survives(readArguments({argv + 1, argv + argc}));
+        return hasStdoutTakenEverything() && hasSurvived ? 0 : 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        writeLine(error.what());
         return 1;
     }
 }

@@ -1,6 +1,8 @@
 // kelpwick-pacing [--seed N] [--no-videos] [--visits]
 // Plays the game's economy to the end and prints a Markdown table with a row for each day, or for each visit.
 
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "pacing/player.h"
 #include "platform/folders.h"
 
@@ -29,6 +31,7 @@ void printReport(const std::vector<pacing::Visit>& visits, bool showsEveryVisit)
 } // namespace
 
 int main(int argc, char** argv) try {
+    prepareStandardStreams();
     pacing::Habits habits;
     bool showsEveryVisit = false;
     for (int i = 1; i < argc; ++i) {
@@ -40,15 +43,15 @@ int main(int argc, char** argv) try {
         } else if (option == "--visits") {
             showsEveryVisit = true;
         } else {
-            fmt::print(stderr, "usage: kelpwick-pacing [--seed N] [--no-videos] [--visits]\n");
+            writeLine("usage: kelpwick-pacing [--seed N] [--no-videos] [--visits]");
             return 2;
         }
     }
     MasterData data;
     data.load(TextLoader(assetFolder()));
     printReport(pacing::play(data, habits), showsEveryVisit);
-    return 0;
+    return hasStdoutTakenEverything() ? 0 : 1;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    writeLine(error.what());
     return 1;
 }

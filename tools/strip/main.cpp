@@ -2,6 +2,8 @@
 
 #include "baker/sprite_plan.h"
 #include "engine/animation/playback.h"
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,11 +224,12 @@ void run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     try {
         run(readOptions({argv + 1, argv + argc}));
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        writeLine(error.what());
         return 1;
     }
 }

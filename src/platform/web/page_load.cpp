@@ -1,5 +1,6 @@
 #include "platform/web/page_load.h"
 
+#include "engine/core/standard_streams.h"
 #include "engine/core/time.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -57,7 +58,8 @@ pid_t startPainter(const std::string& address, Vec2 viewport, int channel) {
     posix_spawn_file_actions_adddup2(&files, channel, STDOUT_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     pid_t painter = 0;
-    const int error = posix_spawn(&painter, arguments.front(), &files, nullptr, arguments.data(), environ);
+    const SpawnAttributes attributes;
+    const int error = posix_spawn(&painter, arguments.front(), &files, attributes.get(), arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     return error == 0 ? painter : 0;
 }

@@ -1,6 +1,8 @@
 // kelpwick-page ADDRESS WIDTH HEIGHT FOLDER: fetches and paints one page for PageLoad, and writes a PageResult to its
 // output. When its input ends, it stops fetching and finishes with what it has.
 
+#include "engine/core/log.h"
+#include "engine/core/standard_streams.h"
 #include "platform/web/painter/paint_page.h"
 #include "platform/web/web_address.h"
 #include "platform/web_request.h"
@@ -98,15 +100,16 @@ PageResult load(const std::string& address, Vec2 viewport, const std::filesystem
 } // namespace kelp
 
 int main(int count, char** arguments) {
+    kelp::prepareStandardStreams();
     if (count != 5) {
-        std::cerr << "This program draws web pages for Kelpwick, which starts it by itself.\n";
+        kelp::writeLine("This program draws web pages for Kelpwick, which starts it by itself.");
         return 2;
     }
     const auto width = kelp::sideOf(arguments[2]);
     const auto height = kelp::sideOf(arguments[3]);
     if (!width || !height) {
-        std::cerr << "The viewport " << arguments[2] << " x " << arguments[3] << " is out of range: each side must be "
-                  << "a number from 1 to " << kelp::HtmlPage::greatestHeight << ".\n";
+        kelp::writeLine(fmt::format("The viewport {} x {} is out of range: each side must be a number from 1 to {}.",
+                                    arguments[2], arguments[3], kelp::HtmlPage::greatestHeight));
         return 2;
     }
     kelp::limitResources();

@@ -29,6 +29,8 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"bCharstocks", "the stock of some main-tank animals"},
     {"charsteps", "the levels of some animals"},
     {"rankGradeList", "the training of some ranks"},
+    {"fishSetTankIDs", "the tanks of some animals"},
+    {"tankLevels", "the levels of some tanks"},
 };
 
 // "a, b and c"
@@ -97,10 +99,18 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
         refuse(table, "fishSetTankIDs");
     if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
         refuse(table, "tankLevels");
+
+    // The launch pads short lists, which may leave owned animals outside an open tank; it puts them into one, and the
+    // player is told so.
+    MyData launched = record;
+    launched.padShortLists(0);
+    for (const std::string& key :
+         launched.houseOwnedAnimals(record.fishSetTankIDs.size(), MyData::keptTankLevels(record.tankLevels.size()), 0))
+        lostKeys.insert(key);
+
     // The floor shows each of these arriving in its tank.
     const auto hasTank = [&](int kind) {
-        return kind >= 1 && kind <= Pro::FISH_NUM && kind < std::ssize(record.fishSetTankIDs) &&
-               record.fishSetTankIDs[kind] >= 1;
+        return kind >= 1 && kind <= Pro::FISH_NUM && launched.fishSetTankIDs[kind] >= 1;
     };
     if (!std::ranges::all_of(record.newGetList, hasTank))
         refuse(table, "newGetList");

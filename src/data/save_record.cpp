@@ -378,6 +378,43 @@ void MyData::padShortLists(std::int64_t now) {
             field.member);
 }
 
+std::vector<std::string> MyData::houseOwnedAnimals(std::size_t placed, std::size_t keptLevels, std::int64_t now) {
+    const MyData fresh = NewSave(now);
+    const auto isOwned = [&](int kind) { return charstocks.at(kind) > 0; };
+    bool isPlaced = false;
+    bool isOpened = false;
+    const auto open = [&](int tank) {
+        tankLevels.at(tank) = StatusManager::OPENING_TANK_LEVEL;
+        tankCleanTimes.at(tank) = StatusManager::OPENING_CLEAN_TIME;
+        tankCleanedTimes.at(tank) = now;
+        isOpened = true;
+    };
+    for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
+        const auto at = static_cast<std::size_t>(kind);
+        int& tank = fishSetTankIDs.at(at);
+        if (at >= placed && tank < 1 && isOwned(kind)) {
+            tank = Pro::Instance().GetDefaultFishSetTankID(kind);
+            isPlaced = true;
+            if (tankLevels.at(tank) < 1)
+                open(tank);
+        }
+        // Whatever a level kept past the earlier layout said, the migration has locked it.
+        const bool isPadded = tank >= 1 && static_cast<std::size_t>(tank) >= keptLevels;
+        if (isPadded && fresh.tankLevels.at(tank) < 1 && isOwned(kind))
+            open(tank);
+    }
+    std::vector<std::string> changed;
+    if (isPlaced)
+        changed.emplace_back("fishSetTankIDs");
+    if (isOpened)
+        changed.emplace_back("tankLevels");
+    return changed;
+}
+
+std::size_t MyData::keptTankLevels(std::size_t stored) {
+    return stored < Pro::TANK_NUM ? std::min(stored, EARLIER_LIST_SIZE) : stored;
+}
+
 MyData::KeyKind MyData::kindOfKey(std::string_view key) {
     for (const Field& field : FIELDS)
         if (field.key == key)

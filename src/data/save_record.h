@@ -137,6 +137,15 @@ struct MyData {
     Misfits Load(const SaveDictionary& data);
     // Lengthens every list that is shorter than a new save's with a new save's values.
     void padShortLists(std::int64_t now);
+    // A new save's values place no animal but the first, and lock every tank but the first. Where padding has given an
+    // owned animal no tank (the kinds from `placed` on), it goes to the tank where its kind arrives; that tank opens as
+    // at an arrival if it is locked, and so does every tank that holds an owned animal and whose level padding gave
+    // (from `keptLevels` on). Returns the keys of the lists that this changed.
+    std::vector<std::string> houseOwnedAnimals(std::size_t placed, std::size_t keptLevels, std::int64_t now);
+    // How many tank levels of a stored list the launch keeps: the earlier layout's are migrated, and only their first
+    // 50 tanks kept.
+    static std::size_t keptTankLevels(std::size_t stored);
+    static constexpr std::size_t EARLIER_LIST_SIZE = 51; // 50 tanks or souvenirs, and the unused element 0
 
     static KeyKind kindOfKey(std::string_view key);
     // Whether an unreadable value under the key counts as 0, rather than as a new game's value or the nearest one that

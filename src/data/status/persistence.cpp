@@ -17,8 +17,7 @@
 namespace kelp {
 namespace {
 
-// Earlier layouts had 50 tanks, 50 souvenirs and 20 themes, each list with its unused element 0.
-constexpr std::size_t EARLIER_LIST_SIZE = 51;
+// Earlier layouts had 20 themes, with the unused element 0; and 50 tanks and souvenirs (MyData::EARLIER_LIST_SIZE).
 constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
 constexpr std::size_t THEME_NUM = 50;
 
@@ -86,17 +85,9 @@ void StatusManager::fillInLaterKeys() {
 
 void StatusManager::load() {
     myData.Load(so->data);
-
-    // The lengths of these three tell migrateLists() which layout the save has, so they are left to it.
-    const std::size_t tanks = myData.tankLevels.size();
-    const std::size_t souvenirs = myData.bonusItemStats.size();
-    const std::size_t themes = myData.tankThemesAvail.size();
+    storedLengths = {myData.fishSetTankIDs.size(), myData.tankLevels.size(), myData.bonusItemStats.size(),
+                     myData.tankThemesAvail.size()};
     myData.padShortLists(now);
-    if (!isAwaken) {
-        myData.tankLevels.resize(tanks);
-        myData.bonusItemStats.resize(souvenirs);
-        myData.tankThemesAvail.resize(themes);
-    }
 
     // The level selects a row of the experience table; Load() has bounded a stored one, but the key may be missing.
     myData.fishingLevel = std::max(myData.fishingLevel, 1);
@@ -109,34 +100,31 @@ void StatusManager::load() {
     logDebug("isBigTankEnable{}", valueToText(isBigTankEnable));
 }
 
-// Each migration saves, which stamps the time: a launch that migrates credits no idle time.
+// Each migration saves, which stamps the time: a launch that migrates credits no idle time. The lists have been
+// padded, and the earlier layout keeps only its first elements.
 void StatusManager::migrateLists() {
-    const MyData fresh = MyData::NewSave(now);
-    // A list may be shorter still than the earlier layout's.
-    const auto migrate = [&](std::vector<int> MyData::* member, std::size_t kept, std::size_t size) {
-        std::vector<int>& list = myData.*member;
-        while (list.size() < kept)
-            list.push_back((fresh.*member)[list.size()]);
-        extend(list, kept, size, -1);
-    };
-
-    if (myData.tankLevels.size() < Pro::TANK_NUM) {
-        migrate(&MyData::tankLevels, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1);
-        extend(myData.tankCleanTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankCleanedTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankThemes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    const bool isEarlierLayout = storedLengths.tanks < Pro::TANK_NUM;
+    if (isEarlierLayout) {
+        extend(myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
+        extend(myData.tankCleanTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankCleanedTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankThemes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    }
+    // Before any save, so that no save holds an owned animal outside an open tank. checkStoredSave() has told the
+    // player.
+    myData.houseOwnedAnimals(storedLengths.placedAnimals, MyData::keptTankLevels(storedLengths.tanks), now);
+    if (isEarlierLayout) {
         SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
         _save("タンク数アップデート");
     }
-    if (myData.bonusItemStats.size() < Pro::BONUS_ITEM_NUM) {
-        migrate(&MyData::bonusItemStats, EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1);
+    if (storedLengths.souvenirs < Pro::BONUS_ITEM_NUM) {
+        extend(myData.bonusItemStats, MyData::EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1, -1);
         _save("お土産数アップデート");
     }
-    if (myData.tankThemesAvail.size() < THEME_NUM) {
-        migrate(&MyData::tankThemesAvail, EARLIER_THEME_LIST_SIZE, THEME_NUM + 1);
+    if (storedLengths.themes < THEME_NUM) {
+        extend(myData.tankThemesAvail, EARLIER_THEME_LIST_SIZE, THEME_NUM + 1, -1);
         _save("テーマ数アップデート");
     }
-    myData.padShortLists(now);
 }
 
 void StatusManager::unlockOwnedSouvenirs() {

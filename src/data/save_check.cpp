@@ -72,8 +72,9 @@ bool isNewSave(const MySQL& table) {
     return true;
 }
 
-// Adds the scalars that are lost to `lostKeys`.
-void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
+// Adds the scalars that are lost to `lostKeys`, and the short lists that would leave owned animals outside an open
+// tank to `shortKeys`.
+void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<std::string>& shortKeys) {
     MyData record;
     const MyData::Misfits misfits = record.Load(table.data);
     if (!misfits.lists.empty())
@@ -106,7 +107,7 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
     launched.padShortLists(0);
     for (const std::string& key :
          launched.houseOwnedAnimals(record.fishSetTankIDs.size(), MyData::keptTankLevels(record.tankLevels.size()), 0))
-        lostKeys.insert(key);
+        shortKeys.insert(key);
 
     // The floor shows each of these arriving in its tank.
     const auto hasTank = [&](int kind) {
@@ -143,11 +144,12 @@ std::string SaveResets::description() const {
 bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     const bool holdsGame = !isNewSave(table);
     std::set<std::string> lostKeys = table.unparsedKeys;
+    std::set<std::string> shortKeys;
     if (holdsGame)
-        checkRecord(table, lostKeys);
+        checkRecord(table, lostKeys, shortKeys);
 
     const bool isWrittenAnew = table.manager.isWrittenAnew();
-    if (!lostKeys.empty() || isWrittenAnew) {
+    if (!lostKeys.empty() || !shortKeys.empty() || isWrittenAnew) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
             logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
@@ -155,6 +157,12 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                          ? "cannot be read and counts as 0"
                          : "holds a value that cannot be read, which is now as in a new game",
                      copy.string());
+        for (const std::string& key : shortKeys)
+            logError(
+                "{:?} in the save {} is short, which would leave owned animals outside an open tank; each now lives "
+                "in an open tank, its kind's if it had none; the file as it was is kept as {}.",
+                key, table.manager.file().string(), copy.string());
+        lostKeys.merge(shortKeys);
         resets = {std::move(lostKeys), copy, isWrittenAnew};
     }
     table.manager.placeFileWrittenAnew();

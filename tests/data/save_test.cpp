@@ -612,10 +612,13 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
             save.tankLevels.resize(tanks);
         });
         const std::string damaged = readFile(saveFile());
+        log.lines.clear();
 
         StatusManager& status = launch();
         const Pro& pro = Pro::Instance();
         EXPECT_EQ(status.resetsAtLaunch.keys, told);
+        EXPECT_EQ(log.count("is short, which would leave owned animals outside an open tank"), std::ssize(told));
+        EXPECT_EQ(log.count("cannot be read"), 0);
         EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
         std::vector<int> misplaced;
         for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {

@@ -72,8 +72,8 @@ bool isNewSave(const MySQL& table) {
     return true;
 }
 
-// Adds the scalars that are lost to `lostKeys`, and the short lists that would leave owned animals outside an open
-// tank to `shortKeys`.
+// Adds the scalars that are lost to `lostKeys`, and the short lists whose padding would contradict the rest of the save
+// to `shortKeys`.
 void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<std::string>& shortKeys) {
     MyData record;
     const MyData::Misfits misfits = record.Load(table.data);
@@ -101,12 +101,11 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<s
     if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
         refuse(table, "tankLevels");
 
-    // The launch pads short lists, which may leave owned animals outside an open tank; it puts them into one, and the
-    // player is told so.
+    // The launch pads short lists with a new save's values, which may contradict the rest of the save, as an owned
+    // animal in no tank does; it puts them right, and the player is told so.
     MyData launched = record;
     launched.padShortLists(0);
-    for (const std::string& key :
-         launched.houseOwnedAnimals(record.fishSetTankIDs.size(), MyData::keptTankLevels(record.tankLevels.size()), 0))
+    for (const std::string& key : launched.settlePadding(record.lengths(), 0))
         shortKeys.insert(key);
 
     // The floor shows each of these arriving in its tank.
@@ -158,10 +157,9 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                          : "holds a value that cannot be read, which is now as in a new game",
                      copy.string());
         for (const std::string& key : shortKeys)
-            logError(
-                "{:?} in the save {} is short, which would leave owned animals outside an open tank; each now lives "
-                "in an open tank, its kind's if it had none; the file as it was is kept as {}.",
-                key, table.manager.file().string(), copy.string());
+            logError("{:?} in the save {} is short, and a new game's values would contradict the rest of the save, so "
+                     "they now agree with it; the file as it was is kept as {}.",
+                     key, table.manager.file().string(), copy.string());
         lostKeys.merge(shortKeys);
         resets = {std::move(lostKeys), copy, isWrittenAnew};
     }

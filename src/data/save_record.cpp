@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace kelp {
@@ -378,41 +379,66 @@ void MyData::padShortLists(std::int64_t now) {
             field.member);
 }
 
-std::vector<std::string> MyData::houseOwnedAnimals(std::size_t placed, std::size_t keptLevels, std::int64_t now) {
+MyData::ListLengths MyData::lengths() const {
+    return {charstocks.size(),     bCharstocks.size(),     fishSetTankIDs.size(),     tankLevels.size(),
+            bonusItemStats.size(), tankThemesAvail.size(), bigTankThemesAvail.size(), acceStats.size()};
+}
+
+std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::int64_t now) {
     const MyData fresh = NewSave(now);
-    const auto isOwned = [&](int kind) { return charstocks.at(kind) > 0; };
-    bool isPlaced = false;
-    bool isOpened = false;
+    std::set<std::string> changed;
+    // Past what the launch keeps of a list, padding or the migration of the earlier layout has given each element a new
+    // save's value, whatever the save held there.
+    const std::size_t keptTanks =
+        stored.tankLevels < Pro::TANK_NUM ? std::min(stored.tankLevels, EARLIER_LIST_SIZE) : stored.tankLevels;
+    const std::size_t keptThemes = stored.tankThemesAvail < THEME_NUM
+                                       ? std::min(stored.tankThemesAvail, EARLIER_THEME_LIST_SIZE)
+                                       : stored.tankThemesAvail;
+
+    // Each list says by 1 or more that a thing has been obtained; the save has these in use.
+    struct InUse {
+        const char* key;
+        std::vector<int> MyData::* list;
+        std::size_t kept;
+        std::vector<int> used;
+    };
+    std::vector<int> themesOnShow(tankThemes.begin() + 1, tankThemes.begin() + Pro::TANK_NUM + 1);
+    const InUse inUse[] = {
+        {"acceStats", &MyData::acceStats, stored.acceStats, {acce1Type, acce2Type, acce3Type}},
+        {"bCharstocks", &MyData::bCharstocks, stored.bCharstocks, bigTankCharaTypes},
+        {"charstocks", &MyData::charstocks, stored.charstocks, bigTankSubCharaTypes},
+        {"tankThemesAvail", &MyData::tankThemesAvail, keptThemes, std::move(themesOnShow)},
+        {"bigTankThemesAvail", &MyData::bigTankThemesAvail, stored.bigTankThemesAvail, {bigTankTheme}},
+    };
+    for (const auto& [key, member, kept, used] : inUse)
+        for (const int index : used) {
+            const auto at = static_cast<std::size_t>(index);
+            if (index >= 1 && at < (this->*member).size() && at >= kept && (fresh.*member).at(at) < 1) {
+                (this->*member)[at] = 1;
+                changed.insert(key);
+            }
+        }
+
     const auto open = [&](int tank) {
         tankLevels.at(tank) = StatusManager::OPENING_TANK_LEVEL;
         tankCleanTimes.at(tank) = StatusManager::OPENING_CLEAN_TIME;
         tankCleanedTimes.at(tank) = now;
-        isOpened = true;
+        changed.insert("tankLevels");
     };
     for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
-        const auto at = static_cast<std::size_t>(kind);
-        int& tank = fishSetTankIDs.at(at);
-        if (at >= placed && tank < 1 && isOwned(kind)) {
+        if (charstocks.at(kind) <= 0)
+            continue;
+        int& tank = fishSetTankIDs.at(kind);
+        if (tank < 1 && std::cmp_greater_equal(kind, stored.fishSetTankIDs)) {
             tank = Pro::Instance().GetDefaultFishSetTankID(kind);
-            isPlaced = true;
+            changed.insert("fishSetTankIDs");
             if (tankLevels.at(tank) < 1)
                 open(tank);
         }
-        // Whatever a level kept past the earlier layout said, the migration has locked it.
-        const bool isPadded = tank >= 1 && static_cast<std::size_t>(tank) >= keptLevels;
-        if (isPadded && fresh.tankLevels.at(tank) < 1 && isOwned(kind))
+        if (tank >= 1 && std::cmp_greater_equal(tank, keptTanks) && fresh.tankLevels.at(tank) < 1)
             open(tank);
     }
-    std::vector<std::string> changed;
-    if (isPlaced)
-        changed.emplace_back("fishSetTankIDs");
-    if (isOpened)
-        changed.emplace_back("tankLevels");
-    return changed;
-}
-
-std::size_t MyData::keptTankLevels(std::size_t stored) {
-    return stored < Pro::TANK_NUM ? std::min(stored, EARLIER_LIST_SIZE) : stored;
+    return {changed.begin(), changed.end()};
 }
 
 MyData::KeyKind MyData::kindOfKey(std::string_view key) {

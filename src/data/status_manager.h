@@ -507,12 +507,7 @@ private:
     MyData myData;
     // How long some lists were in the save, before load() padded them: they tell migrateLists() which layout the save
     // has, and which values padding gave.
-    struct StoredLengths {
-        std::size_t placedAnimals = 0; // fishSetTankIDs
-        std::size_t tanks = 0;
-        std::size_t souvenirs = 0;
-        std::size_t themes = 0;
-    } storedLengths;
+    MyData::ListLengths storedLengths;
 
     std::int64_t now = 0;               // the last reading of the clock
     std::int64_t nonSmoneyStaTime = -1; // when the player left the floor; -1 while on it

@@ -617,7 +617,8 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         StatusManager& status = launch();
         const Pro& pro = Pro::Instance();
         EXPECT_EQ(status.resetsAtLaunch.keys, told);
-        EXPECT_EQ(log.count("is short, which would leave owned animals outside an open tank"), std::ssize(told));
+        EXPECT_EQ(log.count("is short, and a new game's values would contradict the rest of the save"),
+                  std::ssize(told));
         EXPECT_EQ(log.count("cannot be read"), 0);
         EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
         std::vector<int> misplaced;
@@ -640,6 +641,36 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         status._save("test");
         EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
     }
+}
+
+TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtained) {
+    writeSave(SaveKind::Complete, [](MyData& save) {
+        save.acce1Type = 60;
+        save.acce3Type = 2; // a new game has it
+        save.acceStats.resize(50);
+        save.bigTankCharaTypes = {20, 30};
+        save.bCharstocks.resize(25);
+        save.bigTankSubCharaTypes = {40, -1};
+        save.charstocks.resize(30);
+        save.tankThemes[2] = static_cast<int>(TANK_THEME::SP12);
+        save.tankThemesAvail.resize(30); // taken for the earlier layout, which keeps 20 themes
+        save.bigTankTheme = static_cast<int>(THEME_TYPE::SP1);
+        save.bigTankThemesAvail.resize(static_cast<std::size_t>(THEME_TYPE::SP1));
+    });
+    StatusManager& status = launch();
+    EXPECT_EQ(status.resetsAtLaunch.keys, (std::set<std::string>{"acceStats", "bCharstocks", "charstocks",
+                                                                 "tankThemesAvail", "bigTankThemesAvail"}));
+    EXPECT_EQ(std::tuple(status.GetAcceStat(60), status.GetAcceStat(61), status.GetAcceStat(2)),
+              std::tuple(ACCESSORY_OBTAINED, ACCESSORY_LOCKED, ACCESSORY_OBTAINED));
+    EXPECT_EQ(std::pair(status.getBCharStock(30), status.getBCharStock(31)), std::pair(1, 0));
+    EXPECT_EQ(std::tuple(status.getCharStock(40), status.getCharStock(41)), std::tuple(1, 0));
+    EXPECT_GE(status.GetTankLevel(status.GetFishSetTank(40)), 1);
+    EXPECT_EQ(std::tuple(status.GetTankThemesAvail(TANK_THEME::SP12), status.GetTankThemesAvail(TANK_THEME::SP13),
+                         status.GetBigTankThemesAvail(THEME_TYPE::SP1)),
+              std::tuple(1, -1, 1));
+
+    status._save("test");
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
 }
 
 TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {

@@ -17,10 +17,6 @@
 namespace kelp {
 namespace {
 
-// Earlier layouts had 20 themes, with the unused element 0; and 50 tanks and souvenirs (MyData::EARLIER_LIST_SIZE).
-constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
-constexpr std::size_t THEME_NUM = 50;
-
 // Keeps the first `kept` elements and gives all later ones the value `added`.
 template <class T>
 void extend(std::vector<T>& list, std::size_t kept, std::size_t size, std::type_identity_t<T> added) {
@@ -85,8 +81,7 @@ void StatusManager::fillInLaterKeys() {
 
 void StatusManager::load() {
     myData.Load(so->data);
-    storedLengths = {myData.fishSetTankIDs.size(), myData.tankLevels.size(), myData.bonusItemStats.size(),
-                     myData.tankThemesAvail.size()};
+    storedLengths = myData.lengths();
     myData.padShortLists(now);
 
     // The level selects a row of the experience table; Load() has bounded a stored one, but the key may be missing.
@@ -103,28 +98,29 @@ void StatusManager::load() {
 // Each migration saves, which stamps the time: a launch that migrates credits no idle time. The lists have been
 // padded, and the earlier layout keeps only its first elements.
 void StatusManager::migrateLists() {
-    const bool isEarlierLayout = storedLengths.tanks < Pro::TANK_NUM;
+    const bool isEarlierLayout = storedLengths.tankLevels < Pro::TANK_NUM;
     if (isEarlierLayout) {
         extend(myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
         extend(myData.tankCleanTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
         extend(myData.tankCleanedTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
         extend(myData.tankThemes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
     }
-    // Before any save, so that no save holds an owned animal outside an open tank. checkStoredSave() has told the
-    // player.
-    myData.houseOwnedAnimals(storedLengths.placedAnimals, MyData::keptTankLevels(storedLengths.tanks), now);
+    const bool isEarlierThemes = storedLengths.tankThemesAvail < MyData::THEME_NUM;
+    if (isEarlierThemes)
+        extend(myData.tankThemesAvail, MyData::EARLIER_THEME_LIST_SIZE, MyData::THEME_NUM + 1, -1);
+    // Before any save, so that none holds what padding set against the rest. checkStoredSave() has told the player.
+    myData.settlePadding(storedLengths, now);
+
     if (isEarlierLayout) {
         SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
         _save("タンク数アップデート");
     }
-    if (storedLengths.souvenirs < Pro::BONUS_ITEM_NUM) {
+    if (storedLengths.bonusItemStats < Pro::BONUS_ITEM_NUM) {
         extend(myData.bonusItemStats, MyData::EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1, -1);
         _save("お土産数アップデート");
     }
-    if (storedLengths.themes < THEME_NUM) {
-        extend(myData.tankThemesAvail, EARLIER_THEME_LIST_SIZE, THEME_NUM + 1, -1);
+    if (isEarlierThemes)
         _save("テーマ数アップデート");
-    }
 }
 
 void StatusManager::unlockOwnedSouvenirs() {

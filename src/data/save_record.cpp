@@ -380,8 +380,9 @@ void MyData::padShortLists(std::int64_t now) {
 }
 
 MyData::ListLengths MyData::lengths() const {
-    return {charstocks.size(),     bCharstocks.size(),     fishSetTankIDs.size(),     tankLevels.size(),
-            bonusItemStats.size(), tankThemesAvail.size(), bigTankThemesAvail.size(), acceStats.size()};
+    return {charstocks.size(),         bCharstocks.size(),    fishSetTankIDs.size(),
+            tankLevels.size(),         bonusItemStats.size(), tankThemesAvail.size(),
+            bigTankThemesAvail.size(), acceStats.size(),      fishingStageStat.size()};
 }
 
 std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::int64_t now) {
@@ -417,6 +418,16 @@ std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::i
                 (this->*member)[at] = 1;
                 changed.insert(key);
             }
+        }
+
+    // Releasing a stage makes the next one releasable, and padding would lock it for good.
+    using Stage = Pro::FSTAGE_STAT;
+    for (std::size_t stage = std::max<std::size_t>(stored.fishingStageStat, 2); stage <= Pro::FISHING_STAGE_NUM;
+         ++stage)
+        if (fishingStageStat.at(stage - 1) == static_cast<int>(Stage::RELEASED) &&
+            fishingStageStat.at(stage) == static_cast<int>(Stage::LOCKED)) {
+            fishingStageStat[stage] = static_cast<int>(Stage::UNRELEASED);
+            changed.insert("fishingStageStat");
         }
 
     const auto open = [&](int tank) {

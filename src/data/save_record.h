@@ -154,13 +154,14 @@ struct MyData {
         std::size_t tankThemesAvail = 0;
         std::size_t bigTankThemesAvail = 0;
         std::size_t acceStats = 0;
+        std::size_t fishingStageStat = 0;
     };
     ListLengths lengths() const;
     // Once short lists have been padded and the earlier layout migrated, puts right where a new save's values
     // contradict the rest of the save. An accessory worn, a theme on show and an animal in the main tank have been
     // obtained. An owned animal lives in an open tank: one without a tank goes to the tank where its kind arrives, and
-    // a tank that padding locked opens as it does at an arrival. `stored` are the lengths before padding. Returns the
-    // keys of the lists that this changed.
+    // a tank that padding locked opens as it does at an arrival. The stage after a released one can be released.
+    // `stored` are the lengths before padding. Returns the keys of the lists that this changed.
     std::vector<std::string> settlePadding(const ListLengths& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);

@@ -643,7 +643,7 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
     }
 }
 
-TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtained) {
+TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNextStageReleasable) {
     writeSave(SaveKind::Complete, [](MyData& save) {
         save.acce1Type = 60;
         save.acce3Type = 2; // a new game has it
@@ -656,10 +656,12 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtained) {
         save.tankThemesAvail.resize(30); // taken for the earlier layout, which keeps 20 themes
         save.bigTankTheme = static_cast<int>(THEME_TYPE::SP1);
         save.bigTankThemesAvail.resize(static_cast<std::size_t>(THEME_TYPE::SP1));
+        save.fishingStageStat.resize(11);
     });
     StatusManager& status = launch();
-    EXPECT_EQ(status.resetsAtLaunch.keys, (std::set<std::string>{"acceStats", "bCharstocks", "charstocks",
-                                                                 "tankThemesAvail", "bigTankThemesAvail"}));
+    EXPECT_EQ(status.resetsAtLaunch.keys,
+              (std::set<std::string>{"acceStats", "bCharstocks", "charstocks", "tankThemesAvail", "bigTankThemesAvail",
+                                     "fishingStageStat"}));
     EXPECT_EQ(std::tuple(status.GetAcceStat(60), status.GetAcceStat(61), status.GetAcceStat(2)),
               std::tuple(ACCESSORY_OBTAINED, ACCESSORY_LOCKED, ACCESSORY_OBTAINED));
     EXPECT_EQ(std::pair(status.getBCharStock(30), status.getBCharStock(31)), std::pair(1, 0));
@@ -668,6 +670,9 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtained) {
     EXPECT_EQ(std::tuple(status.GetTankThemesAvail(TANK_THEME::SP12), status.GetTankThemesAvail(TANK_THEME::SP13),
                          status.GetBigTankThemesAvail(THEME_TYPE::SP1)),
               std::tuple(1, -1, 1));
+    EXPECT_EQ(
+        std::tuple(status.GetFishingStageStat(10), status.GetFishingStageStat(11), status.GetFishingStageStat(12)),
+        std::tuple(Stage::RELEASED, Stage::UNRELEASED, Stage::LOCKED));
 
     status._save("test");
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());

@@ -29,6 +29,8 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"bCharstocks", "the stock of some main-tank animals"},
     {"charsteps", "the levels of some animals"},
     {"rankGradeList", "the training of some ranks"},
+    {"fishSetTankIDs", "the tanks of some animals"},
+    {"tankLevels", "the levels of some tanks"},
 };
 
 // "a, b and c"
@@ -70,8 +72,9 @@ bool isNewSave(const MySQL& table) {
     return true;
 }
 
-// Adds the scalars that are lost to `lostKeys`.
-void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
+// Adds the scalars that are lost to `lostKeys`, and the short lists whose padding would contradict the rest of the save
+// to `shortKeys`.
+void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<std::string>& shortKeys) {
     MyData record;
     const MyData::Misfits misfits = record.Load(table.data);
     if (!misfits.lists.empty())
@@ -97,10 +100,17 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys) {
         refuse(table, "fishSetTankIDs");
     if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
         refuse(table, "tankLevels");
+
+    // The launch pads short lists with a new save's values, which may contradict the rest of the save, as an owned
+    // animal in no tank does; it puts them right, and the player is told so.
+    MyData launched = record;
+    launched.padShortLists(0);
+    for (const std::string& key : launched.settlePadding(record.lengths(), 0))
+        shortKeys.insert(key);
+
     // The floor shows each of these arriving in its tank.
     const auto hasTank = [&](int kind) {
-        return kind >= 1 && kind <= Pro::FISH_NUM && kind < std::ssize(record.fishSetTankIDs) &&
-               record.fishSetTankIDs[kind] >= 1;
+        return kind >= 1 && kind <= Pro::FISH_NUM && launched.fishSetTankIDs[kind] >= 1;
     };
     if (!std::ranges::all_of(record.newGetList, hasTank))
         refuse(table, "newGetList");
@@ -133,11 +143,12 @@ std::string SaveResets::description() const {
 bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     const bool holdsGame = !isNewSave(table);
     std::set<std::string> lostKeys = table.unparsedKeys;
+    std::set<std::string> shortKeys;
     if (holdsGame)
-        checkRecord(table, lostKeys);
+        checkRecord(table, lostKeys, shortKeys);
 
     const bool isWrittenAnew = table.manager.isWrittenAnew();
-    if (!lostKeys.empty() || isWrittenAnew) {
+    if (!lostKeys.empty() || !shortKeys.empty() || isWrittenAnew) {
         const auto copy = table.manager.keepCopy();
         for (const std::string& key : lostKeys)
             logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
@@ -145,6 +156,11 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                          ? "cannot be read and counts as 0"
                          : "holds a value that cannot be read, which is now as in a new game",
                      copy.string());
+        for (const std::string& key : shortKeys)
+            logError("{:?} in the save {} is short, and a new game's values would contradict the rest of the save, so "
+                     "they now agree with it; the file as it was is kept as {}.",
+                     key, table.manager.file().string(), copy.string());
+        lostKeys.merge(shortKeys);
         resets = {std::move(lostKeys), copy, isWrittenAnew};
     }
     table.manager.placeFileWrittenAnew();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace kelp {
@@ -376,6 +377,79 @@ void MyData::padShortLists(std::int64_t now) {
                 }
             },
             field.member);
+}
+
+MyData::ListLengths MyData::lengths() const {
+    return {charstocks.size(),         bCharstocks.size(),    fishSetTankIDs.size(),
+            tankLevels.size(),         bonusItemStats.size(), tankThemesAvail.size(),
+            bigTankThemesAvail.size(), acceStats.size(),      fishingStageStat.size()};
+}
+
+std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::int64_t now) {
+    const MyData fresh = NewSave(now);
+    std::set<std::string> changed;
+    // Past what the launch keeps of a list, padding or the migration of the earlier layout has given each element a new
+    // save's value, whatever the save held there.
+    const std::size_t keptTanks =
+        stored.tankLevels < Pro::TANK_NUM ? std::min(stored.tankLevels, EARLIER_LIST_SIZE) : stored.tankLevels;
+    const std::size_t keptThemes = stored.tankThemesAvail < THEME_NUM
+                                       ? std::min(stored.tankThemesAvail, EARLIER_THEME_LIST_SIZE)
+                                       : stored.tankThemesAvail;
+
+    // Each list says by 1 or more that a thing has been obtained; the save has these in use.
+    struct InUse {
+        const char* key;
+        std::vector<int> MyData::* list;
+        std::size_t kept;
+        std::vector<int> used;
+    };
+    std::vector<int> themesOnShow(tankThemes.begin() + 1, tankThemes.begin() + Pro::TANK_NUM + 1);
+    const InUse inUse[] = {
+        {"acceStats", &MyData::acceStats, stored.acceStats, {acce1Type, acce2Type, acce3Type}},
+        {"bCharstocks", &MyData::bCharstocks, stored.bCharstocks, bigTankCharaTypes},
+        {"charstocks", &MyData::charstocks, stored.charstocks, bigTankSubCharaTypes},
+        {"tankThemesAvail", &MyData::tankThemesAvail, keptThemes, std::move(themesOnShow)},
+        {"bigTankThemesAvail", &MyData::bigTankThemesAvail, stored.bigTankThemesAvail, {bigTankTheme}},
+    };
+    for (const auto& [key, member, kept, used] : inUse)
+        for (const int index : used) {
+            const auto at = static_cast<std::size_t>(index);
+            if (index >= 1 && at < (this->*member).size() && at >= kept && (fresh.*member).at(at) < 1) {
+                (this->*member)[at] = 1;
+                changed.insert(key);
+            }
+        }
+
+    // Releasing a stage makes the next one releasable, and padding would lock it for good.
+    using Stage = Pro::FSTAGE_STAT;
+    for (std::size_t stage = std::max<std::size_t>(stored.fishingStageStat, 2); stage <= Pro::FISHING_STAGE_NUM;
+         ++stage)
+        if (fishingStageStat.at(stage - 1) == static_cast<int>(Stage::RELEASED) &&
+            fishingStageStat.at(stage) == static_cast<int>(Stage::LOCKED)) {
+            fishingStageStat[stage] = static_cast<int>(Stage::UNRELEASED);
+            changed.insert("fishingStageStat");
+        }
+
+    const auto open = [&](int tank) {
+        tankLevels.at(tank) = StatusManager::OPENING_TANK_LEVEL;
+        tankCleanTimes.at(tank) = StatusManager::OPENING_CLEAN_TIME;
+        tankCleanedTimes.at(tank) = now;
+        changed.insert("tankLevels");
+    };
+    for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
+        if (charstocks.at(kind) <= 0)
+            continue;
+        int& tank = fishSetTankIDs.at(kind);
+        if (tank < 1 && std::cmp_greater_equal(kind, stored.fishSetTankIDs)) {
+            tank = Pro::Instance().GetDefaultFishSetTankID(kind);
+            changed.insert("fishSetTankIDs");
+            if (tankLevels.at(tank) < 1)
+                open(tank);
+        }
+        if (tank >= 1 && std::cmp_greater_equal(tank, keptTanks) && fresh.tankLevels.at(tank) < 1)
+            open(tank);
+    }
+    return {changed.begin(), changed.end()};
 }
 
 MyData::KeyKind MyData::kindOfKey(std::string_view key) {

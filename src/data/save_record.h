@@ -137,6 +137,32 @@ struct MyData {
     Misfits Load(const SaveDictionary& data);
     // Lengthens every list that is shorter than a new save's with a new save's values.
     void padShortLists(std::int64_t now);
+    // Earlier layouts had 50 tanks and souvenirs and 20 themes of small tanks, each list with its unused element 0.
+    // StatusManager::migrateLists() tells them by a list of tanks shorter than Pro::TANK_NUM, or of themes shorter
+    // than THEME_NUM, and keeps only their first elements.
+    static constexpr std::size_t EARLIER_LIST_SIZE = 51;
+    static constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
+    static constexpr std::size_t THEME_NUM = 50;
+
+    // How long the lists that padding can set against the rest of the save were before it.
+    struct ListLengths {
+        std::size_t charstocks = 0;
+        std::size_t bCharstocks = 0;
+        std::size_t fishSetTankIDs = 0;
+        std::size_t tankLevels = 0;
+        std::size_t bonusItemStats = 0;
+        std::size_t tankThemesAvail = 0;
+        std::size_t bigTankThemesAvail = 0;
+        std::size_t acceStats = 0;
+        std::size_t fishingStageStat = 0;
+    };
+    ListLengths lengths() const;
+    // Once short lists have been padded and the earlier layout migrated, puts right where a new save's values
+    // contradict the rest of the save. An accessory worn, a theme on show and an animal in the main tank have been
+    // obtained. An owned animal lives in an open tank: one without a tank goes to the tank where its kind arrives, and
+    // a tank that padding locked opens as it does at an arrival. The stage after a released one can be released.
+    // `stored` are the lengths before padding. Returns the keys of the lists that this changed.
+    std::vector<std::string> settlePadding(const ListLengths& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);
     // Whether an unreadable value under the key counts as 0, rather than as a new game's value or the nearest one that

@@ -38,6 +38,9 @@ public:
     static constexpr int CHICKET_MAX = 999;
     static constexpr int GEM_MAX = 999;
     static constexpr int STOCK_MAX = 999; // of each kind of animal
+    // A tank opens with these when its first animal arrives.
+    static constexpr int OPENING_TANK_LEVEL = 2;
+    static constexpr int OPENING_CLEAN_TIME = 120;
     // The longest absence that is credited, and the absence after which the rods are full again.
     static constexpr std::int64_t LIMIT_HOUCHI_MILLSEC = 7'200'000;
     static constexpr std::int64_t ROD_RECOVER_HOUCHI_MILLSEC = 3'600'000;
@@ -502,6 +505,9 @@ private:
 
     MySQL* so = nullptr; // the save table, which the database holder owns
     MyData myData;
+    // How long some lists were in the save, before load() padded them: they tell migrateLists() which layout the save
+    // has, and which values padding gave.
+    MyData::ListLengths storedLengths;
 
     std::int64_t now = 0;               // the last reading of the clock
     std::int64_t nonSmoneyStaTime = -1; // when the player left the floor; -1 while on it

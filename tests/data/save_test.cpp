@@ -733,6 +733,98 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
+TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTank) {
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << "a new game";
+    for (const SaveKind kind : {SaveKind::PastOpening, SaveKind::Middle, SaveKind::Complete})
+        EXPECT_TRUE(launch(kind).resetsAtLaunch.isEmpty());
+
+    using Lists = std::pair<std::size_t, std::size_t>;
+    // The lengths of fishSetTankIDs and tankLevels, and what the player is told of.
+    const std::pair<Lists, std::set<std::string>> cases[] = {
+        {{125, 101}, {"fishSetTankIDs"}},
+        {{0, 101}, {"fishSetTankIDs"}},
+        {{301, 100}, {"tankLevels"}},
+        {{301, 80}, {"tankLevels"}}, // taken for the earlier layout, which keeps 50 tanks
+        {{125, 70}, {"fishSetTankIDs", "tankLevels"}},
+    };
+    for (const auto& [lengths, told] : cases) {
+        const auto [placed, tanks] = lengths;
+        SCOPED_TRACE(testing::Message() << placed << " tanks of animals, " << tanks << " levels");
+        end();
+        std::filesystem::remove(saveFile().string() + ".damaged");
+        MyData whole;
+        writeSave(SaveKind::Complete, [&](MyData& save) {
+            whole = save;
+            save.fishSetTankIDs.resize(placed);
+            save.tankLevels.resize(tanks);
+        });
+        const std::string damaged = readFile(saveFile());
+        log.lines.clear();
+
+        StatusManager& status = launch();
+        const Pro& pro = Pro::Instance();
+        EXPECT_EQ(status.resetsAtLaunch.keys, told);
+        EXPECT_EQ(log.count("is short, and a new game's values would contradict the rest of the save"),
+                  std::ssize(told));
+        EXPECT_EQ(log.count("cannot be read"), 0);
+        EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
+        std::vector<int> misplaced;
+        for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
+            const int tank = status.GetFishSetTank(kind);
+            const int home =
+                std::cmp_less(kind, placed) ? whole.fishSetTankIDs[kind] : pro.GetDefaultFishSetTankID(kind);
+            if (tank != home || status.GetTankLevel(tank) < 1)
+                misplaced.push_back(kind);
+        }
+        EXPECT_THAT(misplaced, testing::IsEmpty());
+        EXPECT_EQ(status.GetTankLevel(50), 2) << "a level kept stays";
+
+        if (told.size() == 2)
+            EXPECT_EQ(status.resetsAtLaunch.description(),
+                      "The game has reset the tanks of some animals and the levels of some tanks; the save as it was "
+                      "is kept as " +
+                          saveFile().string() + ".damaged.");
+
+        status._save("test");
+        EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    }
+}
+
+TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNextStageReleasable) {
+    writeSave(SaveKind::Complete, [](MyData& save) {
+        save.acce1Type = 60;
+        save.acce3Type = 2; // a new game has it
+        save.acceStats.resize(50);
+        save.bigTankCharaTypes = {20, 30};
+        save.bCharstocks.resize(25);
+        save.bigTankSubCharaTypes = {40, -1};
+        save.charstocks.resize(30);
+        save.tankThemes[2] = static_cast<int>(TANK_THEME::SP12);
+        save.tankThemesAvail.resize(30); // taken for the earlier layout, which keeps 20 themes
+        save.bigTankTheme = static_cast<int>(THEME_TYPE::SP1);
+        save.bigTankThemesAvail.resize(static_cast<std::size_t>(THEME_TYPE::SP1));
+        save.fishingStageStat.resize(11);
+    });
+    StatusManager& status = launch();
+    EXPECT_EQ(status.resetsAtLaunch.keys,
+              (std::set<std::string>{"acceStats", "bCharstocks", "charstocks", "tankThemesAvail", "bigTankThemesAvail",
+                                     "fishingStageStat"}));
+    EXPECT_EQ(std::tuple(status.GetAcceStat(60), status.GetAcceStat(61), status.GetAcceStat(2)),
+              std::tuple(ACCESSORY_OBTAINED, ACCESSORY_LOCKED, ACCESSORY_OBTAINED));
+    EXPECT_EQ(std::pair(status.getBCharStock(30), status.getBCharStock(31)), std::pair(1, 0));
+    EXPECT_EQ(std::tuple(status.getCharStock(40), status.getCharStock(41)), std::tuple(1, 0));
+    EXPECT_GE(status.GetTankLevel(status.GetFishSetTank(40)), 1);
+    EXPECT_EQ(std::tuple(status.GetTankThemesAvail(TANK_THEME::SP12), status.GetTankThemesAvail(TANK_THEME::SP13),
+                         status.GetBigTankThemesAvail(THEME_TYPE::SP1)),
+              std::tuple(1, -1, 1));
+    EXPECT_EQ(
+        std::tuple(status.GetFishingStageStat(10), status.GetFishingStageStat(11), status.GetFishingStageStat(12)),
+        std::tuple(Stage::RELEASED, Stage::UNRELEASED, Stage::LOCKED));
+
+    status._save("test");
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+}
+
 TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
     const std::pair<std::set<std::string>, const char*> cases[] = {
         {{"money"}, "set money to 0"},
@@ -779,6 +871,10 @@ TEST_F(Save, ExtremeTimesAreSurvived) {
 
 TEST_F(Save, TheEarlierLayoutIsMigrated) {
     writeSave(SaveKind::Complete, [](MyData& save) {
+        // It had 50 tanks, and no animal lived beyond them.
+        for (int kind = 1; kind <= Pro::FISH_NUM; ++kind)
+            if (save.fishSetTankIDs[kind] > 50)
+                save.charstocks[kind] = 0;
         for (auto* list : {&save.tankLevels, &save.tankCleanTimes, &save.tankThemes, &save.bonusItemStats})
             list->resize(51);
         save.tankCleanedTimes.resize(51);
@@ -793,8 +889,15 @@ TEST_F(Save, TheEarlierLayoutIsMigrated) {
     EXPECT_EQ(std::pair(status.GetFishMaxSize(1), status.GetFishMaxSize(200)), std::pair(12, -1));
     EXPECT_EQ(status.houchi_sec(), 0) << "the migration's save stamps the time";
     EXPECT_EQ(status.GetBonusItemStat(50), 1);
-    for (int item = 51; item <= 100; ++item)
-        EXPECT_EQ(status.GetBonusItemStat(item), Pro::Instance().bonusItems[item].relFishIndex > 999 ? -1 : 0) << item;
+    int unlocked = 0;
+    for (int item = 51; item <= 100; ++item) {
+        const int animal = Pro::Instance().bonusItems[item].relFishIndex;
+        const bool isOwned = animal <= 999 && status.getCharStock(animal) > 0;
+        EXPECT_EQ(status.GetBonusItemStat(item), isOwned ? 0 : -1) << item;
+        unlocked += isOwned;
+    }
+    EXPECT_GT(unlocked, 0);
+    EXPECT_TRUE(status.resetsAtLaunch.isEmpty());
 
     status.SetFishingStageStat(17, Stage::RELEASED);
     EXPECT_THAT(stored("tankThemesAvail"), testing::EndsWith("\n-1\n-1\n"));

@@ -14,8 +14,6 @@ namespace {
 
 // Where a souvenir names its animal, main-tank animals are counted from here.
 constexpr int MAIN_TANK_ANIMAL_BASE = 1000;
-constexpr int OPENING_TANK_LEVEL = 2;
-constexpr int OPENING_CLEAN_TIME = 120;
 
 bool isRank(int rank) {
     return rank >= 1 && rank <= Pro::RANK_NUM;

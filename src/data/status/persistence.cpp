@@ -17,11 +17,6 @@
 namespace kelp {
 namespace {
 
-// Earlier layouts had 50 tanks, 50 souvenirs and 20 themes, each list with its unused element 0.
-constexpr std::size_t EARLIER_LIST_SIZE = 51;
-constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
-constexpr std::size_t THEME_NUM = 50;
-
 // Keeps the first `kept` elements and gives all later ones the value `added`.
 template <class T>
 void extend(std::vector<T>& list, std::size_t kept, std::size_t size, std::type_identity_t<T> added) {
@@ -86,17 +81,8 @@ void StatusManager::fillInLaterKeys() {
 
 void StatusManager::load() {
     myData.Load(so->data);
-
-    // The lengths of these three tell migrateLists() which layout the save has, so they are left to it.
-    const std::size_t tanks = myData.tankLevels.size();
-    const std::size_t souvenirs = myData.bonusItemStats.size();
-    const std::size_t themes = myData.tankThemesAvail.size();
+    storedLengths = myData.lengths();
     myData.padShortLists(now);
-    if (!isAwaken) {
-        myData.tankLevels.resize(tanks);
-        myData.bonusItemStats.resize(souvenirs);
-        myData.tankThemesAvail.resize(themes);
-    }
 
     // The level selects a row of the experience table; Load() has bounded a stored one, but the key may be missing.
     myData.fishingLevel = std::max(myData.fishingLevel, 1);
@@ -109,34 +95,32 @@ void StatusManager::load() {
     logDebug("isBigTankEnable{}", valueToText(isBigTankEnable));
 }
 
-// Each migration saves, which stamps the time: a launch that migrates credits no idle time.
+// Each migration saves, which stamps the time: a launch that migrates credits no idle time. The lists have been
+// padded, and the earlier layout keeps only its first elements.
 void StatusManager::migrateLists() {
-    const MyData fresh = MyData::NewSave(now);
-    // A list may be shorter still than the earlier layout's.
-    const auto migrate = [&](std::vector<int> MyData::* member, std::size_t kept, std::size_t size) {
-        std::vector<int>& list = myData.*member;
-        while (list.size() < kept)
-            list.push_back((fresh.*member)[list.size()]);
-        extend(list, kept, size, -1);
-    };
+    const bool isEarlierLayout = storedLengths.tankLevels < Pro::TANK_NUM;
+    if (isEarlierLayout) {
+        extend(myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
+        extend(myData.tankCleanTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankCleanedTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+        extend(myData.tankThemes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    }
+    const bool isEarlierThemes = storedLengths.tankThemesAvail < MyData::THEME_NUM;
+    if (isEarlierThemes)
+        extend(myData.tankThemesAvail, MyData::EARLIER_THEME_LIST_SIZE, MyData::THEME_NUM + 1, -1);
+    // Before any save, so that none holds what padding set against the rest. checkStoredSave() has told the player.
+    myData.settlePadding(storedLengths, now);
 
-    if (myData.tankLevels.size() < Pro::TANK_NUM) {
-        migrate(&MyData::tankLevels, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1);
-        extend(myData.tankCleanTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankCleanedTimes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankThemes, EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    if (isEarlierLayout) {
         SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
         _save("タンク数アップデート");
     }
-    if (myData.bonusItemStats.size() < Pro::BONUS_ITEM_NUM) {
-        migrate(&MyData::bonusItemStats, EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1);
+    if (storedLengths.bonusItemStats < Pro::BONUS_ITEM_NUM) {
+        extend(myData.bonusItemStats, MyData::EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1, -1);
         _save("お土産数アップデート");
     }
-    if (myData.tankThemesAvail.size() < THEME_NUM) {
-        migrate(&MyData::tankThemesAvail, EARLIER_THEME_LIST_SIZE, THEME_NUM + 1);
+    if (isEarlierThemes)
         _save("テーマ数アップデート");
-    }
-    myData.padShortLists(now);
 }
 
 void StatusManager::unlockOwnedSouvenirs() {

@@ -370,6 +370,10 @@ std::vector<std::string> SaveDatabase::integrityFaults() {
 }
 
 void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults) {
+    // Pages are read below as they lie in the file, so the log of a file in WAL mode goes into it first, as SQLite
+    // puts it there when the file closes.
+    if (database->execAndGet("PRAGMA journal_mode").getString() == "wal")
+        database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     // A fault on a page of the table's own tree may have changed what its rows say, however well they read. The page
     // that a fault is about is the first that it names.
     static const std::regex pageNumber(R"([Pp]age (\d+))");
@@ -415,11 +419,6 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
 }
 
 void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages) {
-    // The pages of the file are read as they lie on the disk, and a log beside it may hold later ones.
-    std::error_code absent;
-    if (const auto size = std::filesystem::file_size(path.string() + "-wal", absent); !absent && size > 0)
-        refuse(fmt::format("cannot be used (it is damaged, and {}-wal beside it holds changes that cannot be checked)",
-                           path.string()));
     std::set<std::string> keys;
     SQLite::Statement rows(*database, "SELECT key FROM " + quoted(tableName) + " NOT INDEXED");
     while (rows.executeStep())

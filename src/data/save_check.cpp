@@ -69,6 +69,9 @@ bool isNewSave(const MySQL& table) {
         return false;
     if (holdsProgress(table))
         refuse(table, "ini");
+    // The rows of a damaged file that hold no game are what the damage left of one.
+    if (table.manager.isWrittenAnew())
+        table.manager.refuse("cannot be used (it is damaged, and the game is gone from its table)");
     return true;
 }
 

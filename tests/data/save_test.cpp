@@ -245,6 +245,7 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         writeFile(saveFile(), whole);
     };
     const std::string rowsLost = "cannot be used (it is damaged, and not all of its rows can be read: ";
+    const std::string rowsGone = "cannot be used (it is damaged, and some rows have gone from its table)";
 
     const std::pair<std::string, std::string> cases[] = {
         {change("charstocks", "value = 'x' || value"), "\"charstocks\""},
@@ -284,12 +285,26 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "has a row without a key"},
         // Rows that all read, with a value that cannot.
         {lostPage + change("charstocks", "value = 'x' || value"), "\"charstocks\""},
+        // Damage that took the table, its rows or the game in it: a new file would be a new game.
+        {"PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = '$T';",
+         "cannot be used (it is damaged, and its table is gone)"},
+        {"DELETE FROM $T;" + lostPage, "cannot be used (it is damaged, and the game is gone from its table)"},
+        // The table and its index both point to a smaller tree, and the pages of money and gems are left out.
+        {"CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT, PRIMARY KEY (key ASC)); INSERT INTO less SELECT "
+         "* FROM $T WHERE key NOT IN ('money', 'gem'); PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
+         "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; UPDATE "
+         "sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_less_1') "
+         "WHERE name = 'sqlite_autoindex_$T_1'; DELETE FROM sqlite_master WHERE tbl_name = 'less';",
+         rowsGone},
+        // As after the journal of another file was rolled into the save.
+        {"DROP TABLE $T; CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES ('mine');",
+         "cannot be used (it holds tables of another program, but not the game's)"},
         // The table has lost the money row, which its key's index still points to.
         {"CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO less (rowid, key, value, type) "
          "SELECT rowid, * FROM $T WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
          "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
          "sqlite_master WHERE name = 'less';",
-         rowsLost},
+         rowsGone},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);
@@ -304,6 +319,11 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     damaged.replace(lastCellsOfAPageOfRows(), 4, std::string("\0\0\1\0", 4));
     writeFile(saveFile(), damaged);
     expectRefusal(rowsLost);
+    // The same page counts its free bytes wrongly: every row reads, but the page is not as SQLite wrote it.
+    damaged = whole;
+    damaged[lastCellsOfAPageOfRows() / 4096 * 4096 + 7] ^= 0x11;
+    writeFile(saveFile(), damaged);
+    expectRefusal("cannot be used (a page of its table is damaged: Fragmentation of ");
 
     sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
     EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
@@ -316,12 +336,41 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string rows = sql("SELECT * FROM $T ORDER BY key;");
     const std::string whole = readFile(saveFile());
     const std::string copy = saveFile().string() + ".damaged";
-    for (const std::string& damage : {lostPage, indexWithoutMoney, indexWithAnotherName}) {
+    const std::string journal = saveFile().string() + "-journal";
+    // At `at`, what a disk may have written there in place of the save's bytes.
+    const auto bytes = [&](std::size_t at, const std::string& written) {
+        return [at, written] {
+            std::string damaged = readFile(saveFile());
+            damaged.replace(at, written.size(), written);
+            writeFile(saveFile(), damaged);
+        };
+    };
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a page that nothing uses", [&] { sql(lostPage); }},
+        {"an index without money", [&] { sql(indexWithoutMoney); }},
+        {"an index that names money otherwise", [&] { sql(indexWithAnotherName); }},
+        // The integrity check itself fails on such a file.
+        {"the index's page zeroed", bytes(2 * 4096, std::string(4096, '\0'))},
+        {"the index's page zeroed, beside a journal that is not hot",
+         [&] {
+             bytes(2 * 4096, std::string(4096, '\0'))();
+             writeFile(journal, std::string(4096, '\0'));
+         }},
+        // Header fields that the game does not use: the pointer map and incremental vacuum, and the version that
+        // SQLite may write.
+        {"a largest root page", bytes(52, std::string("\0\0\0\2", 4))},
+        {"incremental vacuum", bytes(64, std::string("\0\0\0\1", 4))},
+        {"a write version of 3", bytes(18, "\3")},
+        // The list of free pages begins with a page of rows.
+        {"a page of rows among the free ones", bytes(32, std::string("\0\0\0\5\0\0\0\1", 8))},
+    };
+    ASSERT_EQ(sql("SELECT rootpage FROM sqlite_master WHERE type = 'index';"), "3");
+    for (const auto& [damage, make] : cases) {
         end();
         writeFile(saveFile(), whole);
         std::filesystem::remove(copy);
-        sql(damage);
-        ASSERT_NE(sql("PRAGMA integrity_check;"), "ok") << damage;
+        std::filesystem::remove(journal);
+        make();
         const std::string damaged = readFile(saveFile());
         log.lines.clear();
 
@@ -346,15 +395,91 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     end();
     writeFile(saveFile(), whole);
     std::filesystem::remove(copy);
-    sql("CREATE TABLE other(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO other (rowid, key, value, type) "
-        "SELECT rowid, iif(key = 'money', 'monex', key), value, type FROM $T; PRAGMA writable_schema = ON; UPDATE "
-        "sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'other') WHERE name = '$T'; "
-        "DELETE FROM sqlite_master WHERE name = 'other';");
+    sql("UPDATE $T SET key = 'monex' WHERE key = 'money'; CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) "
+        "SELECT rowid, replace(key, 'monex', 'money') FROM $T; CREATE INDEX part ON other(key); PRAGMA writable_schema "
+        "= ON; UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name "
+        "= 'sqlite_autoindex_$T_1'; DELETE FROM sqlite_master WHERE name IN ('part', 'other');");
     const StatusManager& status = launch();
     EXPECT_EQ(status.money(), 0);
     EXPECT_THAT(status.resetsAtLaunch.description(),
                 testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
                                     "to 0;"));
+}
+
+// Each page zeroed or inverted, and each field of the header, as a disk may damage them. A start either refuses and
+// leaves the file as it was, or plays with every value that the file still holds, or names the value in its notice.
+TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
+    const std::pair<std::size_t, std::size_t> headerFields[] = {
+        {0, 16}, {16, 2}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 4},  {28, 4}, {32, 4}, {36, 4},
+        {40, 4}, {44, 4}, {48, 4}, {52, 4}, {56, 4}, {60, 4}, {64, 4}, {68, 4}, {72, 20}, {92, 4}, {96, 4}};
+    const auto clear = [] {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            if (entry.path().filename().string().starts_with("save.db"))
+                std::filesystem::remove(entry.path());
+    };
+    const std::string everyRow = "SELECT key, type, hex(value) FROM $T NOT INDEXED ORDER BY key;";
+    std::map<std::string, int> outcomes;
+    for (const SaveKind kind : {SaveKind::Middle, SaveKind::Complete}) {
+        end();
+        clear();
+        writeSave(kind);
+        const std::string whole = readFile(saveFile());
+        launch()._save("test");
+        end();
+        const std::string saved = sql(everyRow);
+
+        std::vector<std::pair<std::size_t, std::size_t>> spans(std::begin(headerFields), std::end(headerFields));
+        // Each page, and each byte of the header that begins its tree's part of the page (after the file's header on
+        // page 1): its kind, its free space, its count and place of cells and the page to its right.
+        for (std::size_t page = 0; page < whole.size() / 4096; ++page) {
+            spans.emplace_back(page * 4096, 4096);
+            for (std::size_t at = page == 0 ? 100 : 0; at < (page == 0 ? 112 : 12); ++at)
+                spans.emplace_back(page * 4096 + at, 1);
+        }
+        for (const auto& [at, size] : spans)
+            for (const char mask : {'\0', '\xff'}) {
+                std::string damaged = whole;
+                for (std::size_t i = at; i < at + size; ++i)
+                    damaged[i] = mask == 0 ? '\0' : static_cast<char>(damaged[i] ^ mask);
+                if (damaged == whole)
+                    continue;
+                const std::string what =
+                    fmt::format("bytes {} to {} {}", at, at + size - 1, mask == 0 ? "zeroed" : "inverted");
+                end();
+                clear();
+                writeFile(saveFile(), damaged);
+                log.lines.clear();
+                SaveResets resets;
+                try {
+                    StatusManager& status = launch();
+                    resets = status.resetsAtLaunch;
+                    status._save("test");
+                } catch (const FatalError&) {
+                    end();
+                    EXPECT_TRUE(readFile(saveFile()) == damaged) << what;
+                    EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << what;
+                    ++outcomes["refused"];
+                    continue;
+                }
+                end();
+                EXPECT_EQ(log.count("could not be saved"), 0) << what;
+                if (!resets.isEmpty())
+                    EXPECT_TRUE(readFile(resets.copy) == damaged) << what;
+                // What the file held, unless the notice named it.
+                std::istringstream before(saved);
+                std::istringstream after(sql(everyRow));
+                std::set<std::string> rows;
+                for (std::string line; std::getline(after, line);)
+                    rows.insert(line);
+                std::vector<std::string> lost;
+                for (std::string line; std::getline(before, line);)
+                    if (!rows.contains(line) && !resets.keys.contains(line.substr(0, line.find('|'))))
+                        lost.push_back(line.substr(0, line.find('|')));
+                EXPECT_THAT(lost, testing::IsEmpty()) << what;
+                ++outcomes[resets.isWrittenAnew ? "written anew" : resets.isEmpty() ? "unharmed" : "values reset"];
+            }
+    }
+    EXPECT_GT(outcomes["written anew"], 0);
 }
 
 // A start killed before the file written anew took the save's place leaves it behind; the next start removes it, and no
@@ -456,12 +581,12 @@ TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
     }
 }
 
-TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
+TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGame) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes a file whatever its mode says";
     writeSave(SaveKind::Middle);
-    // A file of a format that may only be read fails every write, as one that belongs to another user does.
-    std::string bytes = readFile(saveFile());
-    const char version = std::exchange(bytes[18], 3);
-    writeFile(saveFile(), bytes);
+    const std::string bytes = readFile(saveFile());
+    std::filesystem::permissions(saveFile(), std::filesystem::perms::owner_read);
     EXPECT_THAT([&] { launch(); },
                 testing::ThrowsMessage<FatalError>(testing::AllOf(
                     HasSubstr(saveFile().string() +
@@ -469,10 +594,11 @@ TEST_F(Save, ASaveThatCanNeverBeWrittenStopsTheGameButABusyOneDoesNot) {
                     testing::Not(HasSubstr("start afresh")))));
     end();
     EXPECT_TRUE(readFile(saveFile()) == bytes);
+}
 
+TEST_F(Save, ABusySaveDoesNotStopTheGame) {
+    writeSave(SaveKind::Middle);
     // Another program's lock passes, and the next save tries again.
-    bytes[18] = version;
-    writeFile(saveFile(), bytes);
     std::optional<SQLite::Database> otherProgram(std::in_place, saveFile().string(), SQLite::OPEN_READWRITE);
     otherProgram->exec("BEGIN IMMEDIATE");
     StatusManager& status = launch();

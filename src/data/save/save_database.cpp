@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <new>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sqlite3.h>
@@ -71,6 +73,93 @@ void copyInto(SQLite::Database& from, SQLite::Database& to) {
 
 std::string rowsLost(const std::vector<std::string>& faults) {
     return fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
+}
+
+const std::string rowsGone = "cannot be used (it is damaged, and some rows have gone from its table)";
+
+// SQLite's integer of one to nine bytes at `at`, which it moves past them.
+std::optional<std::uint64_t> varint(std::string_view bytes, std::size_t& at) {
+    std::uint64_t value = 0;
+    for (int n = 0; n < 9 && at < bytes.size(); ++n) {
+        const auto byte = static_cast<unsigned char>(bytes[at++]);
+        if (n == 8)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if (byte < 0x80)
+            return value;
+    }
+    return std::nullopt;
+}
+
+unsigned twoBytes(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 8 |
+           static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// The keys that the cells of a page hold, where the page is one of a tree. A row of the game's table is a record of
+// three columns that begins with its key; an entry of its key's index is the key and a row number. Cells that are
+// neither, or that run off the page, are passed over.
+struct PageKeys {
+    std::vector<std::string> rows;
+    std::vector<std::string> indexed;
+};
+
+PageKeys keysOnPage(std::string_view page, std::size_t header) {
+    enum : unsigned char { INDEX_INTERIOR = 2, INDEX_LEAF = 10, TABLE_LEAF = 13 };
+    PageKeys keys;
+    const auto kind = static_cast<unsigned char>(page[header]);
+    if (kind != INDEX_INTERIOR && kind != INDEX_LEAF && kind != TABLE_LEAF)
+        return keys;
+    const std::size_t pointers = header + (kind == INDEX_INTERIOR ? 12 : 8);
+    const unsigned cells = twoBytes(page, header + 3);
+    for (unsigned cell = 0; cell < cells && pointers + 2 * cell + 2 <= page.size(); ++cell) {
+        std::size_t at = twoBytes(page, pointers + 2 * cell) + (kind == INDEX_INTERIOR ? 4 : 0);
+        // The payload's size, and in a row the row number, before the record.
+        if (!varint(page, at) || (kind == TABLE_LEAF && !varint(page, at)))
+            continue;
+        const std::size_t start = at;
+        const auto headerSize = varint(page, at);
+        std::vector<std::uint64_t> types;
+        while (headerSize && at < start + *headerSize && types.size() < 4)
+            if (const auto type = varint(page, at))
+                types.push_back(*type);
+            else
+                break;
+        // A text of n bytes has the type 13 + 2n; the integers are 1 to 6, 8 and 9.
+        if (!headerSize || *headerSize > page.size() || types.empty() || types[0] < 13 || types[0] % 2 == 0)
+            continue;
+        const std::size_t body = start + *headerSize;
+        const std::size_t length = (types[0] - 13) / 2;
+        if (body > page.size() || length > page.size() - body)
+            continue;
+        const std::string key(page.substr(body, length));
+        const bool isInteger = types.size() == 2 && types[1] >= 1 && types[1] <= 9 && types[1] != 7;
+        if (kind == TABLE_LEAF && types.size() == 3)
+            keys.rows.push_back(key);
+        else if (kind != TABLE_LEAF && isInteger)
+            keys.indexed.push_back(key);
+    }
+    return keys;
+}
+
+// SQLite rolls a journal into the file only where its first byte is not 0, and reads a log whatever it holds.
+bool isHot(const std::string& left) {
+    std::error_code ignored;
+    if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
+        return true;
+    char first = 0;
+    std::ifstream(left, std::ios::binary).get(first);
+    return first != 0;
+}
+
+// Faults that are not about what a page of a tree holds: a header that asks for a pointer map where there is none has
+// every page reported, and the list of free pages may claim a page that a tree holds, which the tree then reaches a
+// second time. A tree that reaches one of its own pages twice reads a key twice or leaves rows out, which the rows
+// themselves show.
+bool isAboutBookkeeping(const std::string& fault) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"ptrmap", "ptr map", "ointer map", "freelist", "2nd reference to page"},
+        [&](std::string_view words) { return fault.find(words) != fault.npos; });
 }
 
 } // namespace
@@ -216,7 +305,17 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
 void SaveDatabase::checkRows(const std::string& tableName) {
     const std::vector<std::string> faults =
         std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
-    if (std::ranges::count(tableNames(), tableName) > 0) {
+    if (std::ranges::count(tableNames(), tableName) == 0) {
+        // A new data folder has an empty file or none. Where the game once made its table, a new one would be a new
+        // game in place of the player's.
+        if (!faults.empty())
+            refuse("cannot be used (it is damaged, and its table is gone)");
+        SQLite::Statement objects(*database, "SELECT 1 FROM sqlite_master");
+        if (objects.executeStep())
+            refuse("cannot be used (it holds tables of another program, but not the game's)");
+        return;
+    }
+    try {
         // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first.
         SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) +
                                                " NOT INDEXED GROUP BY key HAVING key IS NULL OR count(*) > 1 "
@@ -229,10 +328,14 @@ void SaveDatabase::checkRows(const std::string& tableName) {
             refuse(fmt::format("cannot be used (its table {} holds {:?} twice)", tableName,
                                query.getColumn(0).getString()));
         }
-        if (!faults.empty())
-            refuseLostRows(tableName, faults);
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        if (faults.empty() || (error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+        refuse(rowsLost(faults));
     }
     if (!faults.empty()) {
+        refuseLostRows(tableName, faults);
         logError("The save {} is damaged ({}).", path.string(), fmt::join(faults, "; "));
         writeAnew();
     }
@@ -240,61 +343,118 @@ void SaveDatabase::checkRows(const std::string& tableName) {
 
 std::vector<std::string> SaveDatabase::integrityFaults() {
     std::vector<std::string> faults;
-    SQLite::Statement check(*database, "PRAGMA integrity_check");
-    // A row may hold several faults, a line each, and the first names the database.
-    while (check.executeStep()) {
-        std::istringstream lines(check.getColumn(0).getString());
-        for (std::string line; std::getline(lines, line);)
-            if (line != "ok" && !line.starts_with("*** "))
-                faults.push_back(line);
+    // SQLite opens a file whose header asks for a later version to write it, and then fails every save.
+    std::string header(100, '\0');
+    if (std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header)) &&
+        static_cast<unsigned char>(header[18]) > 2)
+        faults.push_back(fmt::format("the header asks for version {} to write the file",
+                                     int{static_cast<unsigned char>(header[18])}));
+    try {
+        SQLite::Statement check(*database, "PRAGMA integrity_check");
+        // A row may hold several faults, a line each, and the first names the database.
+        while (check.executeStep()) {
+            std::istringstream lines(check.getColumn(0).getString());
+            for (std::string line; std::getline(lines, line);)
+                if (line != "ok" && !line.starts_with("*** "))
+                    faults.push_back(line);
+        }
+    } catch (const SQLite::Exception& error) {
+        // Damage that the check cannot get past, such as an index page that cannot be read, says nothing of the rows,
+        // which are read next.
+        passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+        faults.push_back(fmt::format("the check stopped ({})", error.what()));
     }
     return faults;
 }
 
 void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults) {
-    const std::string damage = rowsLost(faults);
-    // A fault on a page of the table's own tree may have changed what its rows say, however well they read.
+    // Pages are read below as they lie in the file, so the log of a file in WAL mode goes into it first, as SQLite
+    // puts it there when the file closes.
+    if (database->execAndGet("PRAGMA journal_mode").getString() == "wal")
+        database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    // A fault on a page of the table's own tree may have changed what its rows say, however well they read. The page
+    // that a fault is about is the first that it names.
     static const std::regex pageNumber(R"([Pp]age (\d+))");
-    std::set<std::string> named;
+    std::map<std::int64_t, std::string> named;
     for (const std::string& fault : faults)
-        for (std::sregex_iterator match(fault.begin(), fault.end(), pageNumber); match != std::sregex_iterator();
-             ++match)
-            named.insert((*match)[1]);
+        if (std::smatch match; !isAboutBookkeeping(fault) && std::regex_search(fault, match, pageNumber))
+            named.emplace(std::stoll(match[1]), fault);
+    std::set<std::int64_t> rowPages;
     try {
         SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
         pages.bind(1, tableName);
         while (pages.executeStep())
-            if (named.contains(pages.getColumn(0).getString()))
-                refuse(damage);
+            if (const auto fault = named.find(pages.getColumn(0).getInt64()); fault != named.end())
+                refuse(fmt::format("cannot be used (a page of its table is damaged: {})", fault->second));
+            else
+                rowPages.insert(pages.getColumn(0).getInt64());
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
-        refuse(damage); // a tree that cannot be walked
+        refuse(rowsLost(faults)); // a tree that cannot be walked
     }
 
     SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
     indexes.bind(1, tableName);
-    if (!indexes.executeStep())
-        return; // a table made without its key has no index
-    // The index of the key has an entry for every row: more entries than the table gives rows means rows that the
-    // damage took. Where the two name a row differently, either may be damaged, so the table is taken at its word, as
-    // SQLite itself does when it rebuilds an index, and the keys that only the index holds are kept for the game to
-    // judge. An index that cannot be read at all says nothing.
-    const std::string table = quoted(tableName);
-    const std::string index = quoted(indexes.getColumn(0).getString());
-    try {
-        SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(*) FROM " + table + " INDEXED BY " + index +
-                                              ") > (SELECT count(*) FROM " + table + " NOT INDEXED)");
-        if (lost.executeStep())
-            refuse(damage);
-        SQLite::Statement keys(*database, "SELECT key FROM " + table + " INDEXED BY " + index +
-                                              " WHERE key IS NOT NULL EXCEPT SELECT key FROM " + table +
-                                              " NOT INDEXED");
-        while (keys.executeStep())
-            keysOnlyInIndex_.insert(keys.getColumn(0).getString());
-    } catch (const SQLite::Exception& error) {
-        passOnWantOfMemory(error);
-        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
-            throw;
+    if (indexes.executeStep()) {
+        // The index of the key has an entry for every row: more keys in it than the table gives rows means rows that
+        // the damage took. A page of the index that counts more cells than it has repeats keys, and an index that
+        // cannot be read at all says nothing.
+        const std::string table = quoted(tableName);
+        const std::string index = quoted(indexes.getColumn(0).getString());
+        try {
+            SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(DISTINCT key) FROM " + table +
+                                                  " INDEXED BY " + index + ") > (SELECT count(*) FROM " + table +
+                                                  " NOT INDEXED)");
+            if (lost.executeStep())
+                refuse(rowsGone);
+        } catch (const SQLite::Exception& error) {
+            passOnWantOfMemory(error);
+            if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+                throw;
+        }
+    }
+    refuseRowsOutsideTable(tableName, rowPages);
+}
+
+void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages) {
+    std::set<std::string> keys;
+    SQLite::Statement rows(*database, "SELECT key FROM " + quoted(tableName) + " NOT INDEXED");
+    while (rows.executeStep())
+        keys.insert(rows.getColumn(0).getString());
+    // Another table's pages are its own; those of every other tree, and those that no tree holds, may hold rows or
+    // keys that left the table with the damage.
+    std::set<std::int64_t> otherPages;
+    SQLite::Statement trees(*database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ?1 UNION ALL "
+                                       "SELECT 'sqlite_schema'");
+    trees.bind(1, tableName);
+    while (trees.executeStep())
+        try {
+            SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
+            pages.bind(1, trees.getColumn(0).getString());
+            while (pages.executeStep())
+                otherPages.insert(pages.getColumn(0).getInt64());
+        } catch (const SQLite::Exception& error) {
+            passOnWantOfMemory(error);
+        }
+
+    SQLite::Statement pageSize(*database, "PRAGMA page_size");
+    pageSize.executeStep();
+    std::string page(pageSize.getColumn(0).getInt(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    for (std::int64_t number = 1; file.read(page.data(), std::ssize(page)); ++number) {
+        if (rowPages.contains(number) || otherPages.contains(number))
+            continue;
+        const PageKeys found = keysOnPage(page, number == 1 ? 100 : 0);
+        if (std::ranges::any_of(found.rows, [&](const std::string& key) { return !keys.contains(key); }))
+            refuse(rowsGone);
+        // Where the two name a row differently, either may be damaged, so the table is taken at its word, as SQLite
+        // itself does when it rebuilds an index, and the keys that only the index holds are kept for the game to
+        // judge.
+        for (const std::string& key : found.indexed)
+            if (!keys.contains(key))
+                keysOnlyInIndex_.insert(key);
     }
 }
 
@@ -314,12 +474,16 @@ void SaveDatabase::writeAnew() {
         copyInto(*database, target);
     }
     database.reset();
-    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it.
+    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it. It has rolled
+    // back a journal of the save's and removed its log by now, unless another program is writing them; a journal
+    // whose first byte is 0 it passes over.
     for (const char* suffix : {"-journal", "-wal"})
         if (const std::string left = place.string() + suffix;
-            std::filesystem::exists(std::filesystem::symlink_status(left, ignored))) {
+            std::filesystem::exists(std::filesystem::symlink_status(left, ignored)) && isHot(left)) {
             open(path);
-            refuse(fmt::format("is damaged, and {} beside it keeps it from being written anew", left));
+            throw FatalError(fmt::format("The save {} is damaged and cannot be written anew while {} stands beside "
+                                         "it; see that no other program has the save open, then start the game again.",
+                                         path.string(), left));
         }
     fileWrittenAnew = std::move(fresh);
     open(fileWrittenAnew->path);

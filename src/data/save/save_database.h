@@ -2,6 +2,7 @@
 
 #include "data/save/earlier_edition.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,10 +80,14 @@ private:
     void refuseRedirectedWrites(const std::string& tableName);
     void refuseForeignColumns(const std::string& tableName);
     // A key twice, or none, would be read other than as it was written. A file that fails SQLite's integrity check is
-    // written anew if its rows all read, and refused if they do not.
+    // written anew if its table's rows all read and the new file loses nothing that the damaged one holds, and refused
+    // if not. A file without the game's table is refused if it is damaged or holds other tables.
     void checkRows(const std::string& tableName);
     std::vector<std::string> integrityFaults();
     void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
+    // Rows that the damage took out of the table's tree may still lie on pages that no tree holds: a new file would
+    // lose them. The pages `rowPages` are the table's own.
+    void refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages);
     void writeAnew();
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
     // Throws the FatalError that tells, by errno, why no copy of the file can be kept in `folder`.

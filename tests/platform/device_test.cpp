@@ -278,6 +278,16 @@ TEST(Messages, ALineThatCannotBeWrittenIsDropped) {
     }
 }
 
+// The message box shows each line whole, however wide: a sentence is broken at spaces, and a long path keeps a line.
+TEST(Messages, AFatalSentenceIsBrokenIntoLinesForItsBox) {
+    const std::string path = "/home/player/.local/share/kelpwick/" + std::string(60, 'x') + "/save.db";
+    const std::string sentence = "The save " + path + " is damaged, and there is no room in the folder to keep a copy.";
+    EXPECT_EQ(wrapLines(sentence, 30),
+              "The save\n" + path + "\nis damaged, and there is no\nroom in the folder to keep a\ncopy.");
+    EXPECT_EQ(wrapLines("A short one.", 30), "A short one.");
+    EXPECT_EQ(wrapLines("", 30), "");
+}
+
 TEST(Clock, FollowsTheTimeZoneUnlessSimulated) {
     setenv("TZ", "UTC0", 1);
     const auto utc = localNow();

@@ -53,10 +53,22 @@ protected:
 };
 
 TEST_F(InstalledGameTest, TakesClicksThroughToTheFloorAndSavesWhenTerminated) {
-    const fs::path prefix = home.path() / "usr";
-    const auto install = fmt::format("cmake --install '{}' --prefix '{}' >/dev/null",
-                                     programFolder().parent_path().string(), prefix.string());
-    ASSERT_EQ(std::system(install.c_str()), 0);
+    const fs::path prefix = home.path() / "usr", build = programFolder().parent_path();
+    const auto install = fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), prefix.string());
+    // An install also writes what it installed, and the menu entry it made, into the build folder. There they describe
+    // the player's own install, if any, so they are put back as they were.
+    const fs::path manifest = build / "install_manifest.txt", entry = build / "install/kelpwick.desktop";
+    const bool wasInstalled = fs::exists(manifest);
+    const std::string manifestBefore = readFile(manifest), entryBefore = readFile(entry);
+    const int installed = std::system(install.c_str());
+    if (wasInstalled) {
+        writeFile(manifest, manifestBefore);
+        writeFile(entry, entryBefore);
+    } else {
+        fs::remove(manifest);
+        fs::remove_all(entry.parent_path());
+    }
+    ASSERT_EQ(installed, 0);
     // Installed to ~/.local, share/kelpwick would be the player's data folder, which removing the game must not touch.
     EXPECT_TRUE(fs::exists(prefix / "share/games/kelpwick/packs/resources"));
     EXPECT_FALSE(fs::exists(prefix / "share/kelpwick"));

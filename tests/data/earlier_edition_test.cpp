@@ -113,8 +113,8 @@ TEST_F(Import, ADatabaseThatCannotBeReadStopsTheGameUntilItCanBeImported) {
 }
 
 // A link to nothing may lead to a disk that is not mounted, and a folder that cannot be entered may well hold the save:
-// neither is the same as no save. A loop of links stands for every other answer than "no such file", since tests run
-// as root, whom no permission stops.
+// neither is the same as no save. A loop of links stands for every other answer than "no such file", since tests also
+// run as root, whom no permission stops.
 TEST_F(Import, AnEarlierFileThatCannotBeExaminedOrReadStopsTheGameUntilItCan) {
     const std::filesystem::path elsewhere = folder.parent_path() / "on a disk not mounted";
     for (const auto& file : {oldDatabase, recordFile}) {
@@ -256,11 +256,6 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     fs::create_directory_symlink(elsewhere, kept.back());
     kept.push_back(temporary / "kelpwick-import-File00");
     writeFile(kept.back(), "");
-    // Only root may give a folder away.
-    if (geteuid() == 0) {
-        kept.push_back(copyIn(temporary / "kelpwick-import-Other0"));
-        ASSERT_EQ(chown(kept.back().c_str(), 65534, 65534), 0);
-    }
     // Folders of the player's own that the import would never leave so.
     const fs::path notes = temporary / "kelpwick-import-Usr123/notes.txt";
     writeFile(notes, "mine");
@@ -278,6 +273,21 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     EXPECT_EQ(readFile(running / "kelwDB.db") + readFile(elsewhere / "kelwDB.db") + readFile(outside),
               "a copya copynot ours");
     close(lock);
+}
+
+// Root, who may remove any folder, removes only its own; the folder of another user is that user's import.
+TEST_F(Import, TheCopyOfAnotherUsersImportIsKept) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give a folder to another user";
+    const std::filesystem::path left = temporary / "kelpwick-import-a1B2c3",
+                                other = temporary / "kelpwick-import-Other0";
+    for (const auto& folder : {left, other})
+        writeFile(folder / "kelwDB.db", "a copy");
+    ASSERT_EQ(chown(other.c_str(), 65534, 65534), 0);
+
+    launch();
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(readFile(other / "kelwDB.db"), "a copy");
 }
 
 // SQLite opens no file of too long a name, and then says no more than that it cannot open it. Nothing else is wrong

@@ -82,9 +82,14 @@ void openWithLittleMemoryLeft(const fs::path& atlas) {
 TEST_F(Packs, RunningOutOfMemoryIsNotADamagedAtlas) {
     if (__has_feature(address_sanitizer))
         GTEST_SKIP() << "the sanitizer reserves terabytes of addresses";
-    // In a new process, so that memory freed by earlier tests does not serve the decoder.
+    // In a new process, so that memory freed by earlier tests does not serve the decoder. It runs the test afresh, with
+    // a home of its own that its _Exit leaves behind, so that home is made within this one.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string temporary = fs::temp_directory_path();
+    fs::create_directory(home.path() / "child");
+    setenv("TMPDIR", (home.path() / "child").c_str(), 1);
     EXPECT_EXIT(openWithLittleMemoryLeft(atlas), testing::ExitedWithCode(3), "");
+    setenv("TMPDIR", temporary.c_str(), 1);
 }
 
 TEST_F(Packs, NeverYieldWrongPixelsFromADamagedAtlas) {

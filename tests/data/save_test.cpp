@@ -649,7 +649,10 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            const rlimit limit{damaged.size() - 1, RLIM_INFINITY};
+            // Only the soft limit: a user without root cannot raise the hard one.
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = damaged.size() - 1;
             std::signal(SIGXFSZ, SIG_DFL);
             try {
                 if (setrlimit(RLIMIT_FSIZE, &limit) == 0)

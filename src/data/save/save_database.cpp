@@ -142,6 +142,16 @@ PageKeys keysOnPage(std::string_view page, std::size_t header) {
     return keys;
 }
 
+// Adds the pages of the tree `name` to `pages`, in the order that SQLite walks it. Where a page cannot be read, those
+// walked before it stay added.
+template <typename Pages>
+void addPagesOf(SQLite::Database& database, const std::string& name, Pages& pages) {
+    SQLite::Statement query(database, "SELECT pageno FROM dbstat WHERE name = ?");
+    query.bind(1, name);
+    while (query.executeStep())
+        pages.insert(pages.end(), query.getColumn(0).getInt64());
+}
+
 // SQLite rolls a journal into the file only where its first byte is not 0, and reads a log whatever it holds.
 bool isHot(const std::string& left) {
     std::error_code ignored;
@@ -381,19 +391,19 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
     for (const std::string& fault : faults)
         if (std::smatch match; !isAboutBookkeeping(fault) && std::regex_search(fault, match, pageNumber))
             named.emplace(std::stoll(match[1]), fault);
-    std::set<std::int64_t> rowPages;
+    std::vector<std::int64_t> rowPages;
+    bool isWalked = true;
     try {
-        SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
-        pages.bind(1, tableName);
-        while (pages.executeStep())
-            if (const auto fault = named.find(pages.getColumn(0).getInt64()); fault != named.end())
-                refuse(fmt::format("cannot be used (a page of its table is damaged: {})", fault->second));
-            else
-                rowPages.insert(pages.getColumn(0).getInt64());
+        addPagesOf(*database, tableName, rowPages);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
-        refuse(rowsLost(faults)); // a tree that cannot be walked
+        isWalked = false;
     }
+    for (const std::int64_t number : rowPages)
+        if (const auto fault = named.find(number); fault != named.end())
+            refuse(fmt::format("cannot be used (a page of its table is damaged: {})", fault->second));
+    if (!isWalked)
+        refuse(rowsLost(faults)); // a tree that cannot be walked
 
     SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
     indexes.bind(1, tableName);
@@ -415,7 +425,7 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
                 throw;
         }
     }
-    refuseRowsOutsideTable(tableName, rowPages);
+    refuseRowsOutsideTable(tableName, {rowPages.begin(), rowPages.end()});
 }
 
 void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages) {
@@ -431,10 +441,7 @@ void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const st
     trees.bind(1, tableName);
     while (trees.executeStep())
         try {
-            SQLite::Statement pages(*database, "SELECT pageno FROM dbstat WHERE name = ?");
-            pages.bind(1, trees.getColumn(0).getString());
-            while (pages.executeStep())
-                otherPages.insert(pages.getColumn(0).getInt64());
+            addPagesOf(*database, trees.getColumn(0).getString(), otherPages);
         } catch (const SQLite::Exception& error) {
             passOnWantOfMemory(error);
         }

@@ -6,16 +6,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace kelp {
 namespace {
-
-constexpr const char* UNFINISHED_MARK = "user.kelpwick.unfinished";
 
 // The XDG rules: a variable that is empty or relative counts as unset.
 std::filesystem::path userFolder(const char* variable, const char* belowHome) {
@@ -102,58 +97,6 @@ OpenFile::~OpenFile() {
 
 bool OpenFile::closeOrFail() {
     return close(std::exchange(descriptor, -1)) == 0;
-}
-
-CopyFault copyBytes(int from, int to) {
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t read = ::read(from, buffer.data(), buffer.size());
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return CopyFault::Reading;
-        if (read == 0)
-            return CopyFault::None;
-        for (ssize_t written = 0; written < read;) {
-            const ssize_t more = write(to, buffer.data() + written, read - written);
-            if (more < 0 && errno == EINTR)
-                continue;
-            if (more == 0)
-                errno = ENOSPC; // what else keeps a file from taking more
-            if (more <= 0)
-                return CopyFault::Writing;
-            written += more;
-        }
-    }
-}
-
-bool syncFolder(const std::filesystem::path& folder) {
-    OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
-    if (opened.descriptor < 0)
-        return false;
-    if (fsync(opened.descriptor) != 0 && errno != EINVAL)
-        return false;
-    return opened.closeOrFail();
-}
-
-bool isTemporaryName(std::string_view name, std::string_view start) {
-    return name.size() == start.size() + 6 && name.starts_with(start) &&
-           name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", start.size()) ==
-               std::string_view::npos;
-}
-
-void markUnfinished(int descriptor) {
-    fsetxattr(descriptor, UNFINISHED_MARK, "", 0, 0);
-}
-
-void unmarkUnfinished(const std::filesystem::path& file) {
-    lremovexattr(file.c_str(), UNFINISHED_MARK);
-}
-
-bool isUnfinished(const std::filesystem::path& file) {
-    struct stat status{};
-    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           lgetxattr(file.c_str(), UNFINISHED_MARK, nullptr, 0) >= 0;
 }
 
 } // namespace kelp

@@ -43,29 +43,4 @@ struct OpenFile {
     int descriptor;
 };
 
-// Which side of a copy failed.
-enum class CopyFault { None, Reading, Writing };
-
-// Copies what `from` holds, from where it stands to its end, to `to`. Copies in libraries report a copy that a full
-// disk cuts short as an input/output error; here errno tells the cause of a fault.
-CopyFault copyBytes(int from, int to);
-
-// Syncs the folder, so that a file made, renamed or removed in it lasts through a power cut. A file system that cannot
-// sync a folder counts as done. On failure errno tells why.
-bool syncFolder(const std::filesystem::path& folder);
-
-// Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
-bool isTemporaryName(std::string_view name, std::string_view start);
-
-// A file that the game writes under a temporary name, to rename it once it is whole, carries a mark until then, so
-// that a later start can tell one that a kill left behind from a file of the player's that happens to have such a
-// name. The mark is an extended attribute, which leaves what the file holds as it is. Where the file system keeps none,
-// the file stays unmarked, and a kill leaves it for good.
-void markUnfinished(int descriptor);
-// Takes the mark off, as it must be before the file takes its place: a copy that kept the mark could be taken for a
-// leftover.
-void unmarkUnfinished(const std::filesystem::path& file);
-// Whether `file` is a regular file, and not a link, that carries the mark.
-bool isUnfinished(const std::filesystem::path& file);
-
 } // namespace kelp

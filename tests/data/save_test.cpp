@@ -2,6 +2,7 @@
 
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
+#include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 
 #include <SQLiteCpp/Database.h>

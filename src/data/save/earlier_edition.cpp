@@ -1,7 +1,9 @@
 #include "data/save/earlier_edition.h"
 
+#include "data/save/durable_copy.h"
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
+#include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "frame/value_text.h"

@@ -20,6 +20,7 @@ namespace kelp {
 
 class MySQL;
 enum class CopyFault;
+struct FreshFile;
 
 // Names the game's save set and the earlier edition's files.
 inline constexpr std::string_view APP_PREFIX = "kelw";
@@ -68,7 +69,6 @@ public:
     static bool isNameTooLong(const std::filesystem::path& file);
 
 private:
-    struct FreshFile;
     // What the name of a file that is to take the save's place adds to the save's name, before six letters or digits.
     static constexpr std::string_view NEW_FILE_SUFFIX = ".new-";
 

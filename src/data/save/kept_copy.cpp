@@ -1,0 +1,83 @@
+#include "data/save/save_database.h"
+
+#include "data/save/durable_copy.h"
+#include "data/save/unfinished_file.h"
+#include "engine/core/error.h"
+#include "platform/folders.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The copy of a damaged save, kept beside it before anything of it is reset or written anew.
+
+namespace kelp {
+
+std::filesystem::path SaveDatabase::keepCopy() {
+    if (!keptCopy.empty())
+        return keptCopy;
+    std::error_code error;
+    std::filesystem::path copy = path.string() + ".damaged";
+    // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
+    // start.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n)
+        copy = fmt::format("{}.damaged-{}", path.string(), n);
+    // Written under the name of a new file, which the next start removes, and renamed only once it is whole and on the
+    // disk: a start that is killed meanwhile, or a power cut, leaves no copy that holds less than the save.
+    FreshFile draft(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
+    if (draft.path.empty())
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+    const OpenFile from(path);
+    struct stat status{};
+    if (from.descriptor < 0 || fstat(from.descriptor, &status) != 0)
+        cannotKeepCopy(CopyFault::Reading, copy.parent_path());
+    OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
+    const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
+    if (fault == CopyFault::None)
+        fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
+    if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail())
+        cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
+    unmarkUnfinished(draft.path); // a copy that kept the mark would be taken for a leftover
+    if (rename(draft.path.c_str(), copy.c_str()) != 0)
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+    draft.path.clear();
+    if (!syncFolder(copy.parent_path()))
+        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+    keptCopy = copy;
+    return copy;
+}
+
+void SaveDatabase::cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const {
+    const int cause = errno;
+    const std::string reason = std::strerror(cause);
+    // The copy is kept before the damaged file is written anew, or before its values that cannot be read are reset.
+    const std::string damage = writtenAnew ? "is damaged" : "has values that cannot be read";
+    const std::string before = writtenAnew ? "before it is written anew" : "before they are reset";
+    if (fault == CopyFault::Reading)
+        refuse(fmt::format("{}, and it cannot be read to be copied ({})", damage, reason));
+    // Nothing is wrong with the file that the player could mend by moving it away.
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // a file that may not grow that large
+        throw FatalError(fmt::format("The save {} {}, and there is no room in {} to keep a copy of it {} ({}); free "
+                                     "some room on that disk, then start the game again.",
+                                     path.string(), damage, folder.string(), before, reason));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {}, because the folder {} cannot "
+                                     "be written ({}); make sure that the folder belongs to you and may be written, "
+                                     "then start the game again.",
+                                     path.string(), damage, before, folder.string(), reason));
+    default:
+        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {} ({}); see that the disk has "
+                                     "room and that the folder {} can be written, then start the game again.",
+                                     path.string(), damage, before, reason, folder.string()));
+    }
+}
+
+} // namespace kelp

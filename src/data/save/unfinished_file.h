@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kelp {
+
+// Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
+bool isTemporaryName(std::string_view name, std::string_view start);
+
+// A file that the game writes under a temporary name, to rename it once it is whole, carries a mark until then, so
+// that a later start can tell one that a kill left behind from a file of the player's that happens to have such a
+// name. The mark is an extended attribute, which leaves what the file holds as it is. Where the file system keeps none,
+// the file stays unmarked, and a kill leaves it for good.
+void markUnfinished(int descriptor);
+// Takes the mark off, as it must be before the file takes its place: a copy that kept the mark could be taken for a
+// leftover.
+void unmarkUnfinished(const std::filesystem::path& file);
+// Whether `file` is a regular file, and not a link, that carries the mark.
+bool isUnfinished(const std::filesystem::path& file);
+
+// An empty file of a name that no other has, marked as unfinished, and deleted with the journal that SQLite may have
+// left beside it when it goes, unless it has taken another's place.
+struct FreshFile {
+    // `name` ends in XXXXXX. The path stays empty if no file can be made.
+    explicit FreshFile(std::string name);
+    ~FreshFile();
+    FreshFile(const FreshFile&) = delete;
+    FreshFile& operator=(const FreshFile&) = delete;
+
+    std::filesystem::path path;
+};
+
+} // namespace kelp

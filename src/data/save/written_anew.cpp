@@ -1,0 +1,154 @@
+#include "data/save/save_database.h"
+
+#include "data/save/durable_copy.h"
+#include "data/save/sql_text.h"
+#include "data/save/unfinished_file.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
+#include <fstream>
+#include <sqlite3.h>
+#include <vector>
+
+// A damaged file whose rows all read is written into a new file, which takes the save's place once the game has found
+// the rows sound; a start that is killed meanwhile leaves the new file for the next start to remove.
+
+namespace kelp {
+namespace {
+
+void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
+    SQLite::Statement rows(from, "SELECT * FROM " + quoted(table));
+    std::string places = "?";
+    for (int column = 1; column < rows.getColumnCount(); ++column)
+        places += ", ?";
+    SQLite::Statement insert(to, "INSERT INTO " + quoted(table) + " VALUES (" + places + ")");
+    while (rows.executeStep()) {
+        for (int column = 0; column < rows.getColumnCount(); ++column) {
+            const SQLite::Column value = rows.getColumn(column);
+            switch (value.getType()) {
+            case SQLITE_INTEGER: insert.bind(column + 1, value.getInt64()); break;
+            case SQLITE_FLOAT: insert.bind(column + 1, value.getDouble()); break;
+            case SQLITE_TEXT: insert.bind(column + 1, value.getString()); break;
+            case SQLITE_BLOB: insert.bind(column + 1, value.getBlob(), value.getBytes()); break;
+            default: insert.bind(column + 1); break;
+            }
+        }
+        insert.exec();
+        insert.reset();
+    }
+}
+
+// Every table, index, view and trigger of `from`, made by its own statement: the tables with their rows first, so that
+// no trigger fires while they are copied.
+void copyInto(SQLite::Database& from, SQLite::Database& to) {
+    SQLite::Statement objects(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT "
+                                    "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', type = 'trigger', rowid");
+    SQLite::Transaction transaction(to);
+    while (objects.executeStep()) {
+        to.exec(objects.getColumn(2).getString());
+        if (objects.getColumn(0).getString() == "table")
+            copyRows(from, to, objects.getColumn(1).getString());
+    }
+    transaction.commit();
+}
+
+// SQLite rolls a journal into the file only where its first byte is not 0, and reads a log whatever it holds.
+bool isHot(const std::string& left) {
+    std::error_code ignored;
+    if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
+        return true;
+    char first = 0;
+    std::ifstream(left, std::ios::binary).get(first);
+    return first != 0;
+}
+
+} // namespace
+
+// A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
+// the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
+// mark of an unfinished one is surely the game's.
+void SaveDatabase::removeLeftNewFiles() const {
+    std::vector<std::filesystem::path> left;
+    // A new file is made beside the file that a link in the save's place leads to, and a copy's draft beside the save.
+    for (const std::filesystem::path& file : place == path ? std::vector{path} : std::vector{path, place}) {
+        const std::string start = file.filename().string() + std::string(NEW_FILE_SUFFIX);
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (isTemporaryName(entry->path().filename().string(), start) && isUnfinished(entry->path()))
+                left.push_back(entry->path());
+    }
+    for (const std::filesystem::path& file : left) {
+        std::error_code ignored;
+        const std::filesystem::path journal = file.string() + "-journal";
+        if (std::filesystem::symlink_status(journal, ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(journal, ignored);
+        if (std::filesystem::remove(file, ignored))
+            logWarning("Removed {}, which an interrupted start left behind.", file.string());
+    }
+}
+
+void SaveDatabase::writeAnew() {
+    // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
+    const std::string freshName = place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX";
+    if (isNameTooLong(freshName))
+        nameTooLong("is damaged and cannot be written anew");
+    auto fresh = std::make_unique<FreshFile>(freshName);
+    if (fresh->path.empty())
+        cannotWriteAnew(std::strerror(errno));
+    std::error_code ignored;
+    if (const auto found = std::filesystem::status(path, ignored); !ignored)
+        std::filesystem::permissions(fresh->path, found.permissions(), ignored);
+    {
+        SQLite::Database target(fresh->path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        copyInto(*database, target);
+    }
+    database.reset();
+    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it. It has rolled
+    // back a journal of the save's and removed its log by now, unless another program is writing them; a journal
+    // whose first byte is 0 it passes over.
+    for (const char* suffix : {"-journal", "-wal"})
+        if (const std::string left = place.string() + suffix;
+            std::filesystem::exists(std::filesystem::symlink_status(left, ignored)) && isHot(left)) {
+            open(path);
+            throw FatalError(fmt::format("The save {} is damaged and cannot be written anew while {} stands beside "
+                                         "it; see that no other program has the save open, then start the game again.",
+                                         path.string(), left));
+        }
+    fileWrittenAnew = std::move(fresh);
+    open(fileWrittenAnew->path);
+    writtenAnew = true;
+}
+
+void SaveDatabase::placeFileWrittenAnew() {
+    if (!fileWrittenAnew)
+        return;
+    const std::filesystem::path copy = keepCopy();
+    database.reset();
+    unmarkUnfinished(fileWrittenAnew->path);
+    std::error_code error;
+    std::filesystem::rename(fileWrittenAnew->path, place, error);
+    if (error)
+        cannotWriteAnew(error.message());
+    fileWrittenAnew->path.clear();
+    fileWrittenAnew.reset();
+    // Until then a power cut may bring the damaged file back, which the next start writes anew again.
+    if (!syncFolder(place.parent_path()))
+        logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));
+    open(path);
+    logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
+               path.string(), copy.string());
+}
+
+void SaveDatabase::cannotWriteAnew(const std::string& cause) const {
+    // Nothing is wrong with what the file holds that the player could mend by moving it away.
+    throw FatalError(fmt::format("The save {} is damaged and cannot be written anew ({}); see that the disk has room "
+                                 "and that the folder can be written, then start the game again.",
+                                 path.string(), cause));
+}
+
+} // namespace kelp

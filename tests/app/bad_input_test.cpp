@@ -271,6 +271,45 @@ TEST_F(BadInputTest, TheFatalBoxEndsWithTheGame) {
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
+// Nothing that the game holds open goes to a program that it starts, a browser among them: neither the atlases of
+// its packs, nor its save and lock, nor what the libraries open, such as the X connection.
+TEST_F(BadInputTest, EveryDescriptorOfTheGameIsClosedOnExec) {
+    const VirtualDisplay display(home.path());
+    const auto preferences = dataFolder() / "preferences.toml";
+    std::vector<std::string> keptOnExec;
+    const auto hasStartedWithItsPacks = [&] {
+        if (readFile(preferences).find("install") == std::string::npos)
+            return false;
+        for (const pid_t game : childrenOf(getpid())) {
+            const auto descriptors = fs::path(fmt::format("/proc/{}/fd", game));
+            std::error_code error;
+            if (fs::read_symlink(descriptors.parent_path() / "exe", error) != program)
+                continue;
+            bool hasAnAtlas = false;
+            keptOnExec.clear();
+            for (const auto& descriptor : fs::directory_iterator(descriptors, error)) {
+                const auto file = fs::read_symlink(descriptor.path(), error);
+                hasAnAtlas = hasAnAtlas || file.extension() == ".atlas";
+                const std::string number = descriptor.path().filename();
+                std::istringstream about(readFile(descriptors.parent_path() / "fdinfo" / number));
+                int flags = 0;
+                for (std::string word; about >> word && word != "flags:";)
+                    ;
+                if (std::stoi(number) > STDERR_FILENO && about >> std::oct >> flags && !(flags & O_CLOEXEC))
+                    keptOnExec.push_back(number + " " + file.string());
+            }
+            return hasAnAtlas;
+        }
+        return false;
+    };
+    // Only what the game opens itself.
+    const auto closeTheTestsOwn = [] { close_range(STDERR_FILENO + 1, ~0U, 0); };
+    const int status = runAs({"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", runtime, program}, closeTheTestsOwn,
+                             hasStartedWithItsPacks);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(keptOnExec, IsEmpty());
+}
+
 // A tool that cannot say why it stops still stops with its own status, and one whose answers are lost exits non-zero.
 TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
     const auto tool = [](const char* name) { return (programFolder() / name).string(); };

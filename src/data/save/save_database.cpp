@@ -2,6 +2,7 @@
 
 #include "data/save/save_table.h"
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 #include "platform/folders.h"
 
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <regex>
@@ -158,7 +158,7 @@ bool isHot(const std::string& left) {
     if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
         return true;
     char first = 0;
-    std::ifstream(left, std::ios::binary).get(first);
+    InputFile(left).get(first);
     return first != 0;
 }
 
@@ -179,7 +179,7 @@ bool isAboutBookkeeping(const std::string& fault) {
 struct SaveDatabase::FreshFile {
     // `name` ends in XXXXXX. The path stays empty if no file can be made.
     explicit FreshFile(std::string name) {
-        if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+        if (const int descriptor = mkostemp(name.data(), O_CLOEXEC); descriptor >= 0) {
             markUnfinished(descriptor);
             close(descriptor);
             path = name;
@@ -355,8 +355,7 @@ std::vector<std::string> SaveDatabase::integrityFaults() {
     std::vector<std::string> faults;
     // SQLite opens a file whose header asks for a later version to write it, and then fails every save.
     std::string header(100, '\0');
-    if (std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header)) &&
-        static_cast<unsigned char>(header[18]) > 2)
+    if (InputFile(path).read(header.data(), std::ssize(header)) && static_cast<unsigned char>(header[18]) > 2)
         faults.push_back(fmt::format("the header asks for version {} to write the file",
                                      int{static_cast<unsigned char>(header[18])}));
     try {
@@ -449,7 +448,7 @@ void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const st
     SQLite::Statement pageSize(*database, "PRAGMA page_size");
     pageSize.executeStep();
     std::string page(pageSize.getColumn(0).getInt(), '\0');
-    std::ifstream file(path, std::ios::binary);
+    InputFile file(path);
     for (std::int64_t number = 1; file.read(page.data(), std::ssize(page)); ++number) {
         if (rowPages.contains(number) || otherPages.contains(number))
             continue;

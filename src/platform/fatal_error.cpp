@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <csignal>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace kelp {
 
@@ -12,12 +16,32 @@ namespace {
 // The box does not wrap its text, and a sentence that names a file would run off a small screen.
 constexpr std::size_t BOX_LINE_LENGTH = 72;
 
+// SDL shows the box from a process that it forks, or through a program that such a process starts, and waits for it.
+// Ended meanwhile, by a signal or otherwise, the game would leave that process behind with the box on the screen. So,
+// while this thread waits, what it forks dies with it, and a program started from there gets none of the game's
+// descriptors but the standard streams. The child of a fork is a copy of the thread that forked, this variable
+// included.
+thread_local pid_t waitingGame = 0;
+
+void tieToTheWaitingGame() {
+    if (waitingGame == 0)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the fork returned.
+    if (getppid() != waitingGame)
+        _exit(1);
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+}
+
 } // namespace
 
 void reportFatalError(const std::string& sentence) {
     writeLine(sentence);
+    [[maybe_unused]] static const int tied = pthread_atfork(nullptr, nullptr, tieToTheWaitingGame);
+    waitingGame = getpid();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelpwick cannot run", wrapLines(sentence, BOX_LINE_LENGTH).c_str(),
                              nullptr);
+    waitingGame = 0;
 }
 
 std::string wrapLines(std::string_view text, std::size_t width) {

@@ -52,8 +52,9 @@ Opening openAddress(const std::string& address) {
     std::string argument = address;
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
+    const SpawnFiles files;
     const SpawnAttributes attributes;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, attributes.get(), arguments, environ)) {
+    if (const int error = posix_spawnp(&child, program.c_str(), files.get(), attributes.get(), arguments, environ)) {
         writeLine(
             fmt::format("The address cannot be opened because xdg-open does not start ({}).", std::strerror(error)));
         return ended(false);

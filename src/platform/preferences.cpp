@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "platform/folders.h"
 
@@ -58,11 +59,16 @@ void load() {
     changed = false;
     if (!hasFile(file()))
         return;
+    // Read here rather than by the parser, whose file is not closed on exec.
+    const std::optional<std::string> text = fileBytes(file());
     try {
-        values = toml::parse_file(file());
+        if (text) {
+            values = toml::parse(*text, file());
+            return;
+        }
     } catch (const toml::parse_error&) {
-        writeLine(fmt::format("The preferences in {} cannot be read, so the defaults are used.", file()));
     }
+    writeLine(fmt::format("The preferences in {} cannot be read, so the defaults are used.", file()));
 }
 
 } // namespace kelp::preferences

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "platform/fatal_error.h"
 #include "platform/folders.h"
@@ -28,9 +29,13 @@ void flatten(const toml::table& table, const std::string& prefix, const std::str
 
 Settings read(const std::string& file) {
     Settings settings;
-    hasFile(file); // the parser tells of a missing file, but would wait on a pipe
+    hasFile(file); // reading tells of a missing file, but would wait on a pipe
+    // Read here rather than by the parser, whose file is not closed on exec.
+    const std::optional<std::string> text = fileBytes(file);
+    if (!text)
+        throw FatalError(fmt::format("The settings file {} cannot be read.", file));
     try {
-        flatten(toml::parse_file(file), "", file, settings);
+        flatten(toml::parse(*text, file), "", file, settings);
     } catch (const toml::parse_error& error) {
         // The parser's own description may quote the line, and the line may hold a key.
         const auto line = error.source().begin.line;

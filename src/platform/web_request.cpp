@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <memory>
+#include <sys/socket.h>
 
 namespace kelp {
 
@@ -25,6 +26,11 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* c
     return count;
 }
 
+// As every descriptor of the game's, the connection is closed on exec, which curl's own socket is not.
+curl_socket_t openSocket(void* /*context*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 void configure(CURL* transfer, const std::string& url, Download& download) {
     curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, protocols);
@@ -39,6 +45,7 @@ void configure(CURL* transfer, const std::string& url, Download& download) {
     curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(transfer, CURLOPT_OPENSOCKETFUNCTION, openSocket);
 }
 
 // Through a multi handle, because only its sleep can be cut short from another thread.

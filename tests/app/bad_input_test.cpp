@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -22,6 +24,20 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+
+// The box in which SDL tells the player why the game cannot run is this colour.
+constexpr int boxGrey = 0x383635;
+
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", parent), error)) {
+        std::istringstream list(readFile(thread.path() / "children"));
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
+    }
+    return children;
+}
 
 // Starts the real programs from outside, mostly without a display, as a player or a developer would.
 class BadInputTest : public Test {
@@ -199,6 +215,99 @@ TEST_F(BadInputTest, StreamsThatTakeNothingInAWindow) {
         EXPECT_EQ(readFile(lock), "") << streams;
     }
     close(brokenPipe);
+}
+
+// SDL shows the box from a process of its own, which must end with a game that is ended while the box shows, rather
+// than keep the box on the screen until it is clicked.
+TEST_F(BadInputTest, TheFatalBoxEndsWithTheGame) {
+    const VirtualDisplay display(home.path());
+    const auto save = dataFolder() / "save.db";
+    const std::string table = "etc_data_game_" + std::string(APP_PREFIX);
+    // Gathers the processes that outlive the game, which would otherwise go to init, so that none is missed.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const std::vector<std::pair<std::string, std::function<void()>>> causes = {
+        {"a data folder that is a broken link",
+         [&] {
+             fs::remove_all(dataFolder());
+             fs::create_symlink(home.path() / "nowhere", dataFolder());
+         }},
+        {"a save whose table is gone",
+         [&] {
+             fs::remove(dataFolder());
+             fs::create_directories(dataFolder());
+             SQLite::Database(save.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec(fmt::format("CREATE TABLE {0}(key, value, type); INSERT INTO {0} VALUES ('ini', '1', 'PI'); "
+                                   "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = '{0}';",
+                                   table));
+         }},
+    };
+    for (const auto& [cause, arrange] : causes) {
+        arrange();
+        std::vector<pid_t> boxes;
+        const auto isShowingTheBox = [&] {
+            boxes.clear();
+            for (const pid_t game : childrenOf(getpid()))
+                std::ranges::copy(childrenOf(game), std::back_inserter(boxes));
+            return !boxes.empty() && display.count(boxGrey) > 10'000;
+        };
+        const int status =
+            runAs({"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", runtime, program}, [] {}, isShowingTheBox);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << cause << ": " << status;
+        EXPECT_FALSE(boxes.empty()) << cause;
+        // waitpid answers 0 while one runs; once it has ended it is ours to reap, unless the game reaped it first.
+        const auto isRunning = [](pid_t box) { return waitpid(box, nullptr, WNOHANG) == 0; };
+        for (int i = 0; i < 100 && std::ranges::any_of(boxes, isRunning); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(display.count(boxGrey), 0) << cause;
+        for (const pid_t box : boxes) {
+            const bool hasEnded = !isRunning(box);
+            EXPECT_TRUE(hasEnded) << cause;
+            if (!hasEnded) {
+                kill(box, SIGKILL);
+                waitpid(box, nullptr, 0);
+            }
+        }
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// Nothing that the game holds open goes to a program that it starts, a browser among them: neither the atlases of
+// its packs, nor its save and lock, nor what the libraries open, such as the X connection.
+TEST_F(BadInputTest, EveryDescriptorOfTheGameIsClosedOnExec) {
+    const VirtualDisplay display(home.path());
+    const auto preferences = dataFolder() / "preferences.toml";
+    std::vector<std::string> keptOnExec;
+    const auto hasStartedWithItsPacks = [&] {
+        if (readFile(preferences).find("install") == std::string::npos)
+            return false;
+        for (const pid_t game : childrenOf(getpid())) {
+            const auto descriptors = fs::path(fmt::format("/proc/{}/fd", game));
+            std::error_code error;
+            if (fs::read_symlink(descriptors.parent_path() / "exe", error) != program)
+                continue;
+            bool hasAnAtlas = false;
+            keptOnExec.clear();
+            for (const auto& descriptor : fs::directory_iterator(descriptors, error)) {
+                const auto file = fs::read_symlink(descriptor.path(), error);
+                hasAnAtlas = hasAnAtlas || file.extension() == ".atlas";
+                const std::string number = descriptor.path().filename();
+                std::istringstream about(readFile(descriptors.parent_path() / "fdinfo" / number));
+                int flags = 0;
+                for (std::string word; about >> word && word != "flags:";)
+                    ;
+                if (std::stoi(number) > STDERR_FILENO && about >> std::oct >> flags && !(flags & O_CLOEXEC))
+                    keptOnExec.push_back(number + " " + file.string());
+            }
+            return hasAnAtlas;
+        }
+        return false;
+    };
+    // Only what the game opens itself.
+    const auto closeTheTestsOwn = [] { close_range(STDERR_FILENO + 1, ~0U, 0); };
+    const int status = runAs({"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", runtime, program}, closeTheTestsOwn,
+                             hasStartedWithItsPacks);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(keptOnExec, IsEmpty());
 }
 
 // A tool that cannot say why it stops still stops with its own status, and one whose answers are lost exits non-zero.

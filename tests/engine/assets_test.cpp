@@ -2,12 +2,14 @@
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "support/memory_limit.h"
 #include "support/temporary_home.h"
 #include "support/test_pack.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 namespace kelp {
@@ -122,6 +124,35 @@ TEST_F(Packs, LieBesideTextFiles) {
     EXPECT_EQ(assets().readText("CSV/b.tsv"), "魚\t1\r\n");
     EXPECT_EQ(assets().readText("CSV/a.tsv"), "");
     EXPECT_EQ(assets().readText("CSV"), std::nullopt);
+}
+
+// Their descriptors are closed on exec, and otherwise they do as std::ifstream and std::ofstream do.
+TEST(FileStreams, AreClosedOnExecAndFailAsTheStandardOnes) {
+    TemporaryHome home;
+    const auto file = home.path() / "kelp.txt";
+    const auto isClosedOnExec = [&] {
+        for (const auto& descriptor : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (fs::read_symlink(descriptor.path(), error) == file)
+                return (fcntl(std::stoi(descriptor.path().filename()), F_GETFD) & FD_CLOEXEC) != 0;
+        }
+        return false;
+    };
+    OutputFile out(file);
+    EXPECT_TRUE(out << "kelp");
+    EXPECT_TRUE(isClosedOnExec());
+    EXPECT_TRUE(out.close());
+    InputFile in(file);
+    std::string word;
+    EXPECT_TRUE(in >> word);
+    EXPECT_EQ(word, "kelp");
+    EXPECT_TRUE(isClosedOnExec());
+
+    EXPECT_FALSE(InputFile(home.path() / "missing"));
+    EXPECT_FALSE(OutputFile(home.path() / "missing/kelp.txt") << "kelp");
+    OutputFile full("/dev/full");
+    full << "kelp";
+    EXPECT_FALSE(full.close());
 }
 
 TEST(Picture, SurvivesPngAndRefusesABrokenOne) {

@@ -176,6 +176,27 @@ TEST(Opener, StartsWithTheSignalsThatAProgramExpects) {
     EXPECT_EQ(ignoredThere & (1ULL << (SIGPIPE - 1)), 0U);
 }
 
+// Nor does it get any other descriptor of the game's, for the browser that it starts to hold: not even one that a
+// library opened without closing it on exec, or that the game was given.
+TEST(Opener, GetsNoDescriptorButTheStandardStreams) {
+    TemporaryHome home;
+    const auto opener = home.path() / "xdg-open";
+    const auto log = home.path() / "log";
+    writeFile(opener, "#!/usr/bin/perl\nmy @open = grep { -l \"/proc/self/fd/$_\" } 0..1023;\nopen(my $out, '>', '" +
+                          log.string() + "');\nprint $out \"@open\";\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = getenv("PATH");
+    setenv("PATH", (home.path().string() + ":" + path).c_str(), 1);
+    const int library = open("/dev/null", O_RDONLY);
+
+    EXPECT_TRUE(openAddress("https://kelpwick.example/terms"));
+    close(library);
+    setenv("PATH", path.c_str(), 1);
+    for (int i = 0; i < 1000 && readFile(log).empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(readFile(log), "0 1 2");
+}
+
 // As xdg-open ends when it finds no browser, or stays as long as the browser it started.
 TEST(Opener, TellsWhetherTheOpenerGaveUp) {
     TemporaryHome home;

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -8,7 +9,6 @@
 #include "platform/headless_graphics.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace kelp {
 namespace {
@@ -176,7 +176,7 @@ Picture Driver::picture() {
 
 void Driver::shot(const std::string& pngFile) {
     const auto png = picture().toPng();
-    std::ofstream out(pngFile, std::ios::binary);
+    OutputFile out(pngFile);
     out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     if (!out.flush())
         throw DriverError("cannot write " + pngFile);

@@ -2,13 +2,13 @@
 
 #include "data/save/page_cells.h"
 #include "data/save/sql_text.h"
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sqlite3.h>
@@ -91,8 +91,7 @@ std::vector<std::string> SaveDatabase::integrityFaults() {
     std::vector<std::string> faults;
     // SQLite opens a file whose header asks for a later version to write it, and then fails every save.
     std::string header(100, '\0');
-    if (std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header)) &&
-        static_cast<unsigned char>(header[18]) > 2)
+    if (InputFile(path).read(header.data(), std::ssize(header)) && static_cast<unsigned char>(header[18]) > 2)
         faults.push_back(fmt::format("the header asks for version {} to write the file",
                                      int{static_cast<unsigned char>(header[18])}));
     try {
@@ -185,7 +184,7 @@ void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const st
     SQLite::Statement pageSize(*database, "PRAGMA page_size");
     pageSize.executeStep();
     std::string page(pageSize.getColumn(0).getInt(), '\0');
-    std::ifstream file(path, std::ios::binary);
+    InputFile file(path);
     for (std::int64_t number = 1; file.read(page.data(), std::ssize(page)); ++number) {
         if (rowPages.contains(number) || otherPages.contains(number))
             continue;

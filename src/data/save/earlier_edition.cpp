@@ -149,7 +149,7 @@ bool isCopyName(std::string_view name) {
 // Whether a private folder holds what the import puts there and nothing else: a folder with anything else in it, a
 // folder inside it among them, may be someone else's, and is left alone.
 bool holdsOnlyACopy(int folder) {
-    DIR* const listing = fdopendir(dup(folder));
+    DIR* const listing = fdopendir(fcntl(folder, F_DUPFD_CLOEXEC, 0));
     if (!listing)
         return false;
     bool onlyACopy = true;

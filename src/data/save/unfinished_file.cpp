@@ -1,6 +1,7 @@
 #include "data/save/unfinished_file.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -33,7 +34,7 @@ bool isUnfinished(const std::filesystem::path& file) {
 }
 
 FreshFile::FreshFile(std::string name) {
-    if (const int descriptor = mkstemp(name.data()); descriptor >= 0) {
+    if (const int descriptor = mkostemp(name.data(), O_CLOEXEC); descriptor >= 0) {
         markUnfinished(descriptor);
         close(descriptor);
         path = name;

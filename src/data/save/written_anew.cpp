@@ -4,13 +4,13 @@
 #include "data/save/sql_text.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
-#include <fstream>
 #include <sqlite3.h>
 #include <vector>
 
@@ -62,7 +62,7 @@ bool isHot(const std::string& left) {
     if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
         return true;
     char first = 0;
-    std::ifstream(left, std::ios::binary).get(first);
+    InputFile(left).get(first);
     return first != 0;
 }
 

@@ -1,7 +1,8 @@
 #include "engine/animation/animation_library.h"
 
+#include "engine/core/file_stream.h"
+
 #include <fmt/core.h>
-#include <fstream>
 
 namespace kelp {
 
@@ -11,7 +12,7 @@ AnimationLibrary::Entry AnimationLibrary::find(std::string_view name) {
     auto found = files.find(fileName);
     if (found == files.end()) {
         const std::string path = folder / fmt::format("{}.anim", fileName);
-        std::ifstream in(path);
+        InputFile in(path);
         if (!in)
             throw std::runtime_error(fmt::format("The animation file {} cannot be read.", path));
         const std::string text(std::istreambuf_iterator<char>(in), {});

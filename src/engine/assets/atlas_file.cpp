@@ -88,7 +88,7 @@ void writeAtlas(const std::filesystem::path& path, std::span<const PackedSprite>
 
     // A game that is running keeps reading the file that it opened.
     const std::filesystem::path draft = path.string() + ".new";
-    std::ofstream out(draft, std::ios::binary);
+    OutputFile out(draft);
     out << header << packedIndex << pixels;
     out.close();
     if (!out)
@@ -96,7 +96,7 @@ void writeAtlas(const std::filesystem::path& path, std::span<const PackedSprite>
     std::filesystem::rename(draft, path);
 }
 
-AtlasFile::AtlasFile(std::filesystem::path path) : path_(std::move(path)), file_(path_, std::ios::binary) {
+AtlasFile::AtlasFile(std::filesystem::path path) : path_(std::move(path)), file_(path_) {
     std::error_code error;
     fileSize_ = std::filesystem::file_size(path_, error);
     if (!file_ || error)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/assets/bitmap.h"
+#include "engine/core/file_stream.h"
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 
@@ -52,7 +52,7 @@ private:
     [[noreturn]] void failDamaged() const;
 
     std::filesystem::path path_;
-    mutable std::ifstream file_;
+    mutable InputFile file_;
     std::uint64_t fileSize_ = 0, pixelsStart_ = 0;
     std::vector<AtlasEntry> index_;
 };

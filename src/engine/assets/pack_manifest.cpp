@@ -1,16 +1,16 @@
 #include "engine/assets/pack_manifest.h"
 
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 
 #include <fmt/core.h>
-#include <fstream>
 
 namespace kelp {
 
 // A manifest is a signature line, the names of the files and a last line that shows it to be whole.
 std::vector<std::filesystem::path> filesOfPack(const std::filesystem::path& folder, std::string_view extension) {
     const std::string manifest = folder / "manifest";
-    std::ifstream in(manifest);
+    InputFile in(manifest);
     if (!in)
         throw FatalError(fmt::format("The pack manifest {} is missing or cannot be read.", manifest));
     std::vector<std::filesystem::path> files;

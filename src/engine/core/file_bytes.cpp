@@ -1,11 +1,11 @@
 #include "engine/core/file_bytes.h"
 
-#include <fstream>
+#include "engine/core/file_stream.h"
 
 namespace kelp {
 
 std::optional<std::string> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    InputFile in(file);
     std::string bytes;
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)

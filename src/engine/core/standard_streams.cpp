@@ -36,4 +36,15 @@ SpawnAttributes::~SpawnAttributes() {
     posix_spawnattr_destroy(&attributes);
 }
 
+SpawnFiles::SpawnFiles(std::initializer_list<Replacement> replacements) {
+    posix_spawn_file_actions_init(&actions);
+    for (const Replacement& replacement : replacements)
+        posix_spawn_file_actions_adddup2(&actions, replacement.by, replacement.stream);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+}
+
+SpawnFiles::~SpawnFiles() {
+    posix_spawn_file_actions_destroy(&actions);
+}
+
 } // namespace kelp

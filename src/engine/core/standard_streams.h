@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <spawn.h>
 
 namespace kelp {
@@ -28,6 +29,27 @@ public:
 
 private:
     posix_spawnattr_t attributes{};
+};
+
+// For posix_spawn: the program started gets the standard streams, each perhaps replaced by one of ours, and no other
+// descriptor, whether or not it is closed on exec. A library may have opened one without, and the game may have been
+// given one; the program, or a browser that it starts, would hold that for as long as it runs.
+class SpawnFiles {
+public:
+    struct Replacement {
+        int stream;
+        int by;
+    };
+
+    explicit SpawnFiles(std::initializer_list<Replacement> replacements = {});
+    ~SpawnFiles();
+    SpawnFiles(const SpawnFiles&) = delete;
+    SpawnFiles& operator=(const SpawnFiles&) = delete;
+
+    const posix_spawn_file_actions_t* get() const { return &actions; }
+
+private:
+    posix_spawn_file_actions_t actions{};
 };
 
 } // namespace kelp

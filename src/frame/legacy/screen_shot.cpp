@@ -1,10 +1,9 @@
 #include "frame/legacy/screen_shot.h"
 
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-
-#include <fstream>
 
 namespace kelp::legacy {
 
@@ -23,7 +22,7 @@ Task ScreenShot::RecordFrame() {
     Picture picture = ArCam->capture(static_cast<int>(screen.x), static_cast<int>(screen.y));
 
     const auto png = picture.toPng();
-    std::ofstream file(fileName, std::ios::binary);
+    OutputFile file(fileName);
     if (!file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush()) {
         logError("Cannot write {}.", fileName);
         co_return;

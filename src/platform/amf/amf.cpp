@@ -1,9 +1,10 @@
 #include "platform/amf/amf.h"
 
+#include "engine/core/file_stream.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <fstream>
 
 namespace kelp::amf {
 namespace {
@@ -358,7 +359,7 @@ std::optional<Container> readObjectFile(const std::filesystem::path& file) {
         throw Error("the file is too large");
     std::string bytes(size, '\0');
     errno = 0; // a file that shrank meanwhile sets none
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    if (!InputFile(file).read(bytes.data(), static_cast<std::streamsize>(size)))
         throw std::filesystem::filesystem_error("cannot read", file,
                                                 std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     return readObject(bytes);

@@ -52,15 +52,11 @@ pid_t startPainter(const std::string& address, Vec2 viewport, int channel) {
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, channel, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, channel, STDOUT_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    pid_t painter = 0;
+    const SpawnFiles files({{STDIN_FILENO, channel}, {STDOUT_FILENO, channel}});
     const SpawnAttributes attributes;
-    const int error = posix_spawn(&painter, arguments.front(), &files, attributes.get(), arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
+    pid_t painter = 0;
+    const int error =
+        posix_spawn(&painter, arguments.front(), files.get(), attributes.get(), arguments.data(), environ);
     return error == 0 ? painter : 0;
 }
 

@@ -1,6 +1,7 @@
 // kelpwick-page ADDRESS WIDTH HEIGHT FOLDER: fetches and paints one page for PageLoad, and writes a PageResult to its
 // output. When its input ends, it stops fetching and finishes with what it has.
 
+#include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 #include "engine/core/standard_streams.h"
 #include "platform/web/painter/paint_page.h"
@@ -13,7 +14,6 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <poll.h>
@@ -58,7 +58,7 @@ bool isStoppedWithin(int milliseconds) {
 WebResponse readPackaged(const std::filesystem::path& folder, const std::string& address) {
     const auto name = packagedFileOf(address);
     std::ostringstream bytes;
-    if (!name || !(bytes << std::ifstream(folder / *name, std::ios::binary).rdbuf()))
+    if (!name || !(bytes << InputFile(folder / *name).rdbuf()))
         return {.status = 404, .url = address};
     return {.status = 200, .body = bytes.str(), .url = address};
 }

@@ -91,6 +91,11 @@ protected:
 
 TEST_F(BadInputTest, AnUnusableDevice) {
     expectRefusal("XDG_DATA_HOME=/proc/none", "cannot write to its data folder /proc/none/kelpwick");
+    const std::string link = home.path() / "link";
+    fs::create_symlink(home.path() / "gone", link);
+    expectRefusal("XDG_DATA_HOME=" + link,
+                  "folder " + link + "/kelpwick, because " + link + " is a link to something that is not there");
+    expectRefusal("XDG_DATA_HOME=data HOME=home", "because XDG_DATA_HOME is the relative name \"data\" and HOME");
     expectRefusal("env -u SDL_VIDEODRIVER", "cannot find a display");
     expectRefusal("SDL_VIDEODRIVER=dummy", "needs OpenGL ES 2");
     // Without the room to load a GL driver.

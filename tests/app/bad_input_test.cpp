@@ -227,6 +227,8 @@ TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
         {{tool("kelpwick-bake")}, 1},
         {{tool("kelpwick-strip")}, 1},
         {{tool("kelpwick-page")}, 2},
+        {{tool("kelpwick-bench"), "--help"}, 2},
+        {{tool("kelpwick-bench"), "status", "no such scenario"}, 2},
     };
     const std::vector<Run> answers = {
         {{tool("kelpwick-make-save"), "middle"}},

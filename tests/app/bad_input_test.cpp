@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/web/web_address.h"
 #include "support/temporary_home.h"
+#include "support/time_limit.h"
 #include "support/virtual_display.h"
 
 #include <SQLiteCpp/Database.h>
@@ -84,6 +85,8 @@ protected:
         return status;
     }
 
+    // Each program is killed at its own limit, but a test may start many of them.
+    const TimeLimit timeLimit{std::chrono::seconds(60)};
     TemporaryHome home;
     const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
     fs::path program = programFolder() / "kelpwick";

@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/temporary_home.h"
+#include "support/time_limit.h"
 
 #include <csignal>
 #include <cstdio>
@@ -141,6 +142,7 @@ TEST(Preferences, AFailedSaveKeepsTheOldFileAndADamagedFileIsEmpty) {
 
 // Whatever is left at the draft's name is no place to write: a pipe would keep every start waiting for a reader.
 TEST(Preferences, ASaveGoesPastWhateverStandsAtTheDraft) {
+    const TimeLimit limit{20s};
     TemporaryHome home;
     const auto file = dataFolder() / "preferences.toml";
     const auto draft = file.string() + ".new";

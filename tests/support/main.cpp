@@ -1,5 +1,7 @@
 // The main of every test program.
 
+#include "support/time_limit.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -39,5 +41,6 @@ private:
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const kelp::CacheFolder caches;
+    kelp::startTimeLimits();
     return RUN_ALL_TESTS();
 }

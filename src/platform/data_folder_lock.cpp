@@ -19,6 +19,11 @@ DataFolderLock::DataFolderLock() {
         descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         const auto reason = error ? error.message() : std::generic_category().message(errno);
+        // The folder cannot be made through such a link, which the system reports as a file that exists.
+        if (const auto link = linkToNothingOnTheWay(folder))
+            throw FatalError(fmt::format("Kelpwick cannot write to its data folder {}, because {} a link to something "
+                                         "that is not there.",
+                                         folder.string(), *link == folder ? "it is" : link->string() + " is"));
         throw FatalError(fmt::format("Kelpwick cannot write to its data folder {} ({}).", folder.string(), reason));
     }
     // Some network file systems have no locks at all; that is no reason to refuse to play.

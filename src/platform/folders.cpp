@@ -14,11 +14,23 @@ namespace {
 
 // The XDG rules: a variable that is empty or relative counts as unset.
 std::filesystem::path userFolder(const char* variable, const char* belowHome) {
-    if (const char* folder = std::getenv(variable); folder && folder[0] == '/')
+    const char* folder = std::getenv(variable);
+    if (folder && folder[0] == '/')
         return std::filesystem::path(folder) / "kelpwick";
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
         return std::filesystem::path(home) / belowHome / "kelpwick";
-    throw FatalError(fmt::format("Kelpwick cannot find its folders, because neither {} nor HOME is set.", variable));
+    const auto isSet = [](const char* value) { return value && value[0] != '\0'; };
+    if (!isSet(folder) && !isSet(home))
+        throw FatalError(
+            fmt::format("Kelpwick cannot find its folders, because neither {} nor HOME is set.", variable));
+    const auto describe = [&](std::string_view name, const char* value) {
+        return isSet(value) ? fmt::format("{} is the relative name {:?}", name, std::string_view(value))
+                            : fmt::format("{} is not set", name);
+    };
+    throw FatalError(
+        fmt::format("Kelpwick cannot find its folders, because {} and {}, and only a name that begins with / will do.",
+                    describe(variable, folder), describe("HOME", home)));
 }
 
 } // namespace
@@ -40,6 +52,18 @@ std::filesystem::path configFolder() {
     return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::optional<std::filesystem::path> linkToNothingOnTheWay(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path at = path; at.has_relative_path(); at = at.parent_path()) {
+        if (fs::status(at, error).type() != fs::file_type::not_found)
+            break;
+        if (fs::symlink_status(at, error).type() == fs::file_type::symlink)
+            return at;
+    }
+    return std::nullopt;
+}
+
 bool hasFile(const std::filesystem::path& path, std::string_view advice) {
     namespace fs = std::filesystem;
     const auto refuse = [&](const fs::path& at, const std::string& because) {
@@ -48,13 +72,8 @@ bool hasFile(const std::filesystem::path& path, std::string_view advice) {
     std::error_code error;
     const auto type = fs::status(path, error).type();
     if (type == fs::file_type::not_found && error == std::errc::no_such_file_or_directory) {
-        // A link that leads nowhere, on the way or at the end, may lead to a disk that is not mounted now.
-        for (fs::path at = path; at.has_relative_path(); at = at.parent_path()) {
-            if (fs::status(at, error).type() != fs::file_type::not_found)
-                break;
-            if (fs::symlink_status(at, error).type() == fs::file_type::symlink)
-                refuse(at, "it is a link to something that is not there");
-        }
+        if (const auto link = linkToNothingOnTheWay(path))
+            refuse(*link, "it is a link to something that is not there");
         return false;
     }
     // Permission, a loop of links or the disk itself: the file may well be there.

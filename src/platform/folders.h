@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace kelp {
@@ -18,6 +19,10 @@ std::filesystem::path dataFolder();
 
 // Where the player's own settings are: $XDG_CONFIG_HOME/kelpwick. It need not exist.
 std::filesystem::path configFolder();
+
+// The link, at `path` or on the way to it, that leads nowhere and so is why nothing is there; it may lead to a disk
+// that is not mounted now. None if something is there, or if nothing is for another reason.
+std::optional<std::filesystem::path> linkToNothingOnTheWay(const std::filesystem::path& path);
 
 // Whether there is a file at `path` for the game to read. Only a plain "no such file" means none. Anything else, such
 // as a folder or a pipe that would keep the game waiting for ever, a link to nothing, or a folder on the way that

@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/web/web_address.h"
 #include "support/temporary_home.h"
+#include "support/time_limit.h"
 #include "support/virtual_display.h"
 
 #include <SQLiteCpp/Database.h>
@@ -100,6 +101,8 @@ protected:
         return status;
     }
 
+    // Each program is killed at its own limit, but a test may start many of them.
+    const TimeLimit timeLimit{std::chrono::seconds(60)};
     TemporaryHome home;
     const std::string runtime = "XDG_RUNTIME_DIR=" + home.path().string();
     fs::path program = programFolder() / "kelpwick";
@@ -107,6 +110,11 @@ protected:
 
 TEST_F(BadInputTest, AnUnusableDevice) {
     expectRefusal("XDG_DATA_HOME=/proc/none", "cannot write to its data folder /proc/none/kelpwick");
+    const std::string link = home.path() / "link";
+    fs::create_symlink(home.path() / "gone", link);
+    expectRefusal("XDG_DATA_HOME=" + link,
+                  "folder " + link + "/kelpwick, because " + link + " is a link to something that is not there");
+    expectRefusal("XDG_DATA_HOME=data HOME=home", "because XDG_DATA_HOME is the relative name \"data\" and HOME");
     expectRefusal("env -u SDL_VIDEODRIVER", "cannot find a display");
     expectRefusal("SDL_VIDEODRIVER=dummy", "needs OpenGL ES 2");
     // Without the room to load a GL driver.
@@ -331,6 +339,8 @@ TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
         {{tool("kelpwick-bake")}, 1},
         {{tool("kelpwick-strip")}, 1},
         {{tool("kelpwick-page")}, 2},
+        {{tool("kelpwick-bench"), "--help"}, 2},
+        {{tool("kelpwick-bench"), "status", "no such scenario"}, 2},
     };
     const std::vector<Run> answers = {
         {{tool("kelpwick-make-save"), "middle"}},

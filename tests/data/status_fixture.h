@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "support/saves.h"
 #include "support/temporary_home.h"
+#include "support/time_limit.h"
 
 #include <cstdlib>
 #include <gmock/gmock.h>
@@ -78,6 +79,8 @@ protected:
         return sql("SELECT type || ' ' || value FROM $T WHERE key = '" + key + "';");
     }
 
+    // The save and its files beside it may be pipes or held by another connection, which must not keep a test waiting.
+    TimeLimit timeLimit{30s};
     TemporaryHome home;
     LogCapture log;
     LocalTime now = preparedSaveTime;

@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "platform/folders.h"
 #include "platform/share_sheet.h"
+#include "support/time_limit.h"
 #include "ui/widgets.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ TEST_F(Sharing, APictureThatCannotBeWrittenIsNotShared) {
 
 // A pipe left in its place would take the picture, or with no one reading keep the game waiting for ever.
 TEST_F(Sharing, APipeInPlaceOfThePictureIsReplaced) {
+    const TimeLimit limit{std::chrono::seconds(20)};
     launchBare();
     const auto path = dataFolder() / "myImage.png";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);

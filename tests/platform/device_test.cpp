@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/temporary_home.h"
+#include "support/time_limit.h"
 
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <fmt/core.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -37,6 +39,45 @@ TEST(DataFolderLock, AdmitsOneCopyAtATime) {
         EXPECT_THAT([] { DataFolderLock second; }, isFatal("already running"));
     }
     EXPECT_NO_THROW(DataFolderLock{});
+}
+
+// What keeps the folder away is named: a link that leads nowhere, or a name that does not begin at the root.
+TEST(DataFolderLock, NamesWhatKeepsTheFolderAway) {
+    TemporaryHome home;
+    const std::string data = home.path() / "data", link = home.path() / "link";
+    fs::remove_all(dataFolder());
+    fs::create_symlink(home.path() / "gone", dataFolder());
+    fs::create_symlink(home.path() / "gone", link);
+    const char* players = std::getenv("HOME");
+    const auto playersHome = players ? std::optional<std::string>(players) : std::nullopt;
+    const std::string nowhere = " a link to something that is not there.";
+    struct Case {
+        std::optional<std::string> dataHome, home;
+        std::string sentence;
+    };
+    const std::vector<Case> cases = {
+        {data, playersHome, "data folder " + data + "/kelpwick, because it is" + nowhere},
+        {link, playersHome, "data folder " + link + "/kelpwick, because " + link + " is" + nowhere},
+        {std::nullopt, link, "data folder " + link + "/.local/share/kelpwick, because " + link + " is" + nowhere},
+        {"", link, "because " + link + " is" + nowhere},
+        {"data", "home",
+         "because XDG_DATA_HOME is the relative name \"data\" and HOME is the relative name \"home\", and only a name "
+         "that begins with / will do."},
+        {"data", std::nullopt, "because XDG_DATA_HOME is the relative name \"data\" and HOME is not set"},
+        {std::nullopt, "home", "because XDG_DATA_HOME is not set and HOME is the relative name \"home\""},
+        {"", "", "because neither XDG_DATA_HOME nor HOME is set."},
+    };
+    const auto set = [](const char* variable, const std::optional<std::string>& value) {
+        value ? setenv(variable, value->c_str(), 1) : unsetenv(variable);
+    };
+    for (const Case& example : cases) {
+        set("XDG_DATA_HOME", example.dataHome);
+        set("HOME", example.home);
+        EXPECT_THAT([] { DataFolderLock lock; }, isFatal(example.sentence))
+            << example.dataHome.value_or("unset") << ", " << example.home.value_or("unset");
+    }
+    set("HOME", playersHome);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TEST(Settings, ThePlayersFileOverridesSingleKeys) {
@@ -101,6 +142,7 @@ TEST(Preferences, AFailedSaveKeepsTheOldFileAndADamagedFileIsEmpty) {
 
 // Whatever is left at the draft's name is no place to write: a pipe would keep every start waiting for a reader.
 TEST(Preferences, ASaveGoesPastWhateverStandsAtTheDraft) {
+    const TimeLimit limit{20s};
     TemporaryHome home;
     const auto file = dataFolder() / "preferences.toml";
     const auto draft = file.string() + ".new";

@@ -5,6 +5,7 @@
 #include "platform/memory_use.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <map>
 #include <stdexcept>
 
@@ -54,12 +55,26 @@ int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);
     if (!wanted.empty() && wanted.front() == desktopProbeOption)
         return runDesktopProbe();
+    const auto isNamed = [](const std::string& name, const std::string& text) { return name.find(text) != name.npos; };
+    // A text that is no scenario's would print an empty table, which reads as if every figure were met.
+    for (const std::string& text : wanted) {
+        const bool isOption = text.starts_with('-');
+        if (!isOption &&
+            std::ranges::any_of(scenarios(), [&](const auto& named) { return isNamed(named.first, text); }))
+            continue;
+        if (!isOption)
+            writeLine(fmt::format("No scenario's name contains {:?}.", text));
+        writeLine("usage: kelpwick-bench [TEXT...]");
+        writeLine("Runs the scenarios whose names contain one of the texts, or all of them:");
+        for (const auto& [name, scenario] : scenarios())
+            writeLine("    " + name);
+        return 2;
+    }
 
     returnLargeBlocksWhenFreed();
     printTableHead();
     for (const auto& [name, scenario] : scenarios())
-        if (wanted.empty() ||
-            std::ranges::any_of(wanted, [&](const auto& text) { return name.find(text) != name.npos; }))
+        if (wanted.empty() || std::ranges::any_of(wanted, [&](const auto& text) { return isNamed(name, text); }))
             run(name, scenario);
     const bool isEveryFigureMet = printTableFoot();
     return hasStdoutTakenEverything() && isEveryFigureMet ? 0 : 1;

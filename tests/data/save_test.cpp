@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -525,8 +526,17 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     kept.push_back("save.db.new-Zz99Zz");
     std::filesystem::create_symlink(left[0], folder / "save.db.new-Yy88Yy");
     std::filesystem::create_directory(folder / "save.db.new-Xx77Xx");
+    // A kill right after the new file or a copy took its name leaves it marked.
+    writeFile(folder / "save.db.damaged", whole);
+    for (const std::filesystem::path& named : {saveFile(), folder / "save.db.damaged"}) {
+        const int descriptor = open(named.c_str(), O_RDONLY);
+        markUnfinished(descriptor);
+        close(descriptor);
+    }
 
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    EXPECT_FALSE(isUnfinished(saveFile()) || isUnfinished(folder / "save.db.damaged"));
+    EXPECT_TRUE(readFile(folder / "save.db.damaged") == whole);
     EXPECT_FALSE(std::filesystem::exists(left[0]));
     EXPECT_FALSE(std::filesystem::exists(journal));
     EXPECT_EQ(log.count("which an interrupted start left behind"), 1);
@@ -672,6 +682,39 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
 
         EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << damage;
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
+    }
+}
+
+// The values that a start resets reach the save only with its first save. A start that ends before it, or between
+// keeping the copy and placing the file written anew, leaves the damaged file, of which the next start keeps no second
+// copy; before, every such start added one.
+TEST_F(Save, AStartThatEndsBeforeItsFirstSaveKeepsNoSecondCopy) {
+    const std::string copy = saveFile().string() + ".damaged";
+    for (const std::string& damage :
+         {change("gem", "value = 'abc'"), change("fishSetTankIDs", "value = '-1' || char(10)"), lostPage}) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        // A copy of other bytes at the first name stays, and is no reason for another.
+        writeFile(copy, "mine");
+        for (int start = 0; start < 2; ++start) {
+            if (damage == lostPage) {
+                SaveDatabase database(saveFile());
+                database.table(GAME_SAVE_SET);
+                database.keepCopy();
+            } else {
+                EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
+                end();
+            }
+            EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        }
+        EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
+        EXPECT_TRUE(readFile(copy + "-2") == damaged) << damage;
+        EXPECT_EQ(readFile(copy), "mine");
+        EXPECT_FALSE(std::filesystem::exists(copy + "-3")) << damage;
         EXPECT_EQ(newFilesLeft(), 0) << damage;
     }
 }

@@ -70,7 +70,8 @@ bool isHot(const std::string& left) {
 
 // A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
 // the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
-// mark of an unfinished one is surely the game's.
+// mark of an unfinished one is surely the game's. A start killed right after such a file took its name leaves the file
+// marked, the save or its copy, and loses nothing when the mark comes off.
 void SaveDatabase::removeLeftNewFiles() const {
     std::vector<std::filesystem::path> left;
     // A new file is made beside the file that a link in the save's place leads to, and a copy's draft beside the save.
@@ -78,9 +79,15 @@ void SaveDatabase::removeLeftNewFiles() const {
         const std::string start = file.filename().string() + std::string(NEW_FILE_SUFFIX);
         std::error_code error;
         for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (isTemporaryName(entry->path().filename().string(), start) && isUnfinished(entry->path()))
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (!name.starts_with(file.filename().string()) || !isUnfinished(entry->path()))
+                continue;
+            if (isTemporaryName(name, start))
                 left.push_back(entry->path());
+            else
+                unmarkUnfinished(entry->path());
+        }
     }
     for (const std::filesystem::path& file : left) {
         std::error_code ignored;
@@ -129,13 +136,14 @@ void SaveDatabase::placeFileWrittenAnew() {
         return;
     const std::filesystem::path copy = keepCopy();
     database.reset();
-    unmarkUnfinished(fileWrittenAnew->path);
+    // Marked until it has its name, as the copy is (see keepCopy).
     std::error_code error;
     std::filesystem::rename(fileWrittenAnew->path, place, error);
     if (error)
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
+    unmarkUnfinished(place);
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
     if (!syncFolder(place.parent_path()))
         logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));

@@ -339,6 +339,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string whole = readFile(saveFile());
     const std::string copy = saveFile().string() + ".damaged";
     const std::string journal = saveFile().string() + "-journal";
+    const std::string wal = saveFile().string() + "-wal";
     // At `at`, what a disk may have written there in place of the save's bytes.
     const auto bytes = [&](std::size_t at, const std::string& written) {
         return [at, written] {
@@ -358,6 +359,12 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
              bytes(2 * 4096, std::string(4096, '\0'))();
              writeFile(journal, std::string(4096, '\0'));
          }},
+        // SQLite reads no log that is shorter than its header.
+        {"the index's page zeroed, beside a log of 0 bytes",
+         [&] {
+             bytes(2 * 4096, std::string(4096, '\0'))();
+             writeFile(wal, "");
+         }},
         // Header fields that the game does not use: the pointer map and incremental vacuum, and the version that
         // SQLite may write.
         {"a largest root page", bytes(52, std::string("\0\0\0\2", 4))},
@@ -372,6 +379,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         writeFile(saveFile(), whole);
         std::filesystem::remove(copy);
         std::filesystem::remove(journal);
+        std::filesystem::remove(wal);
         make();
         const std::string damaged = readFile(saveFile());
         log.lines.clear();
@@ -683,6 +691,36 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
         EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << damage;
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
         EXPECT_EQ(newFilesLeft(), 0) << damage;
+    }
+}
+
+// A journal or a log that another program keeps beside a damaged save would be taken for the new file's own.
+TEST_F(Save, ADamagedSaveThatAnotherProgramIsWritingIsLeftAsItIs) {
+    const std::pair<std::string, std::string> cases[] = {
+        // Without syncs the journal says at once what it is.
+        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';"},
+        {"-wal", "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = "
+                 "'gem';"},
+    };
+    for (auto [suffix, writing] : cases) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(lostPage);
+        writing.replace(writing.find("$T"), 2, "etc_data_game_kelw");
+        SQLite::Database otherProgram(saveFile().string(), SQLite::OPEN_READWRITE);
+        otherProgram.exec(writing);
+        const std::string damaged = readFile(saveFile());
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(fmt::format(
+                                           "is damaged and cannot be written anew while {}{} stands beside it; see "
+                                           "that no other program has the save open",
+                                           saveFile().string(), suffix))));
+        end();
+        // The log is in the file by now, as SQLite would have put it there.
+        if (suffix == "-journal")
+            EXPECT_TRUE(readFile(saveFile()) == damaged);
+        EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << suffix;
+        EXPECT_EQ(newFilesLeft(), 0) << suffix;
     }
 }
 

@@ -56,10 +56,18 @@ void copyInto(SQLite::Database& from, SQLite::Database& to) {
     transaction.commit();
 }
 
-// SQLite rolls a journal into the file only where its first byte is not 0, and reads a log whatever it holds.
+// SQLite takes a journal or a log of 0 bytes for none, rolls a journal into the file only where its first byte is not
+// 0, and reads any other log. A log of 0 bytes beside the index that SQLite keeps of it ("-shm") may be one that
+// another program has open, whose next write would go to the new file.
 bool isHot(const std::string& left) {
-    std::error_code ignored;
-    if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(left, error)))
+        return true;
+    const bool isLog = left.ends_with("-wal");
+    if (std::filesystem::file_size(left, error) == 0 && !error)
+        return isLog && std::filesystem::exists(std::filesystem::symlink_status(
+                            left.substr(0, left.size() - std::string_view("-wal").size()) + "-shm", error));
+    if (isLog)
         return true;
     char first = 0;
     std::ifstream(left, std::ios::binary).get(first);

@@ -235,13 +235,19 @@ TEST_F(Save, AProcessKilledWhileItSavesLeavesAWholeSave) {
 TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     writeSave(SaveKind::Middle);
     const std::string whole = readFile(saveFile());
+    // SQLite passes over a journal whose first byte is 0, and the game's own writes would remove it.
+    const std::string journal = saveFile().string() + "-journal";
+    const std::string notHot(512, '\0');
     const auto expectRefusal = [&](const std::string& cause) {
         const std::string damaged = readFile(saveFile());
+        writeFile(journal, notHot);
         EXPECT_THAT([&] { launch(); },
                     testing::ThrowsMessage<FatalError>(
                         testing::AllOf(HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
         end();
         EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        EXPECT_TRUE(std::filesystem::exists(journal) && readFile(journal) == notHot) << cause;
+        std::filesystem::remove(journal);
         EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << cause;
         EXPECT_EQ(newFilesLeft(), 0) << cause;
         writeFile(saveFile(), whole);

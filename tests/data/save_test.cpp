@@ -572,37 +572,54 @@ TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
     const std::size_t longest = SaveDatabase::longestName();
     const std::size_t saveFits = longest - std::string("/kelpwick/save.db").size();
     const std::size_t newFileFits = saveFits - std::string(".new-Ab12Cd").size();
+    // Where the save is a link, the name of the file that it leads to is the one that counts.
+    const std::size_t targetFits = longest - std::string("/kelp.db").size();
+    const std::filesystem::path shortHome = home.path() / "data";
 
     const struct {
         std::size_t length;
         bool isDamaged;
         std::string problem; // none if the game starts
+        bool isLink = false;
     } cases[] = {
         {newFileFits, true, ""},
         {newFileFits + 1, true, "is damaged and cannot be written anew"},
         {saveFits, false, ""},
         {saveFits + 1, false, "cannot be opened"},
+        {targetFits - std::string(".new-Ab12Cd").size() + 1, true, "is damaged and cannot be written anew", true},
+        {targetFits, false, "", true},
+        {targetFits + 1, false, "cannot be opened", true},
     };
-    for (const auto& [length, isDamaged, problem] : cases) {
+    for (const auto& [length, isDamaged, problem, isLink] : cases) {
+        SCOPED_TRACE(testing::Message() << length << (isLink ? " in the link" : ""));
         const std::filesystem::path home = folderOfLength(this->home.path(), length);
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (isLink ? shortHome : home).c_str(), 1);
+        const std::filesystem::path file = isLink ? home / "kelp.db" : saveFile();
         const std::string& bytes = isDamaged ? damaged : whole;
-        writeFile(saveFile(), bytes);
+        writeFile(file, bytes);
+        if (isLink) {
+            std::filesystem::remove(saveFile());
+            std::filesystem::create_symlink(file, saveFile());
+        }
         if (problem.empty()) {
-            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged) << length;
+            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged);
             end();
             continue;
         }
-        EXPECT_THAT([&] { launch(); },
-                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fmt::format(
-                        "The save {} {}, because the name of its folder is too long (SQLite opens no file whose full "
-                        "name is longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
-                        "folder {} into it, and start the game again.",
-                        saveFile().string(), problem, longest, dataFolder().string()))))
-            << length;
+        const std::string cause =
+            isLink ? fmt::format("because it is a link to {}, and the name of that file's folder is too long (SQLite "
+                                 "opens no file whose full name is longer than {} bytes); move that file into a folder "
+                                 "with a shorter name, let the link lead to it there, and start the game again.",
+                                 file.string(), longest)
+                   : fmt::format("because the name of its folder is too long (SQLite opens no file whose full name is "
+                                 "longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
+                                 "folder {} into it, and start the game again.",
+                                 longest, dataFolder().string());
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(
+                                           fmt::format("The save {} {}, {}", saveFile().string(), problem, cause))));
         end();
-        EXPECT_TRUE(readFile(saveFile()) == bytes) << length;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1) << length;
+        EXPECT_TRUE(readFile(file) == bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
 }
 

@@ -181,8 +181,16 @@ bool SaveDatabase::isNameTooLong(const std::filesystem::path& file) {
 }
 
 void SaveDatabase::nameTooLong(std::string_view problem) const {
-    // Nothing is wrong with the file, and moving it alone would not help.
     std::error_code ignored;
+    // SQLite opens the file that a link leads to, by that file's own name.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored)))
+        throw FatalError(
+            fmt::format("The save {} {}, because it is a link to {}, and the name of that file's folder is "
+                        "too long (SQLite opens no file whose full name is longer than {} bytes); move "
+                        "that file into a folder with a shorter name, let the link lead to it there, and "
+                        "start the game again.",
+                        path.string(), problem, place.string(), longestName()));
+    // Nothing is wrong with the file, and moving it alone would not help.
     const std::filesystem::path earlierFolder = earlier.folder().parent_path();
     const std::string also = std::filesystem::exists(earlierFolder, ignored)
                                  ? fmt::format(" and the folder {}", earlierFolder.string())

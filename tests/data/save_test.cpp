@@ -33,6 +33,13 @@ protected:
         return (page - 1) * 4096 + 8 + (cells - 2) * 2;
     }
 
+    // As a kill leaves a file that the game was writing under a new name, or had just renamed.
+    static void markUnfinished(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY);
+        kelp::markUnfinished(descriptor);
+        close(descriptor);
+    }
+
     // Files that were to take the save's place.
     static std::ptrdiff_t newFilesLeft() {
         return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
@@ -313,6 +320,13 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
          "sqlite_master WHERE name = 'less';",
          rowsGone},
+        // The same with the row's bytes zeroed, so that only the index still names money.
+        {"PRAGMA secure_delete = ON; CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) SELECT rowid, key "
+         "FROM $T; CREATE INDEX part ON other(key); DELETE FROM $T WHERE key = 'money'; PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name = "
+         "'sqlite_autoindex_$T_1'; DELETE FROM sqlite_master WHERE name = 'part'; PRAGMA writable_schema = RESET; "
+         "DROP TABLE other;",
+         rowsGone},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);
@@ -388,10 +402,15 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::remove(wal);
         make();
         const std::string damaged = readFile(saveFile());
+        // As a player may have set it; the copy and the new file keep it.
+        const auto mode = std::filesystem::perms(0640);
+        std::filesystem::permissions(saveFile(), mode);
         log.lines.clear();
 
         StatusManager& status = launch();
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(std::filesystem::status(copy).permissions(), mode) << damage;
+        EXPECT_EQ(std::filesystem::status(saveFile()).permissions(), mode) << damage;
         EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
         EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows) << damage;
         EXPECT_EQ(status.resetsAtLaunch.description(),
@@ -420,6 +439,28 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     EXPECT_THAT(status.resetsAtLaunch.description(),
                 testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
                                     "to 0;"));
+}
+
+// The pages of a damaged save in WAL mode are judged with what its log changed: here the log removed the player's own
+// rows, and the pages that held them, which the file alone still shows.
+TEST_F(Save, ADamagedSaveInWalModeIsJudgedWithItsLog) {
+    writeSave(SaveKind::Middle);
+    const std::string rows = sql("SELECT * FROM $T ORDER BY key;");
+    sql("PRAGMA journal_mode = WAL; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO $T SELECT 'mine' || i, printf('%.1000c', 'x'), 'PS' FROM n;");
+    // As a program killed after it wrote to the log leaves the file and the log.
+    const std::string file = saveFile().string();
+    const std::filesystem::path kept = home.path() / "kept";
+    sql("PRAGMA wal_autocheckpoint = 0; PRAGMA secure_delete = ON; DELETE FROM $T WHERE key LIKE 'mine%';" + lostPage +
+        fmt::format("\n.system cp '{}' '{}'\n.system cp '{}-wal' '{}-wal'\n", file, kept.string(), file,
+                    kept.string()));
+    std::filesystem::copy_file(kept, saveFile(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kept.string() + "-wal", file + "-wal");
+
+    EXPECT_TRUE(launch().resetsAtLaunch.isWrittenAnew);
+    end();
+    EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows);
+    EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;", file + ".damaged"), rows);
 }
 
 // Each page zeroed or inverted, and each field of the header, as a disk may damage them. A start either refuses and
@@ -542,11 +583,8 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     std::filesystem::create_directory(folder / "save.db.new-Xx77Xx");
     // A kill right after the new file or a copy took its name leaves it marked.
     writeFile(folder / "save.db.damaged", whole);
-    for (const std::filesystem::path& named : {saveFile(), folder / "save.db.damaged"}) {
-        const int descriptor = open(named.c_str(), O_RDONLY);
-        markUnfinished(descriptor);
-        close(descriptor);
-    }
+    for (const std::filesystem::path& named : {saveFile(), folder / "save.db.damaged"})
+        markUnfinished(named);
 
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
     EXPECT_FALSE(isUnfinished(saveFile()) || isUnfinished(folder / "save.db.damaged"));
@@ -807,6 +845,12 @@ TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
     status.setMoney(5);
     status._save("test");
     EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';", synced), "5");
+    // A start killed while it wrote the rows anew leaves its new file beside the file that the link leads to.
+    const std::filesystem::path left = synced.parent_path() / "kelp.db.new-Ab12Cd";
+    writeFile(left, damaged);
+    markUnfinished(left);
+    if (!isUnfinished(left))
+        std::filesystem::remove(left); // a file system that keeps no extended attributes
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.parent_path()), {}), 1);
     EXPECT_EQ(newFilesLeft(), 0);

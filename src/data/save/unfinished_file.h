@@ -15,7 +15,7 @@ bool isTemporaryName(std::string_view name, std::string_view start);
 // the file stays unmarked, and a kill leaves it for good.
 void markUnfinished(int descriptor);
 // Takes the mark off, as soon as the file has taken its place: a copy that kept the mark could be taken for a leftover.
-// Taken off before the rename, a kill in between would leave an unfinished file that no start can tell for the game's.
+// Taken off before the rename, a kill in between would leave an unfinished file that no start can tell from a player's.
 void unmarkUnfinished(const std::filesystem::path& file);
 // Whether `file` is a regular file, and not a link, that carries the mark.
 bool isUnfinished(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -30,6 +31,13 @@ protected:
         found >> page >> cells;
         // A page of rows starts with a header of 8 bytes and then points to each cell with 2.
         return (page - 1) * 4096 + 8 + (cells - 2) * 2;
+    }
+
+    // As a kill leaves a file that the game was writing under a new name, or had just renamed.
+    static void markUnfinished(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY);
+        kelp::markUnfinished(descriptor);
+        close(descriptor);
     }
 
     // Files that were to take the save's place.
@@ -234,13 +242,19 @@ TEST_F(Save, AProcessKilledWhileItSavesLeavesAWholeSave) {
 TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     writeSave(SaveKind::Middle);
     const std::string whole = readFile(saveFile());
+    // SQLite passes over a journal whose first byte is 0, and the game's own writes would remove it.
+    const std::string journal = saveFile().string() + "-journal";
+    const std::string notHot(512, '\0');
     const auto expectRefusal = [&](const std::string& cause) {
         const std::string damaged = readFile(saveFile());
+        writeFile(journal, notHot);
         EXPECT_THAT([&] { launch(); },
                     testing::ThrowsMessage<FatalError>(
                         testing::AllOf(HasSubstr(saveFile().string()), HasSubstr(cause), HasSubstr("start afresh"))));
         end();
         EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        EXPECT_TRUE(std::filesystem::exists(journal) && readFile(journal) == notHot) << cause;
+        std::filesystem::remove(journal);
         EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << cause;
         EXPECT_EQ(newFilesLeft(), 0) << cause;
         writeFile(saveFile(), whole);
@@ -306,6 +320,13 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
          "sqlite_master WHERE name = 'less';",
          rowsGone},
+        // The same with the row's bytes zeroed, so that only the index still names money.
+        {"PRAGMA secure_delete = ON; CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) SELECT rowid, key "
+         "FROM $T; CREATE INDEX part ON other(key); DELETE FROM $T WHERE key = 'money'; PRAGMA writable_schema = ON; "
+         "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name = "
+         "'sqlite_autoindex_$T_1'; DELETE FROM sqlite_master WHERE name = 'part'; PRAGMA writable_schema = RESET; "
+         "DROP TABLE other;",
+         rowsGone},
     };
     for (const auto& [damage, cause] : cases) {
         sql(damage);
@@ -338,6 +359,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string whole = readFile(saveFile());
     const std::string copy = saveFile().string() + ".damaged";
     const std::string journal = saveFile().string() + "-journal";
+    const std::string wal = saveFile().string() + "-wal";
     // At `at`, what a disk may have written there in place of the save's bytes.
     const auto bytes = [&](std::size_t at, const std::string& written) {
         return [at, written] {
@@ -357,6 +379,12 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
              bytes(2 * 4096, std::string(4096, '\0'))();
              writeFile(journal, std::string(4096, '\0'));
          }},
+        // SQLite reads no log that is shorter than its header.
+        {"the index's page zeroed, beside a log of 0 bytes",
+         [&] {
+             bytes(2 * 4096, std::string(4096, '\0'))();
+             writeFile(wal, "");
+         }},
         // Header fields that the game does not use: the pointer map and incremental vacuum, and the version that
         // SQLite may write.
         {"a largest root page", bytes(52, std::string("\0\0\0\2", 4))},
@@ -371,12 +399,18 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         writeFile(saveFile(), whole);
         std::filesystem::remove(copy);
         std::filesystem::remove(journal);
+        std::filesystem::remove(wal);
         make();
         const std::string damaged = readFile(saveFile());
+        // As a player may have set it; the copy and the new file keep it.
+        const auto mode = std::filesystem::perms(0640);
+        std::filesystem::permissions(saveFile(), mode);
         log.lines.clear();
 
         StatusManager& status = launch();
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
+        EXPECT_EQ(std::filesystem::status(copy).permissions(), mode) << damage;
+        EXPECT_EQ(std::filesystem::status(saveFile()).permissions(), mode) << damage;
         EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
         EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows) << damage;
         EXPECT_EQ(status.resetsAtLaunch.description(),
@@ -405,6 +439,28 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     EXPECT_THAT(status.resetsAtLaunch.description(),
                 testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
                                     "to 0;"));
+}
+
+// The pages of a damaged save in WAL mode are judged with what its log changed: here the log removed the player's own
+// rows, and the pages that held them, which the file alone still shows.
+TEST_F(Save, ADamagedSaveInWalModeIsJudgedWithItsLog) {
+    writeSave(SaveKind::Middle);
+    const std::string rows = sql("SELECT * FROM $T ORDER BY key;");
+    sql("PRAGMA journal_mode = WAL; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "INSERT INTO $T SELECT 'mine' || i, printf('%.1000c', 'x'), 'PS' FROM n;");
+    // As a program killed after it wrote to the log leaves the file and the log.
+    const std::string file = saveFile().string();
+    const std::filesystem::path kept = home.path() / "kept";
+    sql("PRAGMA wal_autocheckpoint = 0; PRAGMA secure_delete = ON; DELETE FROM $T WHERE key LIKE 'mine%';" + lostPage +
+        fmt::format("\n.system cp '{}' '{}'\n.system cp '{}-wal' '{}-wal'\n", file, kept.string(), file,
+                    kept.string()));
+    std::filesystem::copy_file(kept, saveFile(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kept.string() + "-wal", file + "-wal");
+
+    EXPECT_TRUE(launch().resetsAtLaunch.isWrittenAnew);
+    end();
+    EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows);
+    EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;", file + ".damaged"), rows);
 }
 
 // Each page zeroed or inverted, and each field of the header, as a disk may damage them. A start either refuses and
@@ -525,8 +581,14 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     kept.push_back("save.db.new-Zz99Zz");
     std::filesystem::create_symlink(left[0], folder / "save.db.new-Yy88Yy");
     std::filesystem::create_directory(folder / "save.db.new-Xx77Xx");
+    // A kill right after the new file or a copy took its name leaves it marked.
+    writeFile(folder / "save.db.damaged", whole);
+    for (const std::filesystem::path& named : {saveFile(), folder / "save.db.damaged"})
+        markUnfinished(named);
 
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    EXPECT_FALSE(isUnfinished(saveFile()) || isUnfinished(folder / "save.db.damaged"));
+    EXPECT_TRUE(readFile(folder / "save.db.damaged") == whole);
     EXPECT_FALSE(std::filesystem::exists(left[0]));
     EXPECT_FALSE(std::filesystem::exists(journal));
     EXPECT_EQ(log.count("which an interrupted start left behind"), 1);
@@ -548,37 +610,54 @@ TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
     const std::size_t longest = SaveDatabase::longestName();
     const std::size_t saveFits = longest - std::string("/kelpwick/save.db").size();
     const std::size_t newFileFits = saveFits - std::string(".new-Ab12Cd").size();
+    // Where the save is a link, the name of the file that it leads to is the one that counts.
+    const std::size_t targetFits = longest - std::string("/kelp.db").size();
+    const std::filesystem::path shortHome = home.path() / "data";
 
     const struct {
         std::size_t length;
         bool isDamaged;
         std::string problem; // none if the game starts
+        bool isLink = false;
     } cases[] = {
         {newFileFits, true, ""},
         {newFileFits + 1, true, "is damaged and cannot be written anew"},
         {saveFits, false, ""},
         {saveFits + 1, false, "cannot be opened"},
+        {targetFits - std::string(".new-Ab12Cd").size() + 1, true, "is damaged and cannot be written anew", true},
+        {targetFits, false, "", true},
+        {targetFits + 1, false, "cannot be opened", true},
     };
-    for (const auto& [length, isDamaged, problem] : cases) {
+    for (const auto& [length, isDamaged, problem, isLink] : cases) {
+        SCOPED_TRACE(testing::Message() << length << (isLink ? " in the link" : ""));
         const std::filesystem::path home = folderOfLength(this->home.path(), length);
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (isLink ? shortHome : home).c_str(), 1);
+        const std::filesystem::path file = isLink ? home / "kelp.db" : saveFile();
         const std::string& bytes = isDamaged ? damaged : whole;
-        writeFile(saveFile(), bytes);
+        writeFile(file, bytes);
+        if (isLink) {
+            std::filesystem::remove(saveFile());
+            std::filesystem::create_symlink(file, saveFile());
+        }
         if (problem.empty()) {
-            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged) << length;
+            EXPECT_EQ(launch().resetsAtLaunch.isWrittenAnew, isDamaged);
             end();
             continue;
         }
-        EXPECT_THAT([&] { launch(); },
-                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(fmt::format(
-                        "The save {} {}, because the name of its folder is too long (SQLite opens no file whose full "
-                        "name is longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
-                        "folder {} into it, and start the game again.",
-                        saveFile().string(), problem, longest, dataFolder().string()))))
-            << length;
+        const std::string cause =
+            isLink ? fmt::format("because it is a link to {}, and the name of that file's folder is too long (SQLite "
+                                 "opens no file whose full name is longer than {} bytes); move that file into a folder "
+                                 "with a shorter name, let the link lead to it there, and start the game again.",
+                                 file.string(), longest)
+                   : fmt::format("because the name of its folder is too long (SQLite opens no file whose full name is "
+                                 "longer than {} bytes); set XDG_DATA_HOME to a folder with a shorter name, move the "
+                                 "folder {} into it, and start the game again.",
+                                 longest, dataFolder().string());
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(
+                                           fmt::format("The save {} {}, {}", saveFile().string(), problem, cause))));
         end();
-        EXPECT_TRUE(readFile(saveFile()) == bytes) << length;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1) << length;
+        EXPECT_TRUE(readFile(file) == bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
 }
 
@@ -676,6 +755,69 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
     }
 }
 
+// A journal or a log that another program keeps beside a damaged save would be taken for the new file's own.
+TEST_F(Save, ADamagedSaveThatAnotherProgramIsWritingIsLeftAsItIs) {
+    const std::pair<std::string, std::string> cases[] = {
+        // Without syncs the journal says at once what it is.
+        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';"},
+        {"-wal", "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = "
+                 "'gem';"},
+    };
+    for (auto [suffix, writing] : cases) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(lostPage);
+        writing.replace(writing.find("$T"), 2, "etc_data_game_kelw");
+        SQLite::Database otherProgram(saveFile().string(), SQLite::OPEN_READWRITE);
+        otherProgram.exec(writing);
+        const std::string damaged = readFile(saveFile());
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(fmt::format(
+                                           "is damaged and cannot be written anew while {}{} stands beside it; see "
+                                           "that no other program has the save open",
+                                           saveFile().string(), suffix))));
+        end();
+        // The log is in the file by now, as SQLite would have put it there.
+        if (suffix == "-journal")
+            EXPECT_TRUE(readFile(saveFile()) == damaged);
+        EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << suffix;
+        EXPECT_EQ(newFilesLeft(), 0) << suffix;
+    }
+}
+
+// The values that a start resets reach the save only with its first save. A start that ends before it, or between
+// keeping the copy and placing the file written anew, leaves the damaged file, of which the next start keeps no second
+// copy; before, every such start added one.
+TEST_F(Save, AStartThatEndsBeforeItsFirstSaveKeepsNoSecondCopy) {
+    const std::string copy = saveFile().string() + ".damaged";
+    for (const std::string& damage :
+         {change("gem", "value = 'abc'"), change("fishSetTankIDs", "value = '-1' || char(10)"), lostPage}) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        // A copy of other bytes at the first name stays, and is no reason for another.
+        writeFile(copy, "mine");
+        for (int start = 0; start < 2; ++start) {
+            if (damage == lostPage) {
+                SaveDatabase database(saveFile());
+                database.table(GAME_SAVE_SET);
+                database.keepCopy();
+            } else {
+                EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
+                end();
+            }
+            EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        }
+        EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
+        EXPECT_TRUE(readFile(copy + "-2") == damaged) << damage;
+        EXPECT_EQ(readFile(copy), "mine");
+        EXPECT_FALSE(std::filesystem::exists(copy + "-3")) << damage;
+        EXPECT_EQ(newFilesLeft(), 0) << damage;
+    }
+}
+
 // Players keep saves in folders that are synced elsewhere, with a link in the save's place.
 TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
     writeSave(SaveKind::Middle);
@@ -703,6 +845,12 @@ TEST_F(Save, ADamagedSaveThatIsALinkIsWrittenAnewWhereTheLinkLeads) {
     status.setMoney(5);
     status._save("test");
     EXPECT_EQ(sql("SELECT value FROM $T WHERE key = 'money';", synced), "5");
+    // A start killed while it wrote the rows anew leaves its new file beside the file that the link leads to.
+    const std::filesystem::path left = synced.parent_path() / "kelp.db.new-Ab12Cd";
+    writeFile(left, damaged);
+    markUnfinished(left);
+    if (!isUnfinished(left))
+        std::filesystem::remove(left); // a file system that keeps no extended attributes
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced.parent_path()), {}), 1);
     EXPECT_EQ(newFilesLeft(), 0);

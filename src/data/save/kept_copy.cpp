@@ -5,16 +5,41 @@
 #include "engine/core/error.h"
 #include "platform/folders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // The copy of a damaged save, kept beside it before anything of it is reset or written anew.
 
 namespace kelp {
+namespace {
+
+// Whether `kept` is a regular file, not a link, that holds byte for byte what `file` holds.
+bool holdsTheSame(const std::filesystem::path& kept, const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(kept, error)) ||
+        std::filesystem::file_size(kept, error) != std::filesystem::file_size(file, error) || error)
+        return false;
+    std::ifstream one(kept, std::ios::binary);
+    std::ifstream other(file, std::ios::binary);
+    std::vector<char> left(64 * 1024);
+    std::vector<char> right(left.size());
+    while (one && other) {
+        one.read(left.data(), std::ssize(left));
+        other.read(right.data(), std::ssize(right));
+        if (one.gcount() != other.gcount() || !std::equal(left.begin(), left.begin() + one.gcount(), right.begin()))
+            return false;
+    }
+    return one.eof() && other.eof();
+}
+
+} // namespace
 
 std::filesystem::path SaveDatabase::keepCopy() {
     if (!keptCopy.empty())
@@ -23,8 +48,17 @@ std::filesystem::path SaveDatabase::keepCopy() {
     std::filesystem::path copy = path.string() + ".damaged";
     // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
     // start.
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n)
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++n) {
+        // A start that ended before its first save, or before the file written anew took the save's place, left the
+        // file as it was, and kept it: another copy would only add one more at every such start.
+        if (holdsTheSame(copy, path)) {
+            if (!syncFolder(copy.parent_path())) // the kill may have come before its rename was synced
+                cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+            keptCopy = copy;
+            return copy;
+        }
         copy = fmt::format("{}.damaged-{}", path.string(), n);
+    }
     // Written under the name of a new file, which the next start removes, and renamed only once it is whole and on the
     // disk: a start that is killed meanwhile, or a power cut, leaves no copy that holds less than the save.
     FreshFile draft(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
@@ -40,10 +74,13 @@ std::filesystem::path SaveDatabase::keepCopy() {
         fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
     if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail())
         cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
-    unmarkUnfinished(draft.path); // a copy that kept the mark would be taken for a leftover
+    // The mark stays until the copy has its name: a kill before the rename leaves a marked draft, which the next start
+    // removes, and one right after it a marked copy, whose mark the next start takes off. Unmarked first, a draft that
+    // a kill left could not be told from a file of the player's, and would stay for good.
     if (rename(draft.path.c_str(), copy.c_str()) != 0)
         cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     draft.path.clear();
+    unmarkUnfinished(copy); // a copy that kept the mark could be taken for a leftover
     if (!syncFolder(copy.parent_path()))
         cannotKeepCopy(CopyFault::Writing, copy.parent_path());
     keptCopy = copy;

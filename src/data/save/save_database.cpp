@@ -113,6 +113,16 @@ void SaveDatabase::tryWriting(MySQL& table) {
     std::string newKey = "~";
     while (std::ranges::any_of(rows, [&](const etc_data& row) { return row.key == newKey; }))
         newKey += '~';
+    // A journal that SQLite passed over stands beside the file, and the trial's own would take its name and be deleted
+    // at the end. The trial then keeps its journal and its pages in memory, which leaves every file as it was for a
+    // start that is refused: nothing of it reaches the disk, since it is rolled back.
+    std::error_code ignored;
+    const std::string journal = std::string(sqlite3_db_filename(database->getHandle(), "main")) + "-journal";
+    const std::string journalMode = database->execAndGet("PRAGMA journal_mode").getString();
+    const bool isJournalFound =
+        journalMode != "wal" && std::filesystem::exists(std::filesystem::symlink_status(journal, ignored));
+    if (isJournalFound)
+        database->exec("PRAGMA journal_mode = MEMORY; PRAGMA cache_spill = OFF");
     try {
         SQLite::Transaction transaction(*database); // rolled back when it ends
         for (const etc_data& row : rows)
@@ -124,6 +134,8 @@ void SaveDatabase::tryWriting(MySQL& table) {
         // A full disk now says nothing of the next save, which will tell the player if it fails.
         logWarning("The save {} could not be tried for writing ({}).", path.string(), error.what());
     }
+    if (isJournalFound)
+        database->exec("PRAGMA journal_mode = " + journalMode + "; PRAGMA cache_spill = ON");
 }
 
 std::vector<std::string> SaveDatabase::tableNames() {
@@ -169,8 +181,16 @@ bool SaveDatabase::isNameTooLong(const std::filesystem::path& file) {
 }
 
 void SaveDatabase::nameTooLong(std::string_view problem) const {
-    // Nothing is wrong with the file, and moving it alone would not help.
     std::error_code ignored;
+    // SQLite opens the file that a link leads to, by that file's own name.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored)))
+        throw FatalError(
+            fmt::format("The save {} {}, because it is a link to {}, and the name of that file's folder is "
+                        "too long (SQLite opens no file whose full name is longer than {} bytes); move "
+                        "that file into a folder with a shorter name, let the link lead to it there, and "
+                        "start the game again.",
+                        path.string(), problem, place.string(), longestName()));
+    // Nothing is wrong with the file, and moving it alone would not help.
     const std::filesystem::path earlierFolder = earlier.folder().parent_path();
     const std::string also = std::filesystem::exists(earlierFolder, ignored)
                                  ? fmt::format(" and the folder {}", earlierFolder.string())

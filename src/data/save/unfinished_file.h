@@ -14,8 +14,8 @@ bool isTemporaryName(std::string_view name, std::string_view start);
 // name. The mark is an extended attribute, which leaves what the file holds as it is. Where the file system keeps none,
 // the file stays unmarked, and a kill leaves it for good.
 void markUnfinished(int descriptor);
-// Takes the mark off, as it must be before the file takes its place: a copy that kept the mark could be taken for a
-// leftover.
+// Takes the mark off, as soon as the file has taken its place: a copy that kept the mark could be taken for a leftover.
+// Taken off before the rename, a kill in between would leave an unfinished file that no start can tell from a player's.
 void unmarkUnfinished(const std::filesystem::path& file);
 // Whether `file` is a regular file, and not a link, that carries the mark.
 bool isUnfinished(const std::filesystem::path& file);

@@ -56,10 +56,18 @@ void copyInto(SQLite::Database& from, SQLite::Database& to) {
     transaction.commit();
 }
 
-// SQLite rolls a journal into the file only where its first byte is not 0, and reads a log whatever it holds.
+// SQLite takes a journal or a log of 0 bytes for none, rolls a journal into the file only where its first byte is not
+// 0, and reads any other log. A log of 0 bytes beside the index that SQLite keeps of it ("-shm") may be one that
+// another program has open, whose next write would go to the new file.
 bool isHot(const std::string& left) {
-    std::error_code ignored;
-    if (left.ends_with("-wal") || !std::filesystem::is_regular_file(std::filesystem::symlink_status(left, ignored)))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(left, error)))
+        return true;
+    const bool isLog = left.ends_with("-wal");
+    if (std::filesystem::file_size(left, error) == 0 && !error)
+        return isLog && std::filesystem::exists(std::filesystem::symlink_status(
+                            left.substr(0, left.size() - std::string_view("-wal").size()) + "-shm", error));
+    if (isLog)
         return true;
     char first = 0;
     InputFile(left).get(first);
@@ -70,7 +78,8 @@ bool isHot(const std::string& left) {
 
 // A start killed while a damaged save was written anew leaves the new file beside the save, with its journal. Only
 // the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
-// mark of an unfinished one is surely the game's.
+// mark of an unfinished one is surely the game's. A start killed right after such a file took its name leaves the file
+// marked, the save or its copy, and loses nothing when the mark comes off.
 void SaveDatabase::removeLeftNewFiles() const {
     std::vector<std::filesystem::path> left;
     // A new file is made beside the file that a link in the save's place leads to, and a copy's draft beside the save.
@@ -78,9 +87,15 @@ void SaveDatabase::removeLeftNewFiles() const {
         const std::string start = file.filename().string() + std::string(NEW_FILE_SUFFIX);
         std::error_code error;
         for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (isTemporaryName(entry->path().filename().string(), start) && isUnfinished(entry->path()))
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (!name.starts_with(file.filename().string()) || !isUnfinished(entry->path()))
+                continue;
+            if (isTemporaryName(name, start))
                 left.push_back(entry->path());
+            else
+                unmarkUnfinished(entry->path());
+        }
     }
     for (const std::filesystem::path& file : left) {
         std::error_code ignored;
@@ -129,13 +144,14 @@ void SaveDatabase::placeFileWrittenAnew() {
         return;
     const std::filesystem::path copy = keepCopy();
     database.reset();
-    unmarkUnfinished(fileWrittenAnew->path);
+    // Marked until it has its name, as the copy is (see keepCopy).
     std::error_code error;
     std::filesystem::rename(fileWrittenAnew->path, place, error);
     if (error)
         cannotWriteAnew(error.message());
     fileWrittenAnew->path.clear();
     fileWrittenAnew.reset();
+    unmarkUnfinished(place);
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
     if (!syncFolder(place.parent_path()))
         logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));

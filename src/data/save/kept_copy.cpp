@@ -3,6 +3,7 @@
 #include "data/save/durable_copy.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
+#include "engine/core/file_stream.h"
 #include "platform/folders.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -26,8 +26,8 @@ bool holdsTheSame(const std::filesystem::path& kept, const std::filesystem::path
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(kept, error)) ||
         std::filesystem::file_size(kept, error) != std::filesystem::file_size(file, error) || error)
         return false;
-    std::ifstream one(kept, std::ios::binary);
-    std::ifstream other(file, std::ios::binary);
+    InputFile one(kept);
+    InputFile other(file);
     std::vector<char> left(64 * 1024);
     std::vector<char> right(left.size());
     while (one && other) {

@@ -298,6 +298,11 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         // Tables that would refuse the game's rows, or change them, at every save.
         {"DELETE FROM $T; ALTER TABLE $T DROP COLUMN type;", "has no column \"type\""},
         {rebuild("(key TEXT NOT NULL, value REAL, type TEXT, PRIMARY KEY (key ASC))"), "\"value\" of its table"},
+        // The same with its type damaged, which the message shows without the byte that a message box cannot.
+        {rebuild("(key TEXT NOT NULL, value REAL, type TEXT, PRIMARY KEY (key ASC))") +
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'value REAL', 'value ' || "
+             "CAST(x'52C5414C' AS TEXT)) WHERE name = '$T';",
+         "is R\\xC5AL, not TEXT"},
         {"DELETE FROM $T;" + rebuild("(key TEXT, value INTEGER, type TEXT) STRICT"), "is INTEGER, not TEXT"},
         {rebuild("(key TEXT NOT NULL, value TEXT CHECK (value <> '1'), type TEXT, PRIMARY KEY (key ASC))"),
          "CHECK constraint failed"},

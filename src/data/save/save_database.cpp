@@ -41,7 +41,7 @@ void SaveDatabase::open(const std::filesystem::path& file) {
         passOnWantOfMemory(error);
         if ((error.getErrorCode() & 0xff) == SQLITE_CANTOPEN && isNameTooLong(file))
             nameTooLong("cannot be opened");
-        refuse(fmt::format("cannot be opened ({})", error.what()));
+        refuse(fmt::format("cannot be opened ({})", shownInMessage(error.what())));
     }
 }
 

@@ -545,12 +545,13 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             if (!saved.contains(row))
                 moved.insert(keyOf(row));
 
-        std::vector<std::function<void(std::string&)>> damages;
+        std::vector<std::pair<std::string, std::function<void(std::string&)>>> damages;
         const auto spanOf = [&](std::size_t at, std::size_t size, char mask) {
-            damages.emplace_back([=](std::string& damaged) {
-                for (std::size_t i = at; i < at + size; ++i)
-                    damaged[i] = mask == 0 ? '\0' : static_cast<char>(damaged[i] ^ mask);
-            });
+            damages.emplace_back(fmt::format("bytes {} to {} {}", at, at + size - 1, mask == 0 ? "zeroed" : "inverted"),
+                                 [=](std::string& damaged) {
+                                     for (std::size_t i = at; i < at + size; ++i)
+                                         damaged[i] = mask == 0 ? '\0' : static_cast<char>(damaged[i] ^ mask);
+                                 });
         };
         for (const char mask : {'\0', '\xff'}) {
             for (const auto& [at, size] : headerFields)
@@ -564,7 +565,8 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             }
         }
         const auto bytes = [&](std::size_t at, std::string written) {
-            damages.emplace_back([=](std::string& damaged) { damaged.replace(at, written.size(), written); });
+            damages.emplace_back(fmt::format("bytes from {} written", at),
+                                 [=](std::string& damaged) { damaged.replace(at, written.size(), written); });
         };
         bytes(20, "\xff");
         bytes(32, std::string("\0\0\0\2\0\0\0\1", 8));
@@ -573,12 +575,12 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             for (std::size_t at = type + 2; at < type + 6; ++at)
                 spanOf(at, 1, '\xff');
 
-        for (std::size_t n = 0; n < damages.size(); ++n) {
+        for (const auto& [damage, make] : damages) {
             std::string damaged = whole;
-            damages[n](damaged);
+            make(damaged);
             if (damaged == whole)
                 continue;
-            const std::string what = fmt::format("{} damage {}", kind == SaveKind::Middle ? "middle" : "complete", n);
+            const std::string what = fmt::format("{}, {}", kind == SaveKind::Middle ? "middle" : "complete", damage);
             end();
             clear();
             writeFile(saveFile(), damaged);

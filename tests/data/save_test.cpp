@@ -5,9 +5,13 @@
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -75,6 +79,34 @@ const std::string indexWithAnotherName =
     "$T; CREATE INDEX part ON other(key); PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = (SELECT "
     "rootpage FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; DELETE FROM "
     "sqlite_master WHERE name IN ('part', 'other');";
+
+// The rows of the game's table in `file` as SQLite reads them from the table itself, a line "key|type|value in hex"
+// each; none where they cannot all be read, or a key reads twice with two values.
+std::optional<std::set<std::string>> rowsThatRead(const std::filesystem::path& file) {
+    try {
+        SQLite::Database database("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        SQLite::Statement query(database, "SELECT key, key || '|' || ifnull(type, '') || '|' || hex(value) FROM "
+                                          "etc_data_game_kelw NOT INDEXED");
+        std::set<std::string> rows;
+        std::set<std::string> keys;
+        while (query.executeStep())
+            if (query.getColumn(0).isNull() || (rows.insert(query.getColumn(1).getString()).second &&
+                                                !keys.insert(query.getColumn(0).getString()).second))
+                return std::nullopt;
+        return rows;
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every file in the data folder but the lock, with what it holds.
+std::map<std::string, std::string> filesOfDataFolder() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        if (entry.is_regular_file() && entry.path().filename() != "lock")
+            files[entry.path().filename().string()] = readFile(entry.path());
+    return files;
+}
 
 TEST_F(Save, AFirstLaunchStoresANewGame) {
     StatusManager& status = launch();
@@ -280,6 +312,11 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         // Tables that would refuse the game's rows, or change them, at every save.
         {"DELETE FROM $T; ALTER TABLE $T DROP COLUMN type;", "has no column \"type\""},
         {rebuild("(key TEXT NOT NULL, value REAL, type TEXT, PRIMARY KEY (key ASC))"), "\"value\" of its table"},
+        // The same with its type damaged, which the message shows without the byte that a message box cannot.
+        {rebuild("(key TEXT NOT NULL, value REAL, type TEXT, PRIMARY KEY (key ASC))") +
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'value REAL', 'value ' || "
+             "CAST(x'52C5414C' AS TEXT)) WHERE name = '$T';",
+         "is R\\xC5AL, not TEXT"},
         {"DELETE FROM $T;" + rebuild("(key TEXT, value INTEGER, type TEXT) STRICT"), "is INTEGER, not TEXT"},
         {rebuild("(key TEXT NOT NULL, value TEXT CHECK (value <> '1'), type TEXT, PRIMARY KEY (key ASC))"),
          "CHECK constraint failed"},
@@ -298,6 +335,10 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
          "cannot be used (its table etc_data_game_kelw holds \"money\" twice)"},
         {rebuild("(key TEXT, value TEXT, type TEXT)") + "INSERT INTO $T VALUES (NULL, '5', 'PD');",
          "has a row without a key"},
+        // In a damaged file too, where a key that reads twice with one value is one row.
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');" +
+             lostPage,
+         rowsLost},
         // Rows that all read, with a value that cannot.
         {lostPage + change("charstocks", "value = 'x' || value"), "\"charstocks\""},
         // Damage that took the table, its rows or the game in it: a new file would be a new game.
@@ -341,11 +382,6 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     damaged.replace(lastCellsOfAPageOfRows(), 4, std::string("\0\0\1\0", 4));
     writeFile(saveFile(), damaged);
     expectRefusal(rowsLost);
-    // The same page counts its free bytes wrongly: every row reads, but the page is not as SQLite wrote it.
-    damaged = whole;
-    damaged[lastCellsOfAPageOfRows() / 4096 * 4096 + 7] ^= 0x11;
-    writeFile(saveFile(), damaged);
-    expectRefusal("cannot be used (a page of its table is damaged: Fragmentation of ");
 
     sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
     EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
@@ -368,6 +404,24 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
             writeFile(saveFile(), damaged);
         };
     };
+    // Counts one more cell on the page at `page`, whose header has `header` bytes, pointing again to the last one.
+    const auto repeatLastCell = [&](std::size_t page, std::size_t header) {
+        return [page, header] {
+            std::string damaged = readFile(saveFile());
+            const auto cells = static_cast<std::size_t>(static_cast<unsigned char>(damaged[page + 3]) << 8 |
+                                                        static_cast<unsigned char>(damaged[page + 4]));
+            damaged.replace(page + header + 2 * cells, 2, damaged.substr(page + header + 2 * cells - 2, 2));
+            damaged[page + 3] = static_cast<char>((cells + 1) >> 8);
+            damaged[page + 4] = static_cast<char>((cells + 1) & 0xff);
+            writeFile(saveFile(), damaged);
+        };
+    };
+    const std::size_t pageOfRows = lastCellsOfAPageOfRows() / 4096 * 4096;
+    std::istringstream leaves(
+        sql("SELECT pageno FROM dbstat WHERE name = '$T' AND pagetype = 'leaf' ORDER BY pageno LIMIT 2;"));
+    std::size_t leaf[2] = {};
+    leaves >> leaf[0] >> leaf[1];
+    const std::string schema = sql("SELECT type, name, sql FROM sqlite_master ORDER BY name;");
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"a page that nothing uses", [&] { sql(lostPage); }},
         {"an index without money", [&] { sql(indexWithoutMoney); }},
@@ -392,8 +446,54 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         {"a write version of 3", bytes(18, "\3")},
         // The list of free pages begins with a page of rows.
         {"a page of rows among the free ones", bytes(32, std::string("\0\0\0\5\0\0\0\1", 8))},
+        {"the free list beginning at the table's root", bytes(32, std::string("\0\0\0\2\0\0\0\1", 8))},
+        {"every page reserving 255 bytes", bytes(20, "\xff")},
+        // The index reads a key twice, and so counts one key more than the table has rows.
+        {"a cell of the index's leaf counted twice", repeatLastCell(2 * 4096, 8)},
+        // The table reads a row twice, with one value.
+        {"a cell of a page of rows counted twice", repeatLastCell(pageOfRows, 8)},
+        // Bookkeeping on the table's own pages, which SQLite's check names, and which changes no row.
+        {"a page of rows miscounting its fragments",
+         [&] {
+             bytes(pageOfRows + 7, std::string(1, static_cast<char>(readFile(saveFile())[pageOfRows + 7] ^ 0x11)))();
+         }},
+        {"a row number out of order",
+         [&] {
+             std::string damaged = readFile(saveFile());
+             const std::size_t pointer = lastCellsOfAPageOfRows() + 2;
+             std::size_t at = pageOfRows + (static_cast<unsigned char>(damaged[pointer]) << 8 |
+                                            static_cast<unsigned char>(damaged[pointer + 1]));
+             while (static_cast<unsigned char>(damaged[at]) & 0x80) // the size of the record
+                 ++at;
+             damaged[at + 1] = 1;
+             writeFile(saveFile(), damaged);
+         }},
+        {"two leaves of the table swapped",
+         [&] {
+             std::string damaged = readFile(saveFile());
+             const std::string first = damaged.substr((leaf[0] - 1) * 4096, 4096);
+             damaged.replace((leaf[0] - 1) * 4096, 4096, damaged.substr((leaf[1] - 1) * 4096, 4096));
+             damaged.replace((leaf[1] - 1) * 4096, 4096, first);
+             writeFile(saveFile(), damaged);
+         }},
+        // SQLite's check finds nothing wrong, and the table still reads as the game's three columns of text.
+        {"a declared type damaged",
+         [&] {
+             const std::string damaged = readFile(saveFile());
+             bytes(damaged.find("type  TEXT") + 7, "\xba")();
+         }},
+        // A program whose SQLite leaves deleted rows on the pages that it frees.
+        {"freed rows on free pages, and the index's page zeroed",
+         [&] {
+             sql("PRAGMA secure_delete = OFF; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                 "60) INSERT INTO $T SELECT printf('%0300d', i), 'x', 'PS' FROM n; DELETE FROM $T WHERE length(key) = "
+                 "300;");
+             bytes(2 * 4096, std::string(4096, '\0'))();
+         }},
     };
     ASSERT_EQ(sql("SELECT rootpage FROM sqlite_master WHERE type = 'index';"), "3");
+    ASSERT_EQ(sql("SELECT pagetype FROM dbstat WHERE name = 'sqlite_autoindex_$T_1';"), "leaf");
+    ASSERT_GT(std::stoi(sql("SELECT count(*) FROM dbstat WHERE name = '$T' AND pagetype = 'leaf';")), 1);
     for (const auto& [damage, make] : cases) {
         end();
         writeFile(saveFile(), whole);
@@ -407,12 +507,20 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::permissions(saveFile(), mode);
         log.lines.clear();
 
-        StatusManager& status = launch();
+        StatusManager* launched = nullptr;
+        try {
+            launched = &launch();
+        } catch (const FatalError& error) {
+            ADD_FAILURE() << damage << ": " << error.what();
+            continue;
+        }
+        StatusManager& status = *launched;
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
         EXPECT_EQ(std::filesystem::status(copy).permissions(), mode) << damage;
         EXPECT_EQ(std::filesystem::status(saveFile()).permissions(), mode) << damage;
         EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
         EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows) << damage;
+        EXPECT_EQ(sql("SELECT type, name, sql FROM sqlite_master ORDER BY name;"), schema) << damage;
         EXPECT_EQ(status.resetsAtLaunch.description(),
                   "The game has copied the values of the damaged save into a new file; the save as it was is kept as " +
                       copy + ".");
@@ -463,8 +571,10 @@ TEST_F(Save, ADamagedSaveInWalModeIsJudgedWithItsLog) {
     EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;", file + ".damaged"), rows);
 }
 
-// Each page zeroed or inverted, and each field of the header, as a disk may damage them. A start either refuses and
-// leaves the file as it was, or plays with every value that the file still holds, or names the value in its notice.
+// Each page zeroed or inverted, and each field of the header, as a disk may damage them, and the damage that SQLite's
+// check names on pages whose rows it still reads. A start refuses and leaves every file as it was, or plays with every
+// row that the damaged file reads and every value that the undamaged one held, or names the value in its notice; and a
+// file whose rows all read as before plays.
 TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
     const std::pair<std::size_t, std::size_t> headerFields[] = {
         {0, 16}, {16, 2}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 4},  {28, 4}, {32, 4}, {36, 4},
@@ -474,67 +584,93 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             if (entry.path().filename().string().starts_with("save.db"))
                 std::filesystem::remove(entry.path());
     };
-    const std::string everyRow = "SELECT key, type, hex(value) FROM $T NOT INDEXED ORDER BY key;";
     std::map<std::string, int> outcomes;
     for (const SaveKind kind : {SaveKind::Middle, SaveKind::Complete}) {
         end();
         clear();
         writeSave(kind);
         const std::string whole = readFile(saveFile());
+        const std::set<std::string> pristine = rowsThatRead(saveFile()).value();
         launch()._save("test");
         end();
-        const std::string saved = sql(everyRow);
+        const std::set<std::string> saved = rowsThatRead(saveFile()).value();
+        const auto keyOf = [](const std::string& row) { return row.substr(0, row.find('|')); };
+        // The keys that a start changes by itself.
+        std::set<std::string> moved;
+        for (const std::string& row : pristine)
+            if (!saved.contains(row))
+                moved.insert(keyOf(row));
 
-        std::vector<std::pair<std::size_t, std::size_t>> spans(std::begin(headerFields), std::end(headerFields));
-        // Each page, and each byte of the header that begins its tree's part of the page (after the file's header on
-        // page 1): its kind, its free space, its count and place of cells and the page to its right.
-        for (std::size_t page = 0; page < whole.size() / 4096; ++page) {
-            spans.emplace_back(page * 4096, 4096);
-            for (std::size_t at = page == 0 ? 100 : 0; at < (page == 0 ? 112 : 12); ++at)
-                spans.emplace_back(page * 4096 + at, 1);
-        }
-        for (const auto& [at, size] : spans)
-            for (const char mask : {'\0', '\xff'}) {
-                std::string damaged = whole;
-                for (std::size_t i = at; i < at + size; ++i)
-                    damaged[i] = mask == 0 ? '\0' : static_cast<char>(damaged[i] ^ mask);
-                if (damaged == whole)
-                    continue;
-                const std::string what =
-                    fmt::format("bytes {} to {} {}", at, at + size - 1, mask == 0 ? "zeroed" : "inverted");
-                end();
-                clear();
-                writeFile(saveFile(), damaged);
-                log.lines.clear();
-                SaveResets resets;
-                try {
-                    StatusManager& status = launch();
-                    resets = status.resetsAtLaunch;
-                    status._save("test");
-                } catch (const FatalError&) {
-                    end();
-                    EXPECT_TRUE(readFile(saveFile()) == damaged) << what;
-                    EXPECT_FALSE(std::filesystem::exists(saveFile().string() + ".damaged")) << what;
-                    ++outcomes["refused"];
-                    continue;
-                }
-                end();
-                EXPECT_EQ(log.count("could not be saved"), 0) << what;
-                if (!resets.isEmpty())
-                    EXPECT_TRUE(readFile(resets.copy) == damaged) << what;
-                // What the file held, unless the notice named it.
-                std::istringstream before(saved);
-                std::istringstream after(sql(everyRow));
-                std::set<std::string> rows;
-                for (std::string line; std::getline(after, line);)
-                    rows.insert(line);
-                std::vector<std::string> lost;
-                for (std::string line; std::getline(before, line);)
-                    if (!rows.contains(line) && !resets.keys.contains(line.substr(0, line.find('|'))))
-                        lost.push_back(line.substr(0, line.find('|')));
-                EXPECT_THAT(lost, testing::IsEmpty()) << what;
-                ++outcomes[resets.isWrittenAnew ? "written anew" : resets.isEmpty() ? "unharmed" : "values reset"];
+        std::vector<std::pair<std::string, std::function<void(std::string&)>>> damages;
+        const auto spanOf = [&](std::size_t at, std::size_t size, char mask) {
+            damages.emplace_back(fmt::format("bytes {} to {} {}", at, at + size - 1, mask == 0 ? "zeroed" : "inverted"),
+                                 [=](std::string& damaged) {
+                                     for (std::size_t i = at; i < at + size; ++i)
+                                         damaged[i] = mask == 0 ? '\0' : static_cast<char>(damaged[i] ^ mask);
+                                 });
+        };
+        for (const char mask : {'\0', '\xff'}) {
+            for (const auto& [at, size] : headerFields)
+                spanOf(at, size, mask);
+            // Each page, and each byte of the header that begins its tree's part of the page (after the file's header
+            // on page 1): its kind, its free space, its count and place of cells and the page to its right.
+            for (std::size_t page = 0; page < whole.size() / 4096; ++page) {
+                spanOf(page * 4096, 4096, mask);
+                for (std::size_t at = page == 0 ? 100 : 0; at < (page == 0 ? 112 : 12); ++at)
+                    spanOf(page * 4096 + at, 1, mask);
             }
+        }
+        const auto bytes = [&](std::size_t at, std::string written) {
+            damages.emplace_back(fmt::format("bytes from {} written", at),
+                                 [=](std::string& damaged) { damaged.replace(at, written.size(), written); });
+        };
+        bytes(20, "\xff");
+        bytes(32, std::string("\0\0\0\2\0\0\0\1", 8));
+        // Each byte of the declared types.
+        for (std::size_t type = whole.find("  TEXT"); type != whole.npos; type = whole.find("  TEXT", type + 1))
+            for (std::size_t at = type + 2; at < type + 6; ++at)
+                spanOf(at, 1, '\xff');
+
+        for (const auto& [damage, make] : damages) {
+            std::string damaged = whole;
+            make(damaged);
+            if (damaged == whole)
+                continue;
+            const std::string what = fmt::format("{}, {}", kind == SaveKind::Middle ? "middle" : "complete", damage);
+            end();
+            clear();
+            writeFile(saveFile(), damaged);
+            const std::map<std::string, std::string> files = filesOfDataFolder();
+            const std::optional<std::set<std::string>> read = rowsThatRead(saveFile());
+            log.lines.clear();
+            SaveResets resets;
+            try {
+                StatusManager& status = launch();
+                resets = status.resetsAtLaunch;
+                status._save("test");
+            } catch (const FatalError& error) {
+                end();
+                EXPECT_TRUE(filesOfDataFolder() == files) << what;
+                EXPECT_NE(read, pristine) << what << ": every row reads, and yet " << error.what();
+                ++outcomes["refused"];
+                continue;
+            }
+            end();
+            EXPECT_EQ(log.count("could not be saved"), 0) << what;
+            if (!resets.isEmpty())
+                EXPECT_TRUE(readFile(resets.copy) == damaged) << what;
+            // What the damaged file reads, and what the undamaged one held, unless the notice named it.
+            const std::set<std::string> after = rowsThatRead(saveFile()).value_or(std::set<std::string>{});
+            std::vector<std::string> lost;
+            for (const std::string& row : saved)
+                if (!after.contains(row) && !resets.keys.contains(keyOf(row)))
+                    lost.push_back(keyOf(row));
+            for (const std::string& row : read.value_or(std::set<std::string>{}))
+                if (!after.contains(row) && !moved.contains(keyOf(row)) && !resets.keys.contains(keyOf(row)))
+                    lost.push_back(keyOf(row));
+            EXPECT_THAT(lost, testing::IsEmpty()) << what;
+            ++outcomes[resets.isWrittenAnew ? "written anew" : resets.isEmpty() ? "unharmed" : "values reset"];
+        }
     }
     EXPECT_GT(outcomes["written anew"], 0);
 }

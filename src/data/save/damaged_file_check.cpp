@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <map>
-#include <regex>
+#include <iterator>
 #include <sqlite3.h>
 #include <sstream>
 #include <utility>
@@ -21,7 +20,8 @@ namespace kelp {
 namespace {
 
 std::string rowsLost(const std::vector<std::string>& faults) {
-    return fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})", faults.front());
+    return fmt::format("cannot be used (it is damaged, and not all of its rows can be read: {})",
+                       shownInMessage(faults.front()));
 }
 
 const std::string rowsGone = "cannot be used (it is damaged, and some rows have gone from its table)";
@@ -36,21 +36,12 @@ void addPagesOf(SQLite::Database& database, const std::string& name, Pages& page
         pages.insert(pages.end(), query.getColumn(0).getInt64());
 }
 
-// Faults that are not about what a page of a tree holds: a header that asks for a pointer map where there is none has
-// every page reported, and the list of free pages may claim a page that a tree holds, which the tree then reaches a
-// second time. A tree that reaches one of its own pages twice reads a key twice or leaves rows out, which the rows
-// themselves show.
-bool isAboutBookkeeping(const std::string& fault) {
-    return std::ranges::any_of(
-        std::initializer_list<std::string_view>{"ptrmap", "ptr map", "ointer map", "freelist", "2nd reference to page"},
-        [&](std::string_view words) { return fault.find(words) != fault.npos; });
-}
-
 } // namespace
 
 void SaveDatabase::checkRows(const std::string& tableName) {
-    const std::vector<std::string> faults =
-        std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
+    std::vector<std::string> faults = std::exchange(isChecked, true) ? std::vector<std::string>{} : integrityFaults();
+    if (!damagedColumns.empty())
+        faults.push_back(damagedColumns);
     if (std::ranges::count(tableNames(), tableName) == 0) {
         // A new data folder has an empty file or none. Where the game once made its table, a new one would be a new
         // game in place of the player's.
@@ -62,10 +53,15 @@ void SaveDatabase::checkRows(const std::string& tableName) {
         return;
     }
     try {
-        // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first.
-        SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) +
-                                               " NOT INDEXED GROUP BY key HAVING key IS NULL OR count(*) > 1 "
-                                               "ORDER BY key LIMIT 1");
+        // Read from the table itself, not from its index, which may be what is damaged. NULL sorts first. In a damaged
+        // file a key that reads twice with the same value and type is one row that the damage has the tree reach
+        // twice. SQLite takes the schema on trust where it can: the unary + keeps it from grouping by the key's index,
+        // and typeof() from answering "key IS NULL" with the column's NOT NULL.
+        const std::string twice = faults.empty() ? "count(*) > 1"
+                                                 : "count(DISTINCT typeof(value) || hex(value) || ' ' || "
+                                                   "typeof(type) || hex(type)) > 1";
+        SQLite::Statement query(*database, "SELECT key FROM " + quoted(tableName) + " NOT INDEXED GROUP BY +key " +
+                                               "HAVING typeof(key) = 'null' OR " + twice + " ORDER BY key LIMIT 1");
         if (query.executeStep()) {
             if (!faults.empty())
                 refuse(rowsLost(faults));
@@ -83,7 +79,7 @@ void SaveDatabase::checkRows(const std::string& tableName) {
     if (!faults.empty()) {
         refuseLostRows(tableName, faults);
         logError("The save {} is damaged ({}).", path.string(), fmt::join(faults, "; "));
-        writeAnew();
+        writeAnew(tableName);
     }
 }
 
@@ -119,37 +115,27 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
     // puts it there when the file closes.
     if (database->execAndGet("PRAGMA journal_mode").getString() == "wal")
         database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    // A fault on a page of the table's own tree may have changed what its rows say, however well they read. The page
-    // that a fault is about is the first that it names.
-    static const std::regex pageNumber(R"([Pp]age (\d+))");
-    std::map<std::int64_t, std::string> named;
-    for (const std::string& fault : faults)
-        if (std::smatch match; !isAboutBookkeeping(fault) && std::regex_search(fault, match, pageNumber))
-            named.emplace(std::stoll(match[1]), fault);
-    std::vector<std::int64_t> rowPages;
-    bool isWalked = true;
+    // What the faults say of a page of the table's own tree does not matter: its rows read, and what they hold is
+    // judged by the game, as in a file that is not damaged.
+    std::set<std::int64_t> rowPages;
     try {
         addPagesOf(*database, tableName, rowPages);
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
-        isWalked = false;
-    }
-    for (const std::int64_t number : rowPages)
-        if (const auto fault = named.find(number); fault != named.end())
-            refuse(fmt::format("cannot be used (a page of its table is damaged: {})", fault->second));
-    if (!isWalked)
         refuse(rowsLost(faults)); // a tree that cannot be walked
+    }
 
     SQLite::Statement indexes(*database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
     indexes.bind(1, tableName);
     if (indexes.executeStep()) {
         // The index of the key has an entry for every row: more keys in it than the table gives rows means rows that
-        // the damage took. A page of the index that counts more cells than it has repeats keys, and an index that
-        // cannot be read at all says nothing.
+        // the damage took. A page of the index that counts more cells than it has repeats keys, which the unary +
+        // makes SQLite count once rather than take the index's uniqueness on trust; an index that cannot be read at
+        // all says nothing.
         const std::string table = quoted(tableName);
         const std::string index = quoted(indexes.getColumn(0).getString());
         try {
-            SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(DISTINCT key) FROM " + table +
+            SQLite::Statement lost(*database, "SELECT 1 WHERE (SELECT count(DISTINCT +key) FROM " + table +
                                                   " INDEXED BY " + index + ") > (SELECT count(*) FROM " + table +
                                                   " NOT INDEXED)");
             if (lost.executeStep())
@@ -160,7 +146,7 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
                 throw;
         }
     }
-    refuseRowsOutsideTable(tableName, {rowPages.begin(), rowPages.end()});
+    refuseRowsOutsideTable(tableName, rowPages);
 }
 
 void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages) {
@@ -183,11 +169,15 @@ void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const st
 
     SQLite::Statement pageSize(*database, "PRAGMA page_size");
     pageSize.executeStep();
-    std::string page(pageSize.getColumn(0).getInt(), '\0');
-    InputFile file(path);
-    for (std::int64_t number = 1; file.read(page.data(), std::ssize(page)); ++number) {
-        if (rowPages.contains(number) || otherPages.contains(number))
+    const auto size = static_cast<std::size_t>(pageSize.getColumn(0).getInt64());
+    InputFile in(path);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    // The pages of the free list hold the rows and keys that were deleted, as SQLite left them.
+    const std::set<std::int64_t> freePages = freeListPages(file, size);
+    for (std::int64_t number = 1; static_cast<std::size_t>(number) * size <= file.size(); ++number) {
+        if (rowPages.contains(number) || otherPages.contains(number) || freePages.contains(number))
             continue;
+        const std::string_view page = std::string_view(file).substr((number - 1) * size, size);
         const PageKeys found = keysOnPage(page, number == 1 ? 100 : 0);
         if (std::ranges::any_of(found.rows, [&](const std::string& key) { return !keys.contains(key); }))
             refuse(rowsGone);

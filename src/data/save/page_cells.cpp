@@ -1,11 +1,17 @@
 #include "data/save/page_cells.h"
 
+#include <algorithm>
+
 namespace kelp {
 namespace {
 
 unsigned twoBytes(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 8 |
            static_cast<unsigned char>(bytes[at + 1]);
+}
+
+std::uint32_t fourBytes(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(twoBytes(bytes, at)) << 16 | twoBytes(bytes, at + 2);
 }
 
 } // namespace
@@ -59,6 +65,30 @@ PageKeys keysOnPage(std::string_view page, std::size_t header) {
             keys.indexed.push_back(key);
     }
     return keys;
+}
+
+std::set<std::int64_t> freeListPages(std::string_view file, std::size_t pageSize) {
+    std::set<std::int64_t> pages;
+    if (pageSize < 512 || file.size() < 100)
+        return pages;
+    const std::size_t count = file.size() / pageSize;
+    const auto isInFile = [&](std::uint32_t number) { return number >= 1 && number <= count; };
+    // A trunk page names the next trunk, then how many leaves it holds, then each leaf: four bytes each.
+    for (std::uint32_t trunk = fourBytes(file, 32); isInFile(trunk) && !pages.contains(trunk);) {
+        const std::size_t at = (trunk - 1) * pageSize;
+        const std::uint32_t leaves = fourBytes(file, at + 4);
+        if (leaves > pageSize / 4 - 2)
+            break;
+        std::vector<std::uint32_t> named;
+        for (std::uint32_t leaf = 0; leaf < leaves; ++leaf)
+            named.push_back(fourBytes(file, at + 8 + 4 * leaf));
+        if (!std::ranges::all_of(named, isInFile))
+            break;
+        pages.insert(trunk);
+        pages.insert(named.begin(), named.end());
+        trunk = fourBytes(file, at);
+    }
+    return pages;
 }
 
 } // namespace kelp

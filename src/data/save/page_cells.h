@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,10 @@ struct PageKeys {
 
 // `header` is where the page's own header begins: 100 on the first page, after the file's header, and 0 on the rest.
 PageKeys keysOnPage(std::string_view page, std::size_t header);
+
+// The pages of the list of free pages in `file`, of pages of `pageSize` bytes, walked from its header. The header and
+// the list may be what is damaged: the walk stops at a page out of the file, at one that it has seen, and at a trunk
+// that names more leaves than it has room for or a leaf out of the file, which it leaves out.
+std::set<std::int64_t> freeListPages(std::string_view file, std::size_t pageSize);
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #include "data/save/save_database.h"
 
 #include "data/save/save_table.h"
+#include "data/save/sql_text.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <map>
 #include <new>
 #include <sqlite3.h>
@@ -39,7 +41,7 @@ void SaveDatabase::open(const std::filesystem::path& file) {
         passOnWantOfMemory(error);
         if ((error.getErrorCode() & 0xff) == SQLITE_CANTOPEN && isNameTooLong(file))
             nameTooLong("cannot be opened");
-        refuse(fmt::format("cannot be opened ({})", error.what()));
+        refuse(fmt::format("cannot be opened ({})", shownInMessage(error.what())));
     }
 }
 
@@ -66,7 +68,7 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
                 cannotWrite(error);
             if (isPassing(error))
                 cannotReach(path, error);
-            refuse(fmt::format("cannot be used ({})", error.what()));
+            refuse(fmt::format("cannot be used ({})", shownInMessage(error.what())));
         }
     }
     return *table;
@@ -96,13 +98,39 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
     if (types.empty())
         return; // no table yet
     // A column of another type would turn the text written into something else, such as "1" into "1.0".
+    std::vector<std::string> foreign;
     for (const char* column : {"key", "value", "type"}) {
         const auto found = types.find(column);
         if (found == types.end())
             refuse(fmt::format("cannot be used (its table {} has no column \"{}\")", tableName, column));
         if (found->second != "TEXT")
-            refuse(fmt::format("cannot be used (the column \"{}\" of its table {} is {}, not TEXT)", column, tableName,
-                               found->second.empty() ? "without a type" : found->second));
+            foreign.push_back(fmt::format("the column \"{}\" of its table {} is {}, not TEXT", column, tableName,
+                                          found->second.empty() ? "without a type" : shownInMessage(found->second)));
+    }
+    if (foreign.empty())
+        return;
+    // A disk that damages a byte of the schema's text changes a declared type, and the rows hold what the game wrote.
+    if (types.size() == 3 && holdsGameText(tableName)) {
+        damagedColumns = fmt::format("{}", fmt::join(foreign, "; "));
+        return;
+    }
+    refuse(fmt::format("cannot be used ({})", foreign.front()));
+}
+
+bool SaveDatabase::holdsGameText(const std::string& tableName) {
+    // Rows that were written through another type than TEXT would hold numbers; an empty table holds no game.
+    try {
+        SQLite::Statement query(*database,
+                                "SELECT count(*), count(*) FILTER (WHERE typeof(key) <> 'text' OR typeof(value) NOT IN "
+                                "('text', 'null') OR typeof(type) NOT IN ('text', 'null')) FROM " +
+                                    quoted(tableName) + " NOT INDEXED");
+        query.executeStep();
+        return query.getColumn(0).getInt64() > 0 && query.getColumn(1).getInt64() == 0;
+    } catch (const SQLite::Exception& error) {
+        passOnWantOfMemory(error);
+        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            throw;
+        return false;
     }
 }
 

@@ -78,17 +78,22 @@ private:
     [[noreturn]] static void cannotReach(const std::filesystem::path& file, const SQLite::Exception& error);
     // Writes that a view or a trigger takes over would not land as the game wrote them.
     void refuseRedirectedWrites(const std::string& tableName);
+    // A table whose declared types are not the game's is another program's, unless it has the game's three columns
+    // alone and holds text in them as the game wrote it: then the damage hit the schema's text, which `damagedColumns`
+    // tells, and the table is written anew with the game's own definition.
     void refuseForeignColumns(const std::string& tableName);
-    // A key twice, or none, would be read other than as it was written. A file that fails SQLite's integrity check is
-    // written anew if its table's rows all read and the new file loses nothing that the damaged one holds, and refused
-    // if not. A file without the game's table is refused if it is damaged or holds other tables.
+    bool holdsGameText(const std::string& tableName);
+    // A key twice, or none, would be read other than as it was written. A file that fails SQLite's integrity check, or
+    // whose schema is damaged, is written anew if its table's rows all read, each key once or twice with one value,
+    // and the new file loses nothing that the damaged one holds, and refused if not. A file without the game's table
+    // is refused if it is damaged or holds other tables.
     void checkRows(const std::string& tableName);
     std::vector<std::string> integrityFaults();
     void refuseLostRows(const std::string& tableName, const std::vector<std::string>& faults);
     // Rows that the damage took out of the table's tree may still lie on pages that no tree holds: a new file would
     // lose them. The pages `rowPages` are the table's own.
     void refuseRowsOutsideTable(const std::string& tableName, const std::set<std::int64_t>& rowPages);
-    void writeAnew();
+    void writeAnew(const std::string& tableName);
     [[noreturn]] void cannotWriteAnew(const std::string& cause) const;
     // Throws the FatalError that tells, by errno, why no copy of the file can be kept in `folder`.
     [[noreturn]] void cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const;
@@ -116,6 +121,7 @@ private:
     std::unique_ptr<FreshFile> fileWrittenAnew; // until it takes the save's place
     std::filesystem::path keptCopy;
     std::set<std::string> keysOnlyInIndex_;
+    std::string damagedColumns; // what the damage made of the declared types, where it hit them
 };
 
 } // namespace kelp

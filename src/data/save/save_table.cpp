@@ -45,8 +45,7 @@ void MySQL::create() {
     const EarlierEdition::Save imported = manager.earlierEdition().read(*this);
 
     SQLite::Transaction transaction(manager.connection());
-    manager.connection().exec("CREATE TABLE IF NOT EXISTS " + name +
-                              "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    manager.connection().exec(tableDefinition(name));
     for (const etc_data& row : imported.rows)
         InsertRecord(row);
     for (const auto& [key, value] : imported.record)

@@ -10,6 +10,12 @@ class SaveDatabase;
 
 inline constexpr std::string_view TABLE_PREFIX = "etc_data_";
 
+// The statement that makes the table `name`, as the game makes it.
+inline std::string tableDefinition(const std::string& name) {
+    return "CREATE TABLE IF NOT EXISTS " + name +
+           "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+}
+
 // One SQLite table of key, value and type rows. The game reads and changes `data` freely; flush() writes what differs
 // from the last state loaded or written. Its SaveDatabase makes and owns it.
 class MySQL {

@@ -1,6 +1,7 @@
 #include "data/save/save_database.h"
 
 #include "data/save/durable_copy.h"
+#include "data/save/save_table.h"
 #include "data/save/sql_text.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
+#include <set>
 #include <sqlite3.h>
 #include <vector>
 
@@ -20,13 +22,22 @@
 namespace kelp {
 namespace {
 
-void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table) {
-    SQLite::Statement rows(from, "SELECT * FROM " + quoted(table));
+// Copies the rows of `table`. Those of the game's table are read from the table itself, where a key that the damage has
+// the tree reach twice reads twice, with one value: it is copied once.
+void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& table, bool isGames) {
+    SQLite::Statement rows(from, "SELECT * FROM " + quoted(table) + (isGames ? " NOT INDEXED" : ""));
+    int keyColumn = -1;
+    for (int column = 0; isGames && column < rows.getColumnCount(); ++column)
+        if (std::string_view(rows.getColumnName(column)) == "key")
+            keyColumn = column;
+    std::set<std::string> keys;
     std::string places = "?";
     for (int column = 1; column < rows.getColumnCount(); ++column)
         places += ", ?";
     SQLite::Statement insert(to, "INSERT INTO " + quoted(table) + " VALUES (" + places + ")");
     while (rows.executeStep()) {
+        if (keyColumn >= 0 && !keys.insert(rows.getColumn(keyColumn).getString()).second)
+            continue;
         for (int column = 0; column < rows.getColumnCount(); ++column) {
             const SQLite::Column value = rows.getColumn(column);
             switch (value.getType()) {
@@ -43,15 +54,18 @@ void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& t
 }
 
 // Every table, index, view and trigger of `from`, made by its own statement: the tables with their rows first, so that
-// no trigger fires while they are copied.
-void copyInto(SQLite::Database& from, SQLite::Database& to) {
+// no trigger fires while they are copied. The game's table `game` is made by the game's own statement where
+// `isDefinitionDamaged`.
+void copyInto(SQLite::Database& from, SQLite::Database& to, const std::string& game, bool isDefinitionDamaged) {
     SQLite::Statement objects(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT "
                                     "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', type = 'trigger', rowid");
     SQLite::Transaction transaction(to);
     while (objects.executeStep()) {
-        to.exec(objects.getColumn(2).getString());
+        const std::string name = objects.getColumn(1).getString();
+        const bool isGames = objects.getColumn(0).getString() == "table" && name == game;
+        to.exec(isGames && isDefinitionDamaged ? tableDefinition(name) : objects.getColumn(2).getString());
         if (objects.getColumn(0).getString() == "table")
-            copyRows(from, to, objects.getColumn(1).getString());
+            copyRows(from, to, name, isGames);
     }
     transaction.commit();
 }
@@ -107,7 +121,7 @@ void SaveDatabase::removeLeftNewFiles() const {
     }
 }
 
-void SaveDatabase::writeAnew() {
+void SaveDatabase::writeAnew(const std::string& tableName) {
     // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
     const std::string freshName = place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX";
     if (isNameTooLong(freshName))
@@ -120,7 +134,7 @@ void SaveDatabase::writeAnew() {
         std::filesystem::permissions(fresh->path, found.permissions(), ignored);
     {
         SQLite::Database target(fresh->path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
-        copyInto(*database, target);
+        copyInto(*database, target, tableName, !damagedColumns.empty());
     }
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it. It has rolled

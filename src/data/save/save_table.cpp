@@ -1,6 +1,7 @@
 #include "data/save/save_table.h"
 
 #include "data/save/save_database.h"
+#include "data/save_record.h"
 #include "engine/core/log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -66,11 +67,21 @@ void MySQL::load() {
     trace("データをロード");
     SaveDictionary loaded;
     unparsedKeys.clear();
-    unknownTypeKeys.clear();
-    for (const etc_data& row : storedRows()) {
+    retypedKeys.clear();
+    for (etc_data row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
+        // A code that no edition wrote for a key that the game knows is damage to the code, not to the value.
+        const auto own = MyData::typeCodeOf(row.key);
+        const bool isRetyped = own && !mayHaveWritten(*own, code);
+        if (isRetyped)
+            row.type = own;
         RowReading reading = recordToValue(row);
+        // A list reads whole only up to its last line break, and whatever follows it under a damaged code is no help.
+        if (isRetyped && own->starts_with('V') && row.value && !row.value->empty() && !row.value->ends_with('\n'))
+            reading = {RowReading::Outcome::BadList, {}};
+        if (isRetyped && reading.outcome == RowReading::Outcome::Read)
+            retypedKeys.insert(row.key);
         switch (reading.outcome) {
         case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
         case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
@@ -80,15 +91,15 @@ void MySQL::load() {
             loaded[row.key] = std::move(reading.value);
             break;
         case RowReading::Outcome::UnknownType:
+            // The key is absent from `data`, and its row stays until the key is set again.
             trace(row.key + "のデータ形式:" + code + "は読み取れませんでした");
-            if (code != "P")
-                unknownTypeKeys.insert(row.key);
             break;
         }
     }
     data = dataLast = std::move(loaded);
-    for (const std::string& key : unparsedKeys)
-        dataLast[key] = {};
+    for (const auto* rewritten : {&unparsedKeys, &retypedKeys})
+        for (const std::string& key : *rewritten)
+            dataLast[key] = {};
 }
 
 bool MySQL::flush() {

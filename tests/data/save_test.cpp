@@ -755,6 +755,8 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
                  {"fishingLevel", "type = 'ZZ'", "PI 43", "recovered the fishing level from a damaged entry;"},
                  {"smoney", "type = NULL", "PI 5000"},
                  {"smoney", "type = 'PL'", "PI 5000", "recovered heart coins from a damaged entry;"},
+                 {"smoney", "type = 'PB'", "PI 5000"},
+                 {"lastTime", "type = 'PI'", "PL 64029096000000", "recovered 1 value from a damaged entry;"},
                  {"gem", "type = 'ZZ', value = 'x'", "PL 0", "set gems to 0;"},
                  {"acceStats", "type = 'ZZ'", "", "recovered 1 value from a damaged entry;"},
                  {"charstocks", "type = 'VB'", "", "recovered the stock of some animals from a damaged entry;"},

@@ -28,6 +28,14 @@ Text textOf(const SQLite::Column& column) {
     return column.isNull() ? Text{} : column.getString();
 }
 
+// A list reads whole only up to its last line break, and whatever follows it under a damaged code is no help.
+RowReading readUnder(etc_data row, const std::string& code) {
+    row.type = code;
+    if (code.starts_with('V') && row.value && !row.value->empty() && !row.value->ends_with('\n'))
+        return {RowReading::Outcome::BadList, {}};
+    return recordToValue(row);
+}
+
 } // namespace
 
 MySQL::MySQL(SaveDatabase& manager, std::string name, bool debugMode)
@@ -68,20 +76,22 @@ void MySQL::load() {
     SaveDictionary loaded;
     unparsedKeys.clear();
     retypedKeys.clear();
-    for (etc_data row : storedRows()) {
+    for (const etc_data& row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
-        // A code that no edition wrote for a key that the game knows is damage to the code, not to the value.
-        const auto own = MyData::typeCodeOf(row.key);
-        const bool isRetyped = own && !mayHaveWritten(*own, code);
-        if (isRetyped)
-            row.type = own;
         RowReading reading = recordToValue(row);
-        // A list reads whole only up to its last line break, and whatever follows it under a damaged code is no help.
-        if (isRetyped && own->starts_with('V') && row.value && !row.value->empty() && !row.value->ends_with('\n'))
-            reading = {RowReading::Outcome::BadList, {}};
-        if (isRetyped && reading.outcome == RowReading::Outcome::Read)
-            retypedKeys.insert(row.key);
+        // A code that no edition wrote for a key that the game knows is damage to the code, not to the value, and so is
+        // one under which a scalar does not read where the key's own code reads it.
+        if (const auto own = MyData::typeCodeOf(row.key); own && code != *own) {
+            const bool isNeverWritten = !mayHaveWritten(*own, code);
+            if (isNeverWritten || reading.outcome == RowReading::Outcome::BadScalar) {
+                RowReading again = readUnder(row, *own);
+                if (again.outcome == RowReading::Outcome::Read)
+                    retypedKeys.insert(row.key);
+                if (isNeverWritten || again.outcome == RowReading::Outcome::Read)
+                    reading = std::move(again);
+            }
+        }
         switch (reading.outcome) {
         case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
         case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];

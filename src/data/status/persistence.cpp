@@ -61,7 +61,7 @@ void StatusManager::startNewSave() {
     so->flush();
 }
 
-// checkStoredSave() has told the player of each value that it finds lost here.
+// A back-fill also takes the place of a value that cannot be read, which checkStoredSave() has told the player of.
 void StatusManager::fillInLaterKeys() {
     for (const auto& [key, value] : MyData::BACK_FILLS)
         if (MyData::readInt(so->data, key).value_or(0) == 0)

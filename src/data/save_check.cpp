@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace kelp {
 namespace {
@@ -58,21 +59,52 @@ std::string listOfNames(const std::set<std::string>& keys) {
 
 bool holdsProgress(const MySQL& table) {
     const auto isOurs = [](const std::string& key) { return MyData::kindOfKey(key) != MyData::KeyKind::Foreign; };
-    return std::ranges::any_of(table.data, isOurs, &SaveEntry::key) ||
-           std::ranges::any_of(table.unknownTypeKeys, isOurs);
+    return std::ranges::any_of(table.data, isOurs, &SaveEntry::key);
 }
 
-// A new save is written over every key, so "ini" may say so only of a table that holds no progress.
-bool isNewSave(const MySQL& table) {
+bool saysSaved(const MySQL& table) {
     const auto ini = MyData::readInt(table.data, "ini");
-    if (ini && *ini != 0 && !table.unparsedKeys.contains("ini"))
+    return ini && *ini != 0 && !table.unparsedKeys.contains("ini");
+}
+
+// "ini" says that a save exists, and a new save is written over every key. So a table that holds progress holds a game
+// whatever "ini" holds there, 0, a value that cannot be read or nothing, and the load takes it as 1.
+bool isNewSave(const MySQL& table) {
+    if (saysSaved(table))
         return false;
-    if (holdsProgress(table))
-        refuse(table, "ini");
+    if (holdsProgress(table)) {
+        // Its row is gone, and what it held with it.
+        if (!table.data.contains("ini") && table.manager.keysOnlyInIndex().contains("ini"))
+            refuse(table, "ini");
+        return false;
+    }
     // The rows of a damaged file that hold no game are what the damage left of one.
     if (table.manager.isWrittenAnew())
         table.manager.refuse("cannot be used (it is damaged, and the game is gone from its table)");
     return true;
+}
+
+// What a scalar holds once the launch has found it lost: what a back-fill gives it, or 0. Nothing for one that is now
+// as in a new game.
+std::optional<int> heldWhenLost(const std::string& key) {
+    if (const auto filled = MyData::backFillOf(key))
+        return filled;
+    return MyData::isZeroWhenUnreadable(key) ? std::optional(0) : std::nullopt;
+}
+
+// How the log tells what became of a lost value.
+std::string fateOf(const MySQL& table, const std::string& key) {
+    if (key == "ini" && !table.unparsedKeys.contains(key)) {
+        const char* held = "cannot be read";
+        if (!table.data.contains(key))
+            held = "is missing";
+        else if (MyData::readInt(table.data, key))
+            held = "is 0";
+        return fmt::format("{}, although the save holds a game, and counts as 1", held);
+    }
+    if (const auto held = heldWhenLost(key))
+        return fmt::format("cannot be read and counts as {}", *held);
+    return "holds a value that cannot be read, which is now as in a new game";
 }
 
 // Adds the scalars that are lost to `lostKeys`, and the short lists whose padding would contradict the rest of the save
@@ -86,7 +118,7 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<s
     lostKeys.insert(misfits.elements.begin(), misfits.elements.end());
 
     // A key that only the index of a damaged file still holds has lost its row.
-    std::set<std::string> unreadable = table.unknownTypeKeys;
+    std::set<std::string> unreadable;
     for (const std::string& key : table.manager.keysOnlyInIndex())
         if (!table.data.contains(key))
             unreadable.insert(key);
@@ -126,16 +158,23 @@ std::string SaveResets::headline() const {
 }
 
 std::string SaveResets::description() const {
-    std::set<std::string> zeroed;
+    std::map<int, std::set<std::string>> setTo;
     std::set<std::string> restarted;
-    for (const std::string& key : keys)
-        (MyData::isZeroWhenUnreadable(key) ? zeroed : restarted).insert(key);
+    for (const std::string& key : keys) {
+        if (const auto held = heldWhenLost(key))
+            setTo[*held].insert(key);
+        else
+            restarted.insert(key);
+    }
 
     std::vector<std::string> done;
     if (isWrittenAnew)
         done.emplace_back("copied the values of the damaged save into a new file");
-    if (!zeroed.empty())
-        done.push_back("set " + listOfNames(zeroed) + " to 0");
+    if (!recovered.empty())
+        done.push_back(fmt::format("recovered {} from {}", listOfNames(recovered),
+                                   recovered.size() == 1 ? "a damaged entry" : "damaged entries"));
+    for (const auto& [held, set] : setTo)
+        done.push_back(fmt::format("set {} to {}", listOfNames(set), held));
     if (!restarted.empty())
         done.push_back("reset " + listOfNames(restarted));
     if (done.empty())
@@ -147,24 +186,36 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
     const bool holdsGame = !isNewSave(table);
     std::set<std::string> lostKeys = table.unparsedKeys;
     std::set<std::string> shortKeys;
-    if (holdsGame)
+    if (holdsGame) {
+        if (!saysSaved(table))
+            lostKeys.insert("ini");
         checkRecord(table, lostKeys, shortKeys);
+    } else {
+        lostKeys.erase("ini"); // a new game is written over the rest
+    }
+    std::set<std::string> recovered;
+    if (holdsGame)
+        for (const std::string& key : table.retypedKeys)
+            if (!lostKeys.contains(key) && !shortKeys.contains(key))
+                recovered.insert(key);
 
     const bool isWrittenAnew = table.manager.isWrittenAnew();
-    if (!lostKeys.empty() || !shortKeys.empty() || isWrittenAnew) {
+    if (!lostKeys.empty() || !shortKeys.empty() || !recovered.empty() || isWrittenAnew) {
         const auto copy = table.manager.keepCopy();
+        const std::string file = table.manager.file().string();
         for (const std::string& key : lostKeys)
-            logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, table.manager.file().string(),
-                     MyData::isZeroWhenUnreadable(key)
-                         ? "cannot be read and counts as 0"
-                         : "holds a value that cannot be read, which is now as in a new game",
+            logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, file, fateOf(table, key),
                      copy.string());
         for (const std::string& key : shortKeys)
             logError("{:?} in the save {} is short, and a new game's values would contradict the rest of the save, so "
                      "they now agree with it; the file as it was is kept as {}.",
-                     key, table.manager.file().string(), copy.string());
+                     key, file, copy.string());
+        for (const std::string& key : recovered)
+            logError("{:?} in the save {} is stored under a type code that the game never writes for it, and reads as "
+                     "it stands under its own; the file as it was is kept as {}.",
+                     key, file, copy.string());
         lostKeys.merge(shortKeys);
-        resets = {std::move(lostKeys), copy, isWrittenAnew};
+        resets = {std::move(lostKeys), copy, isWrittenAnew, std::move(recovered)};
     }
     table.manager.placeFileWrittenAnew();
     return holdsGame;

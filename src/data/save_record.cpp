@@ -3,6 +3,7 @@
 #include "data/animal_records.h"
 #include "data/pro.h"
 #include "data/progress_records.h"
+#include "data/save/save_row.h"
 #include "data/save/save_value.h"
 #include "data/status_manager.h"
 #include "frame/value_text.h"
@@ -468,9 +469,31 @@ bool MyData::isZeroWhenUnreadable(std::string_view key) {
     return true;
 }
 
+std::optional<std::string> MyData::typeCodeOf(std::string_view key) {
+    static const std::pair<std::string_view, SaveValue> besideTheRecord[] = {
+        {"ini", 1}, {"persec", std::int64_t{0}}, {"op", 0}, {"showStartTime", std::int64_t{0}}};
+    for (const auto& [beside, value] : besideTheRecord)
+        if (beside == key)
+            return valueToRecord(std::string(key), value).type;
+    for (const Field& field : FIELDS)
+        if (field.key == key)
+            return std::visit([&](auto member) { return valueToRecord(field.key, toStored(MyData{}.*member)).type; },
+                              field.member);
+    return std::nullopt;
+}
+
+std::optional<int> MyData::backFillOf(std::string_view key) {
+    const auto* fill = std::ranges::find(BACK_FILLS, key, &BackFill::key);
+    return fill == std::end(BACK_FILLS) ? std::nullopt : std::optional(fill->value);
+}
+
 std::optional<int> MyData::readInt(const SaveDictionary& data, const std::string& key) {
     const SaveValue* value = data.find(key);
-    return value ? toScalar<int>(*value) : std::nullopt;
+    auto number = value ? toScalar<int>(*value) : std::nullopt;
+    const auto* field = std::ranges::find_if(FIELDS, [&](const Field& field) { return field.key == key; });
+    if (number && field != std::end(FIELDS) && !field->bounds.hold(*number))
+        number.reset();
+    return number;
 }
 
 void MyData::NullableToNonNullI(const std::vector<std::optional<int>>& nullableList, std::vector<int>& nonNullList) {

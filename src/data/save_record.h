@@ -165,10 +165,23 @@ struct MyData {
     std::vector<std::string> settlePadding(const ListLengths& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);
+    // The type code under which the game writes the key: one of the record's, or one beside it that the status writes.
+    // Nothing for a key that the game does not know.
+    static std::optional<std::string> typeCodeOf(std::string_view key);
+
+    // Keys that a save may lack, or hold 0 or a value that cannot be read under, and what they then take: "ini" in a
+    // save that holds a game, and the keys that later versions added.
+    struct BackFill {
+        const char* key;
+        int value;
+    };
+    static constexpr BackFill BACK_FILLS[] = {
+        {"ini", 1}, {"gameVer", 1}, {"unitTutFlg", 2}, {"cleanTutFlg", 0}, {"acceTutFlg", 0}};
+    static std::optional<int> backFillOf(std::string_view key);
     // Whether an unreadable value under the key counts as 0, rather than as a new game's value or the nearest one that
     // play gives. A key outside the record counts as 0.
     static bool isZeroWhenUnreadable(std::string_view key);
-    // Nothing if the key is absent or its value is no int.
+    // Nothing if the key is absent, its value is no int, or the record's field does not take it.
     static std::optional<int> readInt(const SaveDictionary& data, const std::string& key);
     static void NullableToNonNullI(const std::vector<std::optional<int>>& nullableList, std::vector<int>& nonNullList);
 

@@ -328,6 +328,7 @@ TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {
         EXPECT_EQ(std::tuple(status.getCharStock(2), status.getCharStock(11), status.getCharStock(200)),
                   std::tuple(2, 11, 0));
         EXPECT_EQ(std::pair(status.getCharSteps(1), status.getCharSteps(2)), std::pair(1, 9));
+        EXPECT_THAT(status.resetsAtLaunch.recovered, testing::IsEmpty()) << "the import's type codes are its own";
     };
 
     // A game that ends right after the import reads the same from the rows.

@@ -4,6 +4,7 @@
 #include "data/save/save_table.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
+#include "frame/value_text.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
@@ -106,6 +107,16 @@ std::map<std::string, std::string> filesOfDataFolder() {
         if (entry.is_regular_file() && entry.path().filename() != "lock")
             files[entry.path().filename().string()] = readFile(entry.path());
     return files;
+}
+
+// Renames the key's row, while the key's index still names the key: the row is gone from the table.
+std::string rowGoneButIndexed(const std::string& key) {
+    return fmt::format("UPDATE $T SET key = 'gone' WHERE key = '{0}'; CREATE TABLE other(key TEXT); INSERT INTO other "
+                       "(rowid, key) SELECT rowid, replace(key, 'gone', '{0}') FROM $T; CREATE INDEX part ON "
+                       "other(key); PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = (SELECT rootpage "
+                       "FROM sqlite_master WHERE name = 'part') WHERE name = 'sqlite_autoindex_$T_1'; DELETE FROM "
+                       "sqlite_master WHERE name IN ('part', 'other');",
+                       key);
 }
 
 TEST_F(Save, AFirstLaunchStoresANewGame) {
@@ -299,15 +310,11 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {change("charsteps", "value = 'null' || char(10)"), "\"charsteps\""},
         {change("testLogs", "value = NULL"), "\"testLogs\""},
         {change("tankThemes", "value = '3', type = 'PI'"), "\"tankThemes\""},
-        {change("acceStats", "type = 'ZZ'"), "\"acceStats\""},
         {change("objesAvail", "value = '0.5' || char(10), type = 'VN'"), "\"objesAvail\""},
         {change("tankLevels", "value = '0' || char(10) || '11' || char(10)"), "\"tankLevels\""},
         {change("fishSetTankIDs", "value = '0' || char(10) || '500' || char(10)"), "\"fishSetTankIDs\""},
         {change("newGetList", "value = '150' || char(10)"), "\"newGetList\""},
-        {"DELETE FROM $T WHERE key = 'ini';", "\"ini\""},
-        {change("ini", "value = 'one'"), "\"ini\""},
-        {change("ini", "type = 'ZZ'"), "\"ini\""},
-        {change("ini", "value = '0'"), "\"ini\""},
+        {rowGoneButIndexed("ini"), "\"ini\""},
         {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
         // Tables that would refuse the game's rows, or change them, at every save.
         {"DELETE FROM $T; ALTER TABLE $T DROP COLUMN type;", "has no column \"type\""},
@@ -383,9 +390,16 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     writeFile(saveFile(), damaged);
     expectRefusal(rowsLost);
 
-    sql("DELETE FROM $T WHERE key <> 'ini';" + change("ini", "value = '0'"));
-    EXPECT_EQ(launch().GetHaveCharaCnt(), 1) << "an ini of 0 without progress asks for a new game";
-    EXPECT_EQ(stored("ini"), "PI 1");
+    // An "ini" that says no save exists, in a table without progress, asks for a new game.
+    for (const char* damage : {"value = '0'", "value = 'one'", "value = 'x', type = 'ZZ'"}) {
+        end();
+        writeFile(saveFile(), whole);
+        sql("DELETE FROM $T WHERE key NOT IN ('ini', 'persec');" + change("ini", damage));
+        const StatusManager& status = launch();
+        EXPECT_EQ(status.GetHaveCharaCnt(), 1) << damage;
+        EXPECT_TRUE(status.resetsAtLaunch.isEmpty()) << damage;
+        EXPECT_EQ(stored("ini"), "PI 1");
+    }
 }
 
 // Before, such a game saved over the damage, or failed every save, or wrote a second money row beside the first.
@@ -534,14 +548,11 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << damage;
     }
 
-    // The money row names another key, which the index does not know: money is lost, as a value that cannot be read.
+    // The money row names another key, which the game does not know: money is lost, as a value that cannot be read.
     end();
     writeFile(saveFile(), whole);
     std::filesystem::remove(copy);
-    sql("UPDATE $T SET key = 'monex' WHERE key = 'money'; CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) "
-        "SELECT rowid, replace(key, 'monex', 'money') FROM $T; CREATE INDEX part ON other(key); PRAGMA writable_schema "
-        "= ON; UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'part') WHERE name "
-        "= 'sqlite_autoindex_$T_1'; DELETE FROM sqlite_master WHERE name IN ('part', 'other');");
+    sql(rowGoneButIndexed("money"));
     const StatusManager& status = launch();
     EXPECT_EQ(status.money(), 0);
     EXPECT_THAT(status.resetsAtLaunch.description(),
@@ -1008,53 +1019,94 @@ TEST_F(Save, ACopyOfADamagedSaveGoesPastWhateverStandsAtItsName) {
     EXPECT_TRUE(std::filesystem::is_fifo(name + "-2"));
 }
 
+// And a value under a type code that the game never writes for its key is read under the one that it does.
 TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"smoney", "value = '12x'", "PI 0"},
-        {"money", "value = 'NaN'", "PD 0"},
-        {"money", "value = 'Infinity'", "PD 0"},
-        {"chicket", "value = NULL", "PL 0"},
-        {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
-        {"fishingLevel", "type = 'ZZ'", "PI 1"},
-        {"gem", "value = '-7'", "PL 0"},
-        {"gem", "value = '1000'", "PL 0"},
-        {"chicket", "value = '-100'", "PL 0"},
-        {"smoney", "value = '-1'", "PI 0"},
-        {"smoney", "value = '10000000'", "PI 0"},
-        {"money", "value = '-5'", "PD 0"},
-        {"money", "value = '1E+160'", "PD 0"},
-        {"rodCnt", "value = '-3'", "PI 0"},
-        {"rodCnt", "value = '6'", "PI 0"},
-        {"gachaCnt", "value = '-2'", "PI 0"},
-        {"fishingLevel", "value = '-4'", "PI 1"},
-        {"fishingLevel", "value = '1000'", "PI 1"},
-        {"rodCoolTime", "value = '1000000000000'", "PL 0"},
-        {"houchi_pool_sec", "value = '7201'", "PL 0"},
-        {"tutorialFlg", "value = '3'", "PI 0"},
-        {"bgmType", "value = '99'", "PI 0"},
-        {"gachaCoolTime", "value = '7500001'", "PL 0"},
-        {"presentBoxCoolTime", "value = '9000001'", "PL 0"},
-        {"busCoolTime", "value = '9000001'", "PL 0"},
-        {"showCoolTime", "value = '10800001'", "PL 0"},
-        {"lastLogBoDay", "value = '8'", "PI 0"},
-        {"lastShowBonus", "value = '180.5'", "PD 0"},
-        {"compFlg", "value = '4'", "PI 0"},
-        {"acce1Type", "value = '103'", "PI 0"},
-        {"bigTankTheme", "value = '13'", "PI 0"},
-        {"fishingTutorialFlg", "value = '9'", "PI 0"}};
+    writeSave(SaveKind::Middle);
+    launch()._save("test");
+    // One line a row.
+    const std::string everyRow =
+        "SELECT key || '|' || type || '|' || replace(value, char(10), ',') FROM $T ORDER BY key;";
+    const std::string undamaged = sql(everyRow);
+    // The damage is an assignment to the key's row, or a whole statement. Nothing mended is as the undamaged start
+    // leaves it. The notice, where given, is a part of the sentence for the player.
+    const struct {
+        std::string key, damage, mended, notice;
+    } cases[] = {{"smoney", "value = '12x'", "PI 0"},
+                 {"money", "value = 'NaN'", "PD 0"},
+                 {"money", "value = 'Infinity'", "PD 0"},
+                 {"chicket", "value = NULL", "PL 0"},
+                 {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
+                 {"fishingLevel", "type = 'ZZ', value = 'x'", "PI 1"},
+                 {"fishingLevel", "type = 'ZZ'", "PI 43", "recovered the fishing level from a damaged entry;"},
+                 {"smoney", "type = NULL", "PI 5000"},
+                 {"smoney", "type = 'PL'", "PI 5000", "recovered heart coins from a damaged entry;"},
+                 {"smoney", "type = 'PB'", "PI 5000"},
+                 {"lastTime", "type = 'PI'", "PL 64029096000000", "recovered 1 value from a damaged entry;"},
+                 {"gem", "type = 'ZZ', value = 'x'", "PL 0", "set gems to 0;"},
+                 {"acceStats", "type = 'ZZ'", "", "recovered 1 value from a damaged entry;"},
+                 {"charstocks", "type = 'VB'", "", "recovered the stock of some animals from a damaged entry;"},
+                 {"persec", "type = 'ZZ'", "PL 0"},
+                 // A save holds a game, whatever its "ini" says: which other values the launch fills in, it names them
+                 // by what they now hold.
+                 {"ini", "value = '0'", "PI 1", "set 1 value to 1;"},
+                 {"ini", "value = 'one'", "PI 1"},
+                 {"ini", "DELETE FROM $T WHERE key = 'ini';", "PI 1"},
+                 {"ini", "type = 'ZZ'", "PI 1"},
+                 {"gameVer", "value = 'x'", "PI 1", "set 1 value to 1;"},
+                 {"gameVer", "value = '3'", "PI 1"},
+                 {"unitTutFlg", "value = NULL", "PI 2", "set 1 value to 2;"},
+                 {"gem", "value = '-7'", "PL 0"},
+                 {"gem", "value = '1000'", "PL 0"},
+                 {"chicket", "value = '-100'", "PL 0"},
+                 {"smoney", "value = '-1'", "PI 0"},
+                 {"smoney", "value = '10000000'", "PI 0"},
+                 {"money", "value = '-5'", "PD 0"},
+                 {"money", "value = '1E+160'", "PD 0"},
+                 {"rodCnt", "value = '-3'", "PI 0"},
+                 {"rodCnt", "value = '6'", "PI 0"},
+                 {"gachaCnt", "value = '-2'", "PI 0"},
+                 {"fishingLevel", "value = '-4'", "PI 1"},
+                 {"fishingLevel", "value = '1000'", "PI 1"},
+                 {"rodCoolTime", "value = '1000000000000'", "PL 0"},
+                 {"houchi_pool_sec", "value = '7201'", "PL 0"},
+                 {"tutorialFlg", "value = '3'", "PI 0"},
+                 {"bgmType", "value = '99'", "PI 0"},
+                 {"gachaCoolTime", "value = '7500001'", "PL 0"},
+                 {"presentBoxCoolTime", "value = '9000001'", "PL 0"},
+                 {"busCoolTime", "value = '9000001'", "PL 0"},
+                 {"showCoolTime", "value = '10800001'", "PL 0"},
+                 {"lastLogBoDay", "value = '8'", "PI 0"},
+                 {"lastShowBonus", "value = '180.5'", "PD 0"},
+                 {"compFlg", "value = '4'", "PI 0"},
+                 {"acce1Type", "value = '103'", "PI 0"},
+                 {"bigTankTheme", "value = '13'", "PI 0"},
+                 {"fishingTutorialFlg", "value = '9'", "PI 0"}};
+    const auto rowsBut = [](const std::string& rows, const std::string& key) {
+        std::string kept;
+        for (const auto row : splitText(rows, "\n"))
+            if (!row.starts_with(key + "|"))
+                kept += std::string(row) + "\n";
+        return kept;
+    };
     int copies = 0;
-    for (const auto& [key, damage, mended] : cases) {
+    for (const auto& [key, damage, mended, notice] : cases) {
         end();
         writeSave(SaveKind::Middle);
-        sql(change(key, damage));
+        sql(damage.ends_with(';') ? damage : change(key, damage));
         const std::string damaged = readFile(saveFile());
         log.lines.clear();
 
-        launch()._save("test");
+        StatusManager& status = launch();
+        EXPECT_THAT(status.resetsAtLaunch.description(), HasSubstr(notice)) << damage;
+        status._save("test");
         const std::string copy =
             saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
         EXPECT_TRUE(readFile(copy) == damaged) << damage;
-        EXPECT_EQ(stored(key), mended);
+        const std::string rows = sql(everyRow);
+        EXPECT_EQ(mended.empty() ? rows : rowsBut(rows, key), mended.empty() ? undamaged : rowsBut(undamaged, key))
+            << damage;
+        if (!mended.empty())
+            EXPECT_EQ(stored(key), mended) << damage;
         EXPECT_GT(launch().GetHaveCharaCnt(), 1);
         EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << "reported, and only once";
     }
@@ -1247,6 +1299,9 @@ TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
         {{"busCoolTime", "money", "lastTime"}, "set money and 2 other values to 0"},
         {{"lastTime"}, "set 1 value to 0"},
         {{"charsteps"}, "reset the levels of some animals"},
+        // What the launch fills in for a key that a save may lack.
+        {{"ini", "gameVer", "unitTutFlg", "money", "cleanTutFlg"},
+         "set money and 1 other value to 0, set 2 values to 1 and set 1 value to 2"},
         {{"rodCnt", "gachaCnt", "fishingLevel", "charsteps", "tankThemes"},
          "set rods and mini capsule plays to 0 and reset the fishing level, the levels of some animals and 1 other "
          "value"},
@@ -1257,6 +1312,9 @@ TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
     EXPECT_EQ((SaveResets{{"money", "charsteps"}, "/d/save.db.damaged", true}.description()),
               "The game has copied the values of the damaged save into a new file, set money to 0 and reset the "
               "levels of some animals; the save as it was is kept as /d/save.db.damaged.");
+    EXPECT_EQ((SaveResets{{"money"}, "/d/save.db.damaged", false, {"gem", "smoney"}}.description()),
+              "The game has recovered heart coins and gems from damaged entries and set money to 0; the save as it "
+              "was is kept as /d/save.db.damaged.");
 }
 
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {

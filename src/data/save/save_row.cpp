@@ -254,6 +254,15 @@ RowReading recordToValue(const etc_data& row) {
     return {Outcome::UnknownType, {}};
 }
 
+bool mayHaveWritten(std::string_view own, std::string_view code) {
+    static constexpr std::string_view importedScalars[] = {"P", "PS", "PI", "PD", "PB"};
+    static constexpr std::string_view importedLists[] = {"P", "A", "AA"};
+    if (code == own)
+        return true;
+    return own.starts_with('V') ? std::ranges::count(importedLists, code) > 0
+                                : std::ranges::count(importedScalars, code) > 0;
+}
+
 std::optional<std::string> scalarText(const SaveValue& value) {
     return std::visit(
         []<class T>([[maybe_unused]] const T& held) -> std::optional<std::string> {

@@ -40,6 +40,11 @@ struct RowReading {
 
 RowReading recordToValue(const etc_data& row);
 
+// Whether some edition of the game may have written a row under `code` for a key that it now writes under `own`. The
+// earlier edition's records came in through the import with the kinds that their format gives: numbers, truth values
+// and texts for a scalar, a dictionary for a list, and a missing value for either.
+bool mayHaveWritten(std::string_view own, std::string_view code);
+
 // The text of a scalar, as its row would hold it; nothing for any other value.
 std::optional<std::string> scalarText(const SaveValue& value);
 

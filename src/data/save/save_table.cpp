@@ -1,6 +1,7 @@
 #include "data/save/save_table.h"
 
 #include "data/save/save_database.h"
+#include "data/save_record.h"
 #include "engine/core/log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -25,6 +26,14 @@ void execute(SQLite::Database& database, const std::string& sql, std::initialize
 
 Text textOf(const SQLite::Column& column) {
     return column.isNull() ? Text{} : column.getString();
+}
+
+// A list reads whole only up to its last line break, and whatever follows it under a damaged code is no help.
+RowReading readUnder(etc_data row, const std::string& code) {
+    row.type = code;
+    if (code.starts_with('V') && row.value && !row.value->empty() && !row.value->ends_with('\n'))
+        return {RowReading::Outcome::BadList, {}};
+    return recordToValue(row);
 }
 
 } // namespace
@@ -65,11 +74,23 @@ void MySQL::load() {
     trace("データをロード");
     SaveDictionary loaded;
     unparsedKeys.clear();
-    unknownTypeKeys.clear();
+    retypedKeys.clear();
     for (const etc_data& row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
         RowReading reading = recordToValue(row);
+        // A code that no edition wrote for a key that the game knows is damage to the code, not to the value, and so is
+        // one under which a scalar does not read where the key's own code reads it.
+        if (const auto own = MyData::typeCodeOf(row.key); own && code != *own) {
+            const bool isNeverWritten = !mayHaveWritten(*own, code);
+            if (isNeverWritten || reading.outcome == RowReading::Outcome::BadScalar) {
+                RowReading again = readUnder(row, *own);
+                if (again.outcome == RowReading::Outcome::Read)
+                    retypedKeys.insert(row.key);
+                if (isNeverWritten || again.outcome == RowReading::Outcome::Read)
+                    reading = std::move(again);
+            }
+        }
         switch (reading.outcome) {
         case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
         case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
@@ -79,15 +100,15 @@ void MySQL::load() {
             loaded[row.key] = std::move(reading.value);
             break;
         case RowReading::Outcome::UnknownType:
+            // The key is absent from `data`, and its row stays until the key is set again.
             trace(row.key + "のデータ形式:" + code + "は読み取れませんでした");
-            if (code != "P")
-                unknownTypeKeys.insert(row.key);
             break;
         }
     }
     data = dataLast = std::move(loaded);
-    for (const std::string& key : unparsedKeys)
-        dataLast[key] = {};
+    for (const auto* rewritten : {&unparsedKeys, &retypedKeys})
+        for (const std::string& key : *rewritten)
+            dataLast[key] = {};
 }
 
 bool MySQL::flush() {

@@ -47,8 +47,10 @@ public:
     bool traceFlush = false;
 
     // What the last load could not take as it stood.
-    std::set<std::string> unparsedKeys;    // scalars that read as zero; the next flush overwrites them
-    std::set<std::string> unknownTypeKeys; // absent from `data`; their rows stay until the key is set again
+    std::set<std::string> unparsedKeys; // scalars that read as zero; the next flush overwrites them
+    // Keys that the game knows, whose rows were read under the type code that the game writes for them in place of one
+    // that it never does; the next flush gives their rows that code.
+    std::set<std::string> retypedKeys;
 
 private:
     void create();

@@ -61,14 +61,11 @@ void StatusManager::startNewSave() {
     so->flush();
 }
 
+// A back-fill also takes the place of a value that cannot be read, which checkStoredSave() has told the player of.
 void StatusManager::fillInLaterKeys() {
-    const auto backFill = [this](const std::string& key, int value) {
+    for (const auto& [key, value] : MyData::BACK_FILLS)
         if (MyData::readInt(so->data, key).value_or(0) == 0)
             so->data[key] = value;
-    };
-    backFill("gameVer", 1);
-    backFill("unitTutFlg", 2);
-    backFill("cleanTutFlg", 0);
     if (so->data["acceStats"].isMissing()) {
         const std::vector<int> states = MyData::NewSave(now).acceStats;
         so->data["acceStats"] = SaveList<int>(states.begin(), states.end());
@@ -76,7 +73,6 @@ void StatusManager::fillInLaterKeys() {
             so->data[slot] = 0;
         so->flush();
     }
-    backFill("acceTutFlg", 0);
 }
 
 void StatusManager::load() {

@@ -5,7 +5,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace kelp {
 namespace {
@@ -66,17 +65,21 @@ void MySQL::load() {
     trace("データをロード");
     SaveDictionary loaded;
     unparsedKeys.clear();
+    damagedListKeys.clear();
     unknownTypeKeys.clear();
     for (const etc_data& row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
         RowReading reading = recordToValue(row);
         switch (reading.outcome) {
-        case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
-        case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
+        case RowReading::Outcome::DamagedList: damagedListKeys.insert(row.key); [[fallthrough]];
         case RowReading::Outcome::Read:
             if (code == "A" || code == "AA")
                 traceDictionary(reading.value);
+            loaded[row.key] = std::move(reading.value);
+            break;
+        case RowReading::Outcome::BadScalar:
+            unparsedKeys.insert(row.key);
             loaded[row.key] = std::move(reading.value);
             break;
         case RowReading::Outcome::UnknownType:

@@ -17,7 +17,6 @@ public:
     // Loads the table. If it does not exist, creates it and imports the earlier edition's save, as one transaction.
     MySQL(SaveDatabase& manager, std::string name, bool debugMode);
 
-    // A list that cannot be read is a FatalError.
     void load();
     // One transaction. If it fails the stored rows stand, the error is logged and the next flush tries everything
     // again.
@@ -41,7 +40,10 @@ public:
     bool traceFlush = false;
 
     // What the last load could not take as it stood.
-    std::set<std::string> unparsedKeys;    // scalars that read as zero; the next flush overwrites them
+    std::set<std::string> unparsedKeys; // scalars that read as zero; the next flush overwrites them
+    // Lists and dictionaries that hold what they could read (recordToValue() tells what they lack). A value that
+    // differs from what they hold overwrites them at the next flush.
+    std::set<std::string> damagedListKeys;
     std::set<std::string> unknownTypeKeys; // absent from `data`; their rows stay until the key is set again
 
 private:

@@ -151,8 +151,8 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
                      copy.string());
         for (const std::string& key : shortKeys)
             if (!lostKeys.contains(key))
-                logError("{:?} in the save {} lacks values, and a new game's would contradict the rest of the save, so "
-                         "they now agree with it; the file as it was is kept as {}.",
+                logError("{:?} in the save {} has been put right where it would contradict values that were missing or "
+                         "could not be read; the file as it was is kept as {}.",
                          key, table.manager.file().string(), copy.string());
         lostKeys.merge(shortKeys);
         resets = {std::move(lostKeys), copy, isWrittenAnew};

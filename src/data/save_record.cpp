@@ -382,13 +382,13 @@ MyData::Misfits MyData::Load(const SaveDictionary& data) {
                         misfits.lists.push_back(field.key);
                         return;
                     }
-                    // The earlier edition's arrays, which the import keeps as they were, have lengths of their own.
-                    const bool isOfItsLength = hasAnyLength(field.key) || value->as<SaveDictionary>() ||
-                                               stored->length == (fresh.*member).size() ||
-                                               isEarlierLength(field.key, stored->length);
-                    if (!stored->reset.empty() || !isOfItsLength)
+                    MyData::StoredList& read = misfits.stored[field.key] = *stored;
+                    read.isArray = value->as<SaveDictionary>() != nullptr;
+                    const bool isOfItsLength = hasAnyLength(field.key) || read.isArray ||
+                                               read.length == (fresh.*member).size() ||
+                                               isEarlierLength(field.key, read.length);
+                    if (!read.reset.empty() || !isOfItsLength)
                         misfits.elements.push_back(field.key);
-                    misfits.stored[field.key] = *stored;
                 } else if (!loadScalar(this->*member, *value, field.bounds)) {
                     misfits.scalars.push_back(field.key);
                 }

@@ -123,6 +123,7 @@ struct MyData {
     struct StoredList {
         std::size_t length = 0;      // none past the length it was stored with; 0 if the save lacks it
         std::set<std::size_t> reset; // nor these, which could not be read or lay outside what play gives
+        bool isArray = false;        // the earlier edition's, as the import keeps it, of a length of its own
         bool isKept(std::size_t index) const { return index < length && !reset.contains(index); }
     };
     using StoredLists = std::map<std::string, StoredList, std::less<>>;

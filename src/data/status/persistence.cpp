@@ -96,15 +96,18 @@ void StatusManager::load() {
 
 // Each migration saves, which stamps the time: a launch that migrates credits no idle time. The lists have been
 // fitted, and a list of the earlier layout keeps only its first elements. A save from before a list existed has the
-// earlier layout too.
+// earlier layout too, and so has a shorter array of the earlier edition.
 void StatusManager::migrateLists() {
-    const auto isEarlier = [this](const std::string& key) {
+    const auto isEarlier = [this](const std::string& key, std::size_t size) {
         const auto stored = storedLists.find(key);
-        return stored == storedLists.end() || MyData::isEarlierLength(key, stored->second.length);
+        if (stored == storedLists.end())
+            return true;
+        const auto& [length, reset, isArray] = stored->second;
+        return MyData::isEarlierLength(key, length) || (isArray && length < size);
     };
     const auto migrate = [&]<class T>(const std::string& key, std::vector<T>& list, std::size_t kept, std::size_t size,
                                       std::type_identity_t<T> added) {
-        if (isEarlier(key))
+        if (isEarlier(key, size))
             extend(list, kept, size, added);
     };
     migrate("tankLevels", myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
@@ -116,13 +119,13 @@ void StatusManager::migrateLists() {
     // Before any save, so that none holds what a reset set against the rest. checkStoredSave() has told the player.
     myData.settleResets(storedLists, now);
 
-    if (isEarlier("tankLevels")) {
+    if (isEarlier("tankLevels", Pro::TANK_NUM + 1)) {
         SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
         _save("タンク数アップデート");
     }
-    if (isEarlier("bonusItemStats"))
+    if (isEarlier("bonusItemStats", Pro::BONUS_ITEM_NUM + 1))
         _save("お土産数アップデート");
-    if (isEarlier("tankThemesAvail"))
+    if (isEarlier("tankThemesAvail", MyData::THEME_NUM + 1))
         _save("テーマ数アップデート");
 }
 

@@ -107,8 +107,8 @@ std::string fateOf(const MySQL& table, const std::string& key) {
     return "holds a value that cannot be read, which is now as in a new game";
 }
 
-// Adds the scalars that are lost to `lostKeys`, and the short lists whose padding would contradict the rest of the save
-// to `shortKeys`.
+// Adds the scalars and lists that are lost in part to `lostKeys`, and the lists whose new game's values would
+// contradict the rest of the save to `shortKeys`.
 void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<std::string>& shortKeys) {
     MyData record;
     const MyData::Misfits misfits = record.Load(table.data);
@@ -116,6 +116,9 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<s
         refuse(table, misfits.lists.front());
     lostKeys.insert(misfits.scalars.begin(), misfits.scalars.end());
     lostKeys.insert(misfits.elements.begin(), misfits.elements.end());
+    for (const std::string& key : table.damagedListKeys)
+        if (MyData::kindOfKey(key) == MyData::KeyKind::List)
+            lostKeys.insert(key);
 
     // A key that only the index of a damaged file still holds has lost its row.
     std::set<std::string> unreadable;
@@ -130,25 +133,12 @@ void checkRecord(const MySQL& table, std::set<std::string>& lostKeys, std::set<s
             lostKeys.insert(key);
     }
 
-    // The income formula uses these as indexes.
-    if (std::ranges::any_of(record.fishSetTankIDs, [](int tank) { return tank < -1 || tank > Pro::TANK_NUM; }))
-        refuse(table, "fishSetTankIDs");
-    if (std::ranges::any_of(record.tankLevels, [](int level) { return level > Pro::TANK_RANK_MAX; }))
-        refuse(table, "tankLevels");
-
-    // The launch pads short lists with a new save's values, which may contradict the rest of the save, as an owned
-    // animal in no tank does; it puts them right, and the player is told so.
+    // The launch gives the elements that it cannot keep a new save's values, which may contradict the rest of the
+    // save, as an owned animal in no tank does; it puts them right, and the player is told so.
     MyData launched = record;
-    launched.padShortLists(0);
-    for (const std::string& key : launched.settlePadding(record.lengths(), 0))
+    launched.fitLists(0);
+    for (const std::string& key : launched.settleResets(misfits.stored, 0))
         shortKeys.insert(key);
-
-    // The floor shows each of these arriving in its tank.
-    const auto hasTank = [&](int kind) {
-        return kind >= 1 && kind <= Pro::FISH_NUM && launched.fishSetTankIDs[kind] >= 1;
-    };
-    if (!std::ranges::all_of(record.newGetList, hasTank))
-        refuse(table, "newGetList");
 }
 
 } // namespace
@@ -207,9 +197,10 @@ bool checkStoredSave(const MySQL& table, SaveResets& resets) {
             logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, file, fateOf(table, key),
                      copy.string());
         for (const std::string& key : shortKeys)
-            logError("{:?} in the save {} is short, and a new game's values would contradict the rest of the save, so "
-                     "they now agree with it; the file as it was is kept as {}.",
-                     key, file, copy.string());
+            if (!lostKeys.contains(key))
+                logError("{:?} in the save {} has been put right where it would contradict values that were missing or "
+                         "could not be read; the file as it was is kept as {}.",
+                         key, file, copy.string());
         for (const std::string& key : recovered)
             logError("{:?} in the save {} is stored under a type code that the game never writes for it, and reads as "
                      "it stands under its own; the file as it was is kept as {}.",

@@ -29,6 +29,7 @@ static_assert(std::numeric_limits<AnyNumber>::digits >= 64);
 struct Bounds {
     AnyNumber lowest = std::numeric_limits<AnyNumber>::lowest();
     AnyNumber highest = std::numeric_limits<AnyNumber>::max();
+    bool isCapped = false; // an element above `highest` is taken as `highest`, not as unreadable
 
     bool hold(AnyNumber number) const { return number >= lowest && number <= highest; }
     // What an unreadable scalar counts as: 0, or the nearest value that play can give.
@@ -59,8 +60,8 @@ struct Field {
     Bounds bounds = {};
 };
 
-// The keys are fixed by the saves that exist, misspellings and all. Moments, the leftovers' lists and the lists that
-// checkStoredSave() looks over as a whole have no bounds here.
+// The keys are fixed by the saves that exist, misspellings and all. Moments, the leftovers' lists and the list of new
+// finds, which settleResets() looks over, have no bounds here.
 constexpr Field FIELDS[] = {
     {"charstocks", &MyData::charstocks, {0, StatusManager::STOCK_MAX}},
     {"charsteps", &MyData::charsteps, {1, CharData::CHARACTOR_MAX_STEP}},
@@ -91,10 +92,11 @@ constexpr Field FIELDS[] = {
     {"rodCnt", &MyData::rodCnt, {0, Pro::ROD_MAX_CNT}},
     {"spRodCnt", &MyData::spRodCnt, COUNT},
     {"newGetList", &MyData::newGetList},
-    {"tankLevels", &MyData::tankLevels, {-1, NO_LIMIT}}, // checkStoredSave() refuses a level above the top
+    // A tank with a level above the top was bought.
+    {"tankLevels", &MyData::tankLevels, {-1, Pro::TANK_RANK_MAX, true}},
     {"tankCleanTimes", &MyData::tankCleanTimes, COUNT},
     {"tankCleanedTimes", &MyData::tankCleanedTimes},
-    {"fishSetTankIDs", &MyData::fishSetTankIDs},
+    {"fishSetTankIDs", &MyData::fishSetTankIDs, {-1, Pro::TANK_NUM}}, // the income formula uses them as indexes
     {"tankThemes", &MyData::tankThemes, {0, static_cast<int>(TANK_THEME::SP14)}},
     {"bigTankCharaTypes", &MyData::bigTankCharaTypes, {-1, Pro::BFISH_NUM}},
     {"bigTankSubCharaTypes", &MyData::bigTankSubCharaTypes, {-1, Pro::FISH_NUM}},
@@ -144,6 +146,20 @@ constexpr Field FIELDS[] = {
     {"acceTutFlg", &MyData::acceTutFlg, FLAG},
 };
 
+// The lists that grow in play. The game writes each of the others at a new save's length.
+constexpr std::string_view LISTS_OF_ANY_LENGTH[] = {"stockGenres", "newGetList", "testLogs"};
+
+bool hasAnyLength(std::string_view key) {
+    return std::ranges::count(LISTS_OF_ANY_LENGTH, key) > 0;
+}
+
+// The lengths of the lists of an earlier layout, which StatusManager::migrateLists() lengthens.
+constexpr std::pair<std::string_view, std::size_t> EARLIER_LENGTHS[] = {
+    {"tankLevels", MyData::EARLIER_LIST_SIZE},       {"tankCleanTimes", MyData::EARLIER_LIST_SIZE},
+    {"tankCleanedTimes", MyData::EARLIER_LIST_SIZE}, {"tankThemes", MyData::EARLIER_LIST_SIZE},
+    {"bonusItemStats", MyData::EARLIER_LIST_SIZE},   {"tankThemesAvail", MyData::EARLIER_THEME_LIST_SIZE},
+};
+
 // Keeps a sparse index dictionary from asking for any amount of memory.
 constexpr std::uint32_t MAX_LIST_INDEX = 100'000;
 
@@ -185,36 +201,44 @@ std::optional<T> toScalar(const SaveValue& value) {
     return std::visit([](const auto& stored) { return convertScalar<T>(stored); }, value.variant());
 }
 
+// A list converted element by element. An element that cannot be converted is missing, and its index is unreadable.
+template <class T>
+struct ConvertedList {
+    SaveList<T> elements;
+    std::set<std::size_t> unreadable;
+};
+
 template <class T, class Stored>
-std::optional<SaveList<T>> convertList(const Stored&) {
+std::optional<ConvertedList<T>> convertList(const Stored&) {
     return std::nullopt;
 }
 
+// The game writes no missing element in a list of numbers, so the reader leaves one only where it could not read.
 template <class T, class Element>
-std::optional<SaveList<T>> convertList(const SaveList<Element>& stored) {
-    SaveList<T> list;
+std::optional<ConvertedList<T>> convertList(const SaveList<Element>& stored) {
+    ConvertedList<T> list;
     for (const auto& element : stored) {
-        list.push_back(element ? convertScalar<T>(*element) : std::nullopt);
-        if (element && !list.back())
-            return std::nullopt;
+        list.elements.push_back(element ? convertScalar<T>(*element) : std::nullopt);
+        if (!list.elements.back() && (element || !std::is_same_v<Element, std::string>))
+            list.unreadable.insert(list.elements.size() - 1);
     }
     return list;
 }
 
-// An imported array is a dictionary with the keys "0", "1" and so on.
+// An imported array is a dictionary with the keys "0", "1" and so on, and may leave indexes out.
 template <class T>
-std::optional<SaveList<T>> convertList(const SaveDictionary& stored) {
-    SaveList<T> list;
+std::optional<ConvertedList<T>> convertList(const SaveDictionary& stored) {
+    ConvertedList<T> list;
     for (const auto& [key, value] : stored) {
         const auto index = valueFromText<std::uint32_t>(key);
         if (!index || *index > MAX_LIST_INDEX)
             return std::nullopt;
-        list.resize(std::max<std::size_t>(list.size(), *index + 1));
+        list.elements.resize(std::max<std::size_t>(list.elements.size(), *index + 1));
         if (value.isMissing() || value == SaveValue(std::string("null")))
             continue;
-        list[*index] = toScalar<T>(value);
-        if (!list[*index])
-            return std::nullopt;
+        list.elements[*index] = toScalar<T>(value);
+        if (!list.elements[*index])
+            list.unreadable.insert(*index);
     }
     return list;
 }
@@ -238,30 +262,32 @@ bool loadScalar(T& field, const SaveValue& value, const Bounds& bounds) {
     return scalar.has_value();
 }
 
-enum class ListRead { Whole, Bounded, Unreadable };
-
-// Holes, and elements outside the bounds, take their values from `fresh`.
+// Missing elements, and elements outside the bounds, take their values from `fresh`. Nothing if the value is no list.
 template <class T>
-ListRead loadList(std::vector<T>& field, const SaveValue& value, const std::vector<T>& fresh, const Bounds& bounds) {
-    const auto list = std::visit([](const auto& stored) { return convertList<T>(stored); }, value.variant());
+std::optional<MyData::StoredList> loadList(std::vector<T>& field, const SaveValue& value, const std::vector<T>& fresh,
+                                           const Bounds& bounds) {
+    auto list = std::visit([](const auto& stored) { return convertList<T>(stored); }, value.variant());
     if (!list)
-        return ListRead::Unreadable;
+        return std::nullopt;
     T beyondFresh{};
     if constexpr (std::is_arithmetic_v<T>)
         beyondFresh = static_cast<T>(bounds.fallback());
-    ListRead read = ListRead::Whole;
+    MyData::StoredList stored{list->elements.size(), std::move(list->unreadable)};
     field.clear();
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        auto element = (*list)[i];
+    for (std::size_t i = 0; i < list->elements.size(); ++i) {
+        auto element = list->elements[i];
         if constexpr (std::is_arithmetic_v<T>) {
             if (element && !bounds.hold(*element)) {
-                element.reset();
-                read = ListRead::Bounded;
+                if (bounds.isCapped && *element > bounds.highest)
+                    element = static_cast<T>(bounds.highest);
+                else
+                    element.reset();
+                stored.reset.insert(i);
             }
         }
         field.push_back(element.value_or(i < fresh.size() ? fresh[i] : beyondFresh));
     }
-    return read;
+    return stored;
 }
 
 // `size` copies of `fill`, except for the first few.
@@ -352,10 +378,17 @@ MyData::Misfits MyData::Load(const SaveDictionary& data) {
         std::visit(
             [&]<class T>(T MyData::* member) {
                 if constexpr (IS_LIST<T>) {
-                    const ListRead read = loadList(this->*member, *value, fresh.*member, field.bounds);
-                    if (read == ListRead::Unreadable)
+                    const auto stored = loadList(this->*member, *value, fresh.*member, field.bounds);
+                    if (!stored) {
                         misfits.lists.push_back(field.key);
-                    if (read == ListRead::Bounded)
+                        return;
+                    }
+                    MyData::StoredList& read = misfits.stored[field.key] = *stored;
+                    read.isArray = value->as<SaveDictionary>() != nullptr;
+                    const bool isOfItsLength = hasAnyLength(field.key) || read.isArray ||
+                                               read.length == (fresh.*member).size() ||
+                                               isEarlierLength(field.key, read.length);
+                    if (!read.reset.empty() || !isOfItsLength)
                         misfits.elements.push_back(field.key);
                 } else if (!loadScalar(this->*member, *value, field.bounds)) {
                     misfits.scalars.push_back(field.key);
@@ -366,66 +399,61 @@ MyData::Misfits MyData::Load(const SaveDictionary& data) {
     return misfits;
 }
 
-void MyData::padShortLists(std::int64_t now) {
+void MyData::fitLists(std::int64_t now) {
     const MyData fresh = NewSave(now);
     for (const Field& field : FIELDS)
         std::visit(
             [&]<class T>(T MyData::* member) {
                 if constexpr (IS_LIST<T>) {
                     T& list = this->*member;
-                    while (list.size() < (fresh.*member).size())
-                        list.push_back((fresh.*member)[list.size()]);
+                    const T& full = fresh.*member;
+                    if (!hasAnyLength(field.key) && list.size() > full.size())
+                        list.resize(full.size());
+                    while (list.size() < full.size())
+                        list.push_back(full[list.size()]);
                 }
             },
             field.member);
 }
 
-MyData::ListLengths MyData::lengths() const {
-    return {charstocks.size(),         bCharstocks.size(),    fishSetTankIDs.size(),
-            tankLevels.size(),         bonusItemStats.size(), tankThemesAvail.size(),
-            bigTankThemesAvail.size(), acceStats.size(),      fishingStageStat.size()};
+bool MyData::isEarlierLength(std::string_view key, std::size_t length) {
+    return std::ranges::count(EARLIER_LENGTHS, std::pair(key, length)) > 0;
 }
 
-std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::int64_t now) {
-    const MyData fresh = NewSave(now);
+std::vector<std::string> MyData::settleResets(const StoredLists& stored, std::int64_t now) {
     std::set<std::string> changed;
-    // Past what the launch keeps of a list, padding or the migration of the earlier layout has given each element a new
-    // save's value, whatever the save held there.
-    const std::size_t keptTanks =
-        stored.tankLevels < Pro::TANK_NUM ? std::min(stored.tankLevels, EARLIER_LIST_SIZE) : stored.tankLevels;
-    const std::size_t keptThemes = stored.tankThemesAvail < THEME_NUM
-                                       ? std::min(stored.tankThemesAvail, EARLIER_THEME_LIST_SIZE)
-                                       : stored.tankThemesAvail;
+    const auto isKept = [&](std::string_view key, std::size_t index) {
+        const auto list = stored.find(key);
+        return list != stored.end() && list->second.isKept(index);
+    };
 
     // Each list says by 1 or more that a thing has been obtained; the save has these in use.
     struct InUse {
         const char* key;
         std::vector<int> MyData::* list;
-        std::size_t kept;
         std::vector<int> used;
     };
     std::vector<int> themesOnShow(tankThemes.begin() + 1, tankThemes.begin() + Pro::TANK_NUM + 1);
     const InUse inUse[] = {
-        {"acceStats", &MyData::acceStats, stored.acceStats, {acce1Type, acce2Type, acce3Type}},
-        {"bCharstocks", &MyData::bCharstocks, stored.bCharstocks, bigTankCharaTypes},
-        {"charstocks", &MyData::charstocks, stored.charstocks, bigTankSubCharaTypes},
-        {"tankThemesAvail", &MyData::tankThemesAvail, keptThemes, std::move(themesOnShow)},
-        {"bigTankThemesAvail", &MyData::bigTankThemesAvail, stored.bigTankThemesAvail, {bigTankTheme}},
+        {"acceStats", &MyData::acceStats, {acce1Type, acce2Type, acce3Type}},
+        {"bCharstocks", &MyData::bCharstocks, bigTankCharaTypes},
+        {"charstocks", &MyData::charstocks, bigTankSubCharaTypes},
+        {"tankThemesAvail", &MyData::tankThemesAvail, std::move(themesOnShow)},
+        {"bigTankThemesAvail", &MyData::bigTankThemesAvail, {bigTankTheme}},
     };
-    for (const auto& [key, member, kept, used] : inUse)
+    for (const auto& [key, member, used] : inUse)
         for (const int index : used) {
             const auto at = static_cast<std::size_t>(index);
-            if (index >= 1 && at < (this->*member).size() && at >= kept && (fresh.*member).at(at) < 1) {
+            if (index >= 1 && at < (this->*member).size() && !isKept(key, at) && (this->*member)[at] < 1) {
                 (this->*member)[at] = 1;
                 changed.insert(key);
             }
         }
 
-    // Releasing a stage makes the next one releasable, and padding would lock it for good.
+    // Releasing a stage makes the next one releasable, and a new game's value would lock it for good.
     using Stage = Pro::FSTAGE_STAT;
-    for (std::size_t stage = std::max<std::size_t>(stored.fishingStageStat, 2); stage <= Pro::FISHING_STAGE_NUM;
-         ++stage)
-        if (fishingStageStat.at(stage - 1) == static_cast<int>(Stage::RELEASED) &&
+    for (std::size_t stage = 2; stage <= Pro::FISHING_STAGE_NUM; ++stage)
+        if (!isKept("fishingStageStat", stage) && fishingStageStat.at(stage - 1) == static_cast<int>(Stage::RELEASED) &&
             fishingStageStat.at(stage) == static_cast<int>(Stage::LOCKED)) {
             fishingStageStat[stage] = static_cast<int>(Stage::UNRELEASED);
             changed.insert("fishingStageStat");
@@ -433,23 +461,35 @@ std::vector<std::string> MyData::settlePadding(const ListLengths& stored, std::i
 
     const auto open = [&](int tank) {
         tankLevels.at(tank) = StatusManager::OPENING_TANK_LEVEL;
-        tankCleanTimes.at(tank) = StatusManager::OPENING_CLEAN_TIME;
-        tankCleanedTimes.at(tank) = now;
         changed.insert("tankLevels");
     };
     for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
         if (charstocks.at(kind) <= 0)
             continue;
         int& tank = fishSetTankIDs.at(kind);
-        if (tank < 1 && std::cmp_greater_equal(kind, stored.fishSetTankIDs)) {
+        if (tank < 1 && !isKept("fishSetTankIDs", kind)) {
             tank = Pro::Instance().GetDefaultFishSetTankID(kind);
             changed.insert("fishSetTankIDs");
             if (tankLevels.at(tank) < 1)
                 open(tank);
         }
-        if (tank >= 1 && std::cmp_greater_equal(tank, keptTanks) && fresh.tankLevels.at(tank) < 1)
+        if (tank >= 1 && !isKept("tankLevels", tank) && tankLevels.at(tank) < 1)
             open(tank);
     }
+
+    // The times that were not kept are those of the tank's opening, or of a locked tank.
+    for (int tank = 1; tank <= Pro::TANK_NUM; ++tank) {
+        const bool isOpen = tankLevels.at(tank) >= 1;
+        if (!isKept("tankCleanTimes", tank))
+            tankCleanTimes.at(tank) = isOpen ? StatusManager::OPENING_CLEAN_TIME : 0;
+        if (!isKept("tankCleanedTimes", tank))
+            tankCleanedTimes.at(tank) = isOpen ? now : 0;
+    }
+
+    // The floor shows each new find arriving in its tank.
+    const auto hasNoTank = [&](int kind) { return kind < 1 || kind > Pro::FISH_NUM || fishSetTankIDs[kind] < 1; };
+    if (std::erase_if(newGetList, hasNoTank) > 0)
+        changed.insert("newGetList");
     return {changed.begin(), changed.end()};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,12 +119,22 @@ struct MyData {
     int openningPlayFlg = 0;
     int isShowAvail = 0; // written, never read back
 
+    // Which elements of a stored list a launch takes as they stood.
+    struct StoredList {
+        std::size_t length = 0;      // none past the length it was stored with; 0 if the save lacks it
+        std::set<std::size_t> reset; // nor these, which could not be read or lay outside what play gives
+        bool isArray = false;        // the earlier edition's, as the import keeps it, of a length of its own
+        bool isKept(std::size_t index) const { return index < length && !reset.contains(index); }
+    };
+    using StoredLists = std::map<std::string, StoredList, std::less<>>;
+
     // The keys whose values could not be converted to the kind of their field without loss, or that lie outside what
     // play gives the field.
     struct Misfits {
         std::vector<std::string> scalars;  // these fields are now 0, or the nearest value that play gives them
         std::vector<std::string> lists;    // these are unchanged
-        std::vector<std::string> elements; // lists whose elements outside now hold a new game's values
+        std::vector<std::string> elements; // lists with elements reset, or of a length that the game never writes
+        StoredLists stored;                // every list that was read
     };
     enum class KeyKind { Foreign, Scalar, List };
 
@@ -133,36 +145,27 @@ struct MyData {
     SaveDictionary& ToSO(SaveDictionary& data) const;
     // The same, and also the keys outside the record, among them "ini", which says that a save exists.
     void writeAsNewSave(SaveDictionary& data, std::initializer_list<std::string_view> skippedKeys = {}) const;
-    // Takes the values that are present; the other fields keep theirs.
+    // Takes the values that are present; the other fields keep theirs. An element that cannot be read, or that lies
+    // outside what play gives it, is as in a new game, except that a tank's level above the top is the top.
     Misfits Load(const SaveDictionary& data);
-    // Lengthens every list that is shorter than a new save's with a new save's values.
-    void padShortLists(std::int64_t now);
+    // Brings every list that the game writes at one length to it: a shorter one takes a new save's values, and a longer
+    // one is cut. The others are lengthened to a new save's.
+    void fitLists(std::int64_t now);
     // Earlier layouts had 50 tanks and souvenirs and 20 themes of small tanks, each list with its unused element 0.
-    // StatusManager::migrateLists() tells them by a list of tanks shorter than Pro::TANK_NUM, or of themes shorter
-    // than THEME_NUM, and keeps only their first elements.
+    // StatusManager::migrateLists() tells them by exactly these lengths, and keeps only their first elements.
     static constexpr std::size_t EARLIER_LIST_SIZE = 51;
     static constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
     static constexpr std::size_t THEME_NUM = 50;
+    // Whether a list of that length under the key is an earlier layout's.
+    static bool isEarlierLength(std::string_view key, std::size_t length);
 
-    // How long the lists that padding can set against the rest of the save were before it.
-    struct ListLengths {
-        std::size_t charstocks = 0;
-        std::size_t bCharstocks = 0;
-        std::size_t fishSetTankIDs = 0;
-        std::size_t tankLevels = 0;
-        std::size_t bonusItemStats = 0;
-        std::size_t tankThemesAvail = 0;
-        std::size_t bigTankThemesAvail = 0;
-        std::size_t acceStats = 0;
-        std::size_t fishingStageStat = 0;
-    };
-    ListLengths lengths() const;
-    // Once short lists have been padded and the earlier layout migrated, puts right where a new save's values
+    // Once lists have been fitted and the earlier layout migrated, puts right where the elements that were not kept
     // contradict the rest of the save. An accessory worn, a theme on show and an animal in the main tank have been
     // obtained. An owned animal lives in an open tank: one without a tank goes to the tank where its kind arrives, and
-    // a tank that padding locked opens as it does at an arrival. The stage after a released one can be released.
-    // `stored` are the lengths before padding. Returns the keys of the lists that this changed.
-    std::vector<std::string> settlePadding(const ListLengths& stored, std::int64_t now);
+    // a tank that was locked so opens. Cleaning times that were not kept are those of an opening, or a locked tank's 0.
+    // The stage after a released one can be released. A new find has a tank to arrive in, or leaves the list. Returns
+    // the keys of the lists that this changed.
+    std::vector<std::string> settleResets(const StoredLists& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);
     // The type code under which the game writes the key: one of the record's, or one beside it that the status writes.

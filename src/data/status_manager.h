@@ -505,9 +505,9 @@ private:
 
     MySQL* so = nullptr; // the save table, which the database holder owns
     MyData myData;
-    // How long some lists were in the save, before load() padded them: they tell migrateLists() which layout the save
-    // has, and which values padding gave.
-    MyData::ListLengths storedLengths;
+    // How long the lists were in the save, and which elements load() reset: they tell migrateLists() which layout the
+    // save has, and which values were not kept.
+    MyData::StoredLists storedLists;
 
     std::int64_t now = 0;               // the last reading of the clock
     std::int64_t nonSmoneyStaTime = -1; // when the player left the floor; -1 while on it

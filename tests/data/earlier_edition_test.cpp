@@ -322,13 +322,17 @@ TEST_F(Import, ARecordsValuesBecomeTheKindsThatTheGameKeeps) {
     writeFile(recordFile,
               object3(recordStart + name3("money") + bytes({0x04, 100}) + name3("lastTime") + bytes({0x05}) +
                       real(64'029'096'000'000) + name3("reviewFlg") + bytes({0x03}) + name3("charstocks") + stocks +
-                      name3("charsteps") + bytes({0x09, 0x01}) + name3("2") + bytes({0x05}) + real(9) + bytes({0x01})));
+                      name3("charsteps") + bytes({0x09, 0x01}) + name3("2") + bytes({0x05}) + real(9) + bytes({0x01}) +
+                      // The layout of 50 tanks, of which two are open.
+                      name3("tankLevels") + bytes({0x09, 3 * 2 + 1, 0x01, 0x04, 0, 0x04, 2, 0x04, 3})));
     const auto expectImported = [&](const StatusManager& status) {
         EXPECT_EQ(std::tuple(status.smoney(), status.money(), status.ReviewFlg()), std::tuple(44, 100.0, 1));
         EXPECT_EQ(std::tuple(status.getCharStock(2), status.getCharStock(11), status.getCharStock(200)),
                   std::tuple(2, 11, 0));
         EXPECT_EQ(std::pair(status.getCharSteps(1), status.getCharSteps(2)), std::pair(1, 9));
         EXPECT_THAT(status.resetsAtLaunch.recovered, testing::IsEmpty()) << "the import's type codes are its own";
+        EXPECT_EQ(std::tuple(status.GetTankLevel(2), status.GetTankLevel(60), status.GetFishingStageStat(17)),
+                  std::tuple(3, -1, Stage::UNRELEASED));
     };
 
     // A game that ends right after the import reads the same from the rows.

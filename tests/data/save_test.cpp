@@ -9,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <functional>
 #include <map>
 #include <optional>
@@ -306,14 +307,6 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     const std::string rowsGone = "cannot be used (it is damaged, and some rows have gone from its table)";
 
     const std::pair<std::string, std::string> cases[] = {
-        {change("charstocks", "value = 'x' || value"), "\"charstocks\""},
-        {change("charsteps", "value = 'null' || char(10)"), "\"charsteps\""},
-        {change("testLogs", "value = NULL"), "\"testLogs\""},
-        {change("tankThemes", "value = '3', type = 'PI'"), "\"tankThemes\""},
-        {change("objesAvail", "value = '0.5' || char(10), type = 'VN'"), "\"objesAvail\""},
-        {change("tankLevels", "value = '0' || char(10) || '11' || char(10)"), "\"tankLevels\""},
-        {change("fishSetTankIDs", "value = '0' || char(10) || '500' || char(10)"), "\"fishSetTankIDs\""},
-        {change("newGetList", "value = '150' || char(10)"), "\"newGetList\""},
         {rowGoneButIndexed("ini"), "\"ini\""},
         {"ALTER TABLE $T RENAME COLUMN value TO other;", "cannot be used"},
         // Tables that would refuse the game's rows, or change them, at every save.
@@ -346,8 +339,6 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');" +
              lostPage,
          rowsLost},
-        // Rows that all read, with a value that cannot.
-        {lostPage + change("charstocks", "value = 'x' || value"), "\"charstocks\""},
         // Damage that took the table, its rows or the game in it: a new file would be a new game.
         {"PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = '$T';",
          "cannot be used (it is damaged, and its table is gone)"},
@@ -1173,7 +1164,8 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
     EXPECT_EQ(std::tuple(status.getCharSteps(3), status.getCharSteps(4), status.getCharStock(1), status.getCharStock(2),
                          status.GetRankGrade(2), status.GetFishingStageStat(3)),
-              std::tuple(1, 1, 1, 0, 1, Pro::FSTAGE_STAT::LOCKED));
+              std::tuple(1, 1, 1, 0, 1, Pro::FSTAGE_STAT::UNRELEASED))
+        << "the stage after a released one can be released";
     EXPECT_EQ(status.getCharStock(3), status.record().charstocks[3]) << "the rest of the list stands";
     EXPECT_GT(status.getCharStock(3), 0);
     const MyData& record = status.record();
@@ -1199,6 +1191,163 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     EXPECT_EQ(log.count("cannot be read"), 0);
 }
 
+// Lines of text, each ended by a line break.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != text.npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    return bytes;
+}
+
+// Changes the text of a list: sets an element, or a line break (the first is 1, the last 0), or keeps `length` lines.
+using ListEdit = std::function<void(std::string&)>;
+ListEdit element(std::size_t index, std::string value) {
+    return [=](std::string& text) {
+        std::vector<std::string> lines = linesOf(text);
+        lines.at(index) = value;
+        text = fmt::format("{}\n", fmt::join(lines, "\n"));
+    };
+}
+ListEdit lineBreak(std::size_t nth, char value) {
+    return [=](std::string& text) {
+        std::size_t at = nth == 0 ? text.size() - 1 : text.find('\n');
+        for (std::size_t n = 1; n < nth; ++n)
+            at = text.find('\n', at + 1);
+        text.at(at) = value;
+    };
+}
+ListEdit length(std::size_t lines) {
+    return [=](std::string& text) {
+        std::vector<std::string> kept = linesOf(text);
+        kept.resize(lines, kept.back());
+        text = fmt::format("{}\n", fmt::join(kept, "\n"));
+    };
+}
+
+// Each element kind, each value that once refused the save, and line breaks damaged. Such a value costs no more than
+// itself: the game plays, keeps one copy and tells the player, and everything else is as the same start leaves it on
+// the undamaged save. Before, most of these refused the save, and the rest shifted or dropped elements without a word.
+TEST_F(Save, AListThatCannotBeReadWholeLosesOnlyWhatIsDamagedOnceACopyIsKept) {
+    // Later than the saves were made, so that a time that is reset differs from the stored one.
+    now += 1h;
+    // Type and value by key.
+    const auto rowsOf = [&] {
+        std::map<std::string, std::pair<std::string, std::string>> rows;
+        for (const std::string& line : linesOf(sql("SELECT key || '|' || type || '|' || hex(value) FROM $T;") + "\n")) {
+            const std::size_t type = line.find('|') + 1;
+            const std::size_t value = line.find('|', type) + 1;
+            rows[line.substr(0, type - 1)] = {line.substr(type, value - 1 - type), fromHex(line.substr(value))};
+        }
+        return rows;
+    };
+    std::map<SaveKind, std::map<std::string, std::pair<std::string, std::string>>> undamaged;
+    for (const SaveKind kind : {SaveKind::Middle, SaveKind::Complete}) {
+        end();
+        std::filesystem::remove(saveFile());
+        writeSave(kind);
+        launch()._save("test");
+        undamaged[kind] = rowsOf();
+    }
+    const std::string opened = std::to_string(MyUtil::GetMsec());
+    const std::string homeOf9 = std::to_string(Pro::Instance().GetDefaultFishSetTankID(9));
+
+    const struct {
+        SaveKind kind;
+        std::string key;
+        ListEdit edit;
+        std::map<std::size_t, std::string> elements; // those that change, as they are after a save
+        std::string more = "";                       // further damage
+        bool isShifted = false;                      // the others have moved
+    } cases[] = {
+        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "0"}}},
+        {SaveKind::Middle, "charsteps", element(3, "null"), {{3, "1"}}},
+        // Animals live in tank 5, which opens again.
+        {SaveKind::Middle, "tankLevels", element(5, "x"), {{5, "2"}}},
+        {SaveKind::Middle, "tankCleanedTimes", element(3, "x"), {{3, opened}}},
+        {SaveKind::Middle, "tankCleanedTimes", element(40, ""), {{40, "0"}}},
+        {SaveKind::Middle, "fishSetTankIDs", element(9, "x"), {{9, homeOf9}}},
+        {SaveKind::Middle, "fishSizeList", element(4, "1.5"), {{4, "-1"}}},
+        {SaveKind::Middle, "objesAvail", element(1, "0.5"), {{1, "0"}}, change("objesAvail", "type = 'VN'")},
+        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "0"}}, lostPage},
+        // Once refused: a tank that no animal can be in, a tank above the top level, a new find without a tank.
+        {SaveKind::Middle, "fishSetTankIDs", element(9, "500"), {{9, homeOf9}}},
+        {SaveKind::Middle, "tankLevels", element(4, "11"), {{4, "10"}}},
+        {SaveKind::Middle, "newGetList", [](std::string& text) { text = "2\n150\n"; }, {{0, "2"}}},
+        {SaveKind::Middle, "testLogs", {}, {}, change("testLogs", "value = NULL"), true},
+        // Under a scalar's code, which no edition wrote for a list: read under its own, it has lost its line break.
+        {SaveKind::Middle, "tankThemes", {}, {{0, "0"}}, change("tankThemes", "value = '3', type = 'PI'"), true},
+        // The last element has lost its line break, or two have merged and the rest moved up.
+        {SaveKind::Complete, "rankGradeList", lineBreak(0, '0'), {{20, "1"}}},
+        // As in a new game, and then unlocked, since its animal is owned.
+        {SaveKind::Complete, "bonusItemStats", lineBreak(0, '\xf5'), {{100, "0"}}},
+        {SaveKind::Middle, "charstocks", lineBreak(10, '0'), {{9, "505"}, {300, "0"}}, "", true},
+        // Too long or too short, with no earlier layout's length.
+        {SaveKind::Middle, "charsteps", length(302), {}},
+        {SaveKind::Complete,
+         "rankGradeList",
+         length(15),
+         {{15, "1"}, {16, "1"}, {17, "1"}, {18, "1"}, {19, "1"}, {20, "1"}}},
+    };
+    for (const auto& [kind, key, edit, elements, more, isShifted] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, elements.empty() ? "" : elements.begin()->second));
+        end();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            std::filesystem::remove(entry.path());
+        writeSave(kind);
+        if (edit) {
+            std::string value = fromHex(sql("SELECT hex(value) FROM $T WHERE key = '" + key + "';"));
+            edit(value);
+            std::string hex;
+            for (const char c : value)
+                hex += fmt::format("{:02X}", static_cast<unsigned char>(c));
+            sql(change(key, "value = CAST(X'" + hex + "' AS TEXT)"));
+        }
+        sql(more);
+        const std::string damaged = readFile(saveFile());
+        log.lines.clear();
+
+        StatusManager* status = nullptr;
+        EXPECT_NO_THROW(status = &launch());
+        if (!status)
+            continue;
+        const SaveResets resets = status->resetsAtLaunch;
+        status->_save("test");
+        EXPECT_TRUE(resets.keys.contains(key));
+        EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1);
+        EXPECT_TRUE(readFile(resets.copy) == damaged);
+        EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()),
+                                        [](const auto& entry) {
+                                            return entry.path().filename().string().starts_with("save.db.damaged");
+                                        }),
+                  1);
+
+        const auto rows = rowsOf();
+        for (const auto& [stored, row] : undamaged[kind])
+            if (!resets.keys.contains(stored))
+                EXPECT_EQ(rows.at(stored), row) << stored;
+        std::vector<std::string> expected = linesOf(undamaged[kind][key].second);
+        const std::vector<std::string> read = linesOf(rows.at(key).second);
+        for (const auto& [index, value] : elements) {
+            expected.resize(std::max(expected.size(), index + 1));
+            expected[index] = value;
+        }
+        if (isShifted) {
+            for (const auto& [index, value] : elements)
+                EXPECT_EQ(read.at(index), value) << index;
+        } else {
+            EXPECT_EQ(read, expected);
+        }
+        EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+    }
+}
+
 TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTank) {
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << "a new game";
     for (const SaveKind kind : {SaveKind::PastOpening, SaveKind::Middle, SaveKind::Complete})
@@ -1210,7 +1359,7 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         {{125, 101}, {"fishSetTankIDs"}},
         {{0, 101}, {"fishSetTankIDs"}},
         {{301, 100}, {"tankLevels"}},
-        {{301, 80}, {"tankLevels"}}, // taken for the earlier layout, which keeps 50 tanks
+        {{301, 80}, {"tankLevels"}},
         {{125, 70}, {"fishSetTankIDs", "tankLevels"}},
     };
     for (const auto& [lengths, told] : cases) {
@@ -1230,9 +1379,8 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         StatusManager& status = launch();
         const Pro& pro = Pro::Instance();
         EXPECT_EQ(status.resetsAtLaunch.keys, told);
-        EXPECT_EQ(log.count("is short, and a new game's values would contradict the rest of the save"),
-                  std::ssize(told));
-        EXPECT_EQ(log.count("cannot be read"), 0);
+        for (const std::string& key : told)
+            EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1) << key;
         EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
         std::vector<int> misplaced;
         for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
@@ -1266,7 +1414,7 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNex
         save.bigTankSubCharaTypes = {40, -1};
         save.charstocks.resize(30);
         save.tankThemes[2] = static_cast<int>(TANK_THEME::SP12);
-        save.tankThemesAvail.resize(30); // taken for the earlier layout, which keeps 20 themes
+        save.tankThemesAvail.resize(MyData::EARLIER_THEME_LIST_SIZE); // the earlier layout keeps 20 themes
         save.bigTankTheme = static_cast<int>(THEME_TYPE::SP1);
         save.bigTankThemesAvail.resize(static_cast<std::size_t>(THEME_TYPE::SP1));
         save.fishingStageStat.resize(11);
@@ -1351,8 +1499,8 @@ TEST_F(Save, TheEarlierLayoutIsMigrated) {
             list->resize(51);
         save.tankCleanedTimes.resize(51);
         save.tankThemesAvail.resize(21);
-        save.fishSizeList.clear();
     });
+    sql("DELETE FROM $T WHERE key = 'fishSizeList';");
     now += 1h;
     StatusManager& status = launch();
     EXPECT_EQ(std::tuple(status.GetTankLevel(50), status.GetTankLevel(51), status.GetTankLevel(100)),

@@ -159,26 +159,32 @@ struct RowWriter {
 
 // ---- Reading
 
-// Whatever follows the last terminator is not an item.
-std::vector<std::string_view> terminatedPieces(std::string_view text, std::string_view terminator) {
+// The items of a text, each ended by the terminator. Text after the last terminator is an item that has lost it.
+struct Items {
+    std::vector<std::string_view> ended;
+    bool hasLoose = false;
+};
+
+Items terminatedPieces(std::string_view text, std::string_view terminator) {
     auto pieces = splitText(text, terminator);
+    const bool hasLoose = !pieces.back().empty();
     pieces.pop_back();
-    return pieces;
+    return {std::move(pieces), hasLoose};
 }
 
-std::vector<std::string_view> lines(std::string_view text) {
-    auto pieces = terminatedPieces(text, "\n");
-    for (auto& line : pieces)
+Items lines(std::string_view text) {
+    Items items = terminatedPieces(text, "\n");
+    for (auto& line : items.ended)
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-    return pieces;
+    return items;
 }
 
 template <Scalar T>
-std::optional<SaveList<T>> readElements(const std::vector<std::string_view>& pieces) {
+SaveList<T> readElements(const Items& items, bool& isDamaged) {
     SaveList<T> list;
-    list.reserve(pieces.size());
-    for (const auto piece : pieces) {
+    list.reserve(items.ended.size() + 1);
+    for (const auto piece : items.ended) {
         if (piece == "null" || piece == "undefined")
             list.emplace_back();
         else if constexpr (std::is_same_v<T, std::string>)
@@ -186,30 +192,39 @@ std::optional<SaveList<T>> readElements(const std::vector<std::string_view>& pie
         else
             list.push_back(valueFromText<T>(piece));
         if (!list.back() && !std::is_same_v<T, std::string>)
-            return std::nullopt;
+            isDamaged = true;
+    }
+    if (items.hasLoose) {
+        list.emplace_back();
+        isDamaged = true;
     }
     return list;
 }
 
 template <Scalar T>
-std::optional<SaveList<T>> getListByVRecord(std::string_view text) {
-    return readElements<T>(lines(text));
+SaveList<T> getListByVRecord(std::string_view text, bool& isDamaged) {
+    return readElements<T>(lines(text), isDamaged);
 }
 
 template <Scalar T>
-std::optional<SaveList2D<T>> getListByVVRecord(std::string_view text) {
+SaveList2D<T> getListByVVRecord(std::string_view text, bool& isDamaged) {
     SaveList2D<T> lists;
-    for (const auto line : lines(text)) {
-        lists.push_back(readElements<T>(terminatedPieces(line, "\t")));
-        if (!lists.back())
-            return std::nullopt;
+    const Items rows = lines(text);
+    for (const auto line : rows.ended)
+        lists.push_back(line == "null" ? SaveList<T>{} : readElements<T>(terminatedPieces(line, "\t"), isDamaged));
+    if (rows.hasLoose) {
+        lists.emplace_back();
+        isDamaged = true;
     }
     return lists;
 }
 
-template <class List>
-RowReading listReading(std::optional<List> list) {
-    return list ? RowReading{Outcome::Read, std::move(*list)} : RowReading{Outcome::BadList, {}};
+// A row without a value reads as an empty list or dictionary.
+template <class List, class Reader>
+RowReading listReading(const std::optional<std::string>& text, Reader read) {
+    bool isDamaged = !text;
+    List list = text ? read(*text, isDamaged) : List{};
+    return {isDamaged ? Outcome::DamagedList : Outcome::Read, std::move(list)};
 }
 
 // Nothing if the row's code is not one of T's.
@@ -223,9 +238,9 @@ std::optional<RowReading> readAs(const etc_data& row) {
     }
     if constexpr (!std::is_same_v<T, double>) {
         if (row.type == listCode<T>("V"))
-            return listReading(row.value ? getListByVRecord<T>(*row.value) : std::nullopt);
+            return listReading<SaveList<T>>(row.value, getListByVRecord<T>);
         if (row.type == listCode<T>("VV"))
-            return listReading(row.value ? getListByVVRecord<T>(*row.value) : std::nullopt);
+            return listReading<SaveList2D<T>>(row.value, getListByVVRecord<T>);
     }
     return std::nullopt;
 }
@@ -238,6 +253,31 @@ void readPairs(std::string_view field, std::string_view text, SaveDictionary& in
         into[keys[i]] = i < values.size() ? SaveValue(values[i]) : SaveValue{};
 }
 
+// A line or cell that has lost its line break or tab is left out.
+SaveDictionary readDictionary(std::string_view text, std::string_view code, bool& isDamaged) {
+    SaveDictionary dictionary;
+    int lineNumber = 0;
+    const Items items = lines(text);
+    isDamaged = isDamaged || items.hasLoose;
+    for (const auto line : items.ended) {
+        const auto keys = getParseQuery("key1", line);
+        if (keys.size() < 2) {
+            dictionary[std::to_string(lineNumber)] = std::string(line);
+        } else if (code == "AA" && line.find("&key2=") != line.npos) {
+            SaveDictionary inner;
+            const Items cells = terminatedPieces(line, "\t");
+            isDamaged = isDamaged || cells.hasLoose;
+            for (const auto cell : cells.ended)
+                readPairs("key2", cell, inner);
+            dictionary[keys[1]] = std::move(inner);
+        } else {
+            readPairs("key1", line, dictionary);
+        }
+        ++lineNumber;
+    }
+    return dictionary;
+}
+
 } // namespace
 
 etc_data valueToRecord(const std::string& key, const SaveValue& value) {
@@ -246,7 +286,9 @@ etc_data valueToRecord(const std::string& key, const SaveValue& value) {
 
 RowReading recordToValue(const etc_data& row) {
     if (row.type == "A" || row.type == "AA")
-        return listReading(row.value ? std::optional(csvToDictionary(*row.value, *row.type)) : std::nullopt);
+        return listReading<SaveDictionary>(row.value, [&](std::string_view text, bool& isDamaged) {
+            return readDictionary(text, *row.type, isDamaged);
+        });
     for (const auto read : {readAs<std::int32_t>, readAs<std::int64_t>, readAs<double>, readAs<std::string>,
                             readAs<float>, readAs<bool>, readAs<std::uint32_t>})
         if (auto reading = read(row))
@@ -275,23 +317,8 @@ std::optional<std::string> scalarText(const SaveValue& value) {
 }
 
 SaveDictionary csvToDictionary(std::string_view text, std::string_view code) {
-    SaveDictionary dictionary;
-    int lineNumber = 0;
-    for (const auto line : lines(text)) {
-        const auto keys = getParseQuery("key1", line);
-        if (keys.size() < 2) {
-            dictionary[std::to_string(lineNumber)] = std::string(line);
-        } else if (code == "AA" && line.find("&key2=") != line.npos) {
-            SaveDictionary inner;
-            for (const auto cell : terminatedPieces(line, "\t"))
-                readPairs("key2", cell, inner);
-            dictionary[keys[1]] = std::move(inner);
-        } else {
-            readPairs("key1", line, dictionary);
-        }
-        ++lineNumber;
-    }
-    return dictionary;
+    bool isDamaged = false;
+    return readDictionary(text, code, isDamaged);
 }
 
 std::vector<std::string> getParseQuery(std::string_view field, std::string_view line) {

@@ -30,14 +30,17 @@ struct RowReading {
     enum class Outcome {
         Read,
         UnknownType,
-        BadScalar, // `value` is the zero of its kind
-        BadList,   // a list or dictionary that cannot be read
+        BadScalar,   // `value` is the zero of its kind
+        DamagedList, // a list or dictionary read as far as it goes: see recordToValue()
     };
 
     Outcome outcome = Outcome::Read;
     SaveValue value;
 };
 
+// In a list of numbers or truth values, an element that cannot be read is missing. So, in any list, is an element that
+// has lost its line break, or tab, that ends it: a damaged byte has merged it with what followed. A list or dictionary
+// without a value is empty. Each of these is a DamagedList.
 RowReading recordToValue(const etc_data& row);
 
 // Whether some edition of the game may have written a row under `code` for a key that it now writes under `own`. The

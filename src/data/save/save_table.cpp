@@ -6,7 +6,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace kelp {
 namespace {
@@ -28,11 +27,8 @@ Text textOf(const SQLite::Column& column) {
     return column.isNull() ? Text{} : column.getString();
 }
 
-// A list reads whole only up to its last line break, and whatever follows it under a damaged code is no help.
 RowReading readUnder(etc_data row, const std::string& code) {
     row.type = code;
-    if (code.starts_with('V') && row.value && !row.value->empty() && !row.value->ends_with('\n'))
-        return {RowReading::Outcome::BadList, {}};
     return recordToValue(row);
 }
 
@@ -75,6 +71,7 @@ void MySQL::load() {
     SaveDictionary loaded;
     unparsedKeys.clear();
     retypedKeys.clear();
+    damagedListKeys.clear();
     for (const etc_data& row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
@@ -92,11 +89,14 @@ void MySQL::load() {
             }
         }
         switch (reading.outcome) {
-        case RowReading::Outcome::BadList: manager.refuse(fmt::format("is damaged at {:?}", row.key));
-        case RowReading::Outcome::BadScalar: unparsedKeys.insert(row.key); [[fallthrough]];
+        case RowReading::Outcome::DamagedList: damagedListKeys.insert(row.key); [[fallthrough]];
         case RowReading::Outcome::Read:
             if (code == "A" || code == "AA")
                 traceDictionary(reading.value);
+            loaded[row.key] = std::move(reading.value);
+            break;
+        case RowReading::Outcome::BadScalar:
+            unparsedKeys.insert(row.key);
             loaded[row.key] = std::move(reading.value);
             break;
         case RowReading::Outcome::UnknownType:

@@ -23,7 +23,6 @@ public:
     // Loads the table. If it does not exist, creates it and imports the earlier edition's save, as one transaction.
     MySQL(SaveDatabase& manager, std::string name, bool debugMode);
 
-    // A list that cannot be read is a FatalError.
     void load();
     // One transaction. If it fails the stored rows stand, the error is logged and the next flush tries everything
     // again.
@@ -51,6 +50,9 @@ public:
     // Keys that the game knows, whose rows were read under the type code that the game writes for them in place of one
     // that it never does; the next flush gives their rows that code.
     std::set<std::string> retypedKeys;
+    // Lists and dictionaries that hold what they could read (recordToValue() tells what they lack). A value that
+    // differs from what they hold overwrites them at the next flush.
+    std::set<std::string> damagedListKeys;
 
 private:
     void create();

@@ -76,9 +76,8 @@ void StatusManager::fillInLaterKeys() {
 }
 
 void StatusManager::load() {
-    myData.Load(so->data);
-    storedLengths = myData.lengths();
-    myData.padShortLists(now);
+    storedLists = myData.Load(so->data).stored;
+    myData.fitLists(now);
 
     // The level selects a row of the experience table; Load() has bounded a stored one, but the key may be missing.
     myData.fishingLevel = std::max(myData.fishingLevel, 1);
@@ -92,30 +91,37 @@ void StatusManager::load() {
 }
 
 // Each migration saves, which stamps the time: a launch that migrates credits no idle time. The lists have been
-// padded, and the earlier layout keeps only its first elements.
+// fitted, and a list of the earlier layout keeps only its first elements. A save from before a list existed has the
+// earlier layout too, and so has a shorter array of the earlier edition.
 void StatusManager::migrateLists() {
-    const bool isEarlierLayout = storedLengths.tankLevels < Pro::TANK_NUM;
-    if (isEarlierLayout) {
-        extend(myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
-        extend(myData.tankCleanTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankCleanedTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-        extend(myData.tankThemes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
-    }
-    const bool isEarlierThemes = storedLengths.tankThemesAvail < MyData::THEME_NUM;
-    if (isEarlierThemes)
-        extend(myData.tankThemesAvail, MyData::EARLIER_THEME_LIST_SIZE, MyData::THEME_NUM + 1, -1);
-    // Before any save, so that none holds what padding set against the rest. checkStoredSave() has told the player.
-    myData.settlePadding(storedLengths, now);
+    const auto isEarlier = [this](const std::string& key, std::size_t size) {
+        const auto stored = storedLists.find(key);
+        if (stored == storedLists.end())
+            return true;
+        const auto& [length, reset, isArray] = stored->second;
+        return MyData::isEarlierLength(key, length) || (isArray && length < size);
+    };
+    const auto migrate = [&]<class T>(const std::string& key, std::vector<T>& list, std::size_t kept, std::size_t size,
+                                      std::type_identity_t<T> added) {
+        if (isEarlier(key, size))
+            extend(list, kept, size, added);
+    };
+    migrate("tankLevels", myData.tankLevels, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, -1);
+    migrate("tankCleanTimes", myData.tankCleanTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    migrate("tankCleanedTimes", myData.tankCleanedTimes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    migrate("tankThemes", myData.tankThemes, MyData::EARLIER_LIST_SIZE, Pro::TANK_NUM + 1, 0);
+    migrate("tankThemesAvail", myData.tankThemesAvail, MyData::EARLIER_THEME_LIST_SIZE, MyData::THEME_NUM + 1, -1);
+    migrate("bonusItemStats", myData.bonusItemStats, MyData::EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1, -1);
+    // Before any save, so that none holds what a reset set against the rest. checkStoredSave() has told the player.
+    myData.settleResets(storedLists, now);
 
-    if (isEarlierLayout) {
+    if (isEarlier("tankLevels", Pro::TANK_NUM + 1)) {
         SetFishingStageStat(17, FSTAGE_STAT::UNRELEASED);
         _save("タンク数アップデート");
     }
-    if (storedLengths.bonusItemStats < Pro::BONUS_ITEM_NUM) {
-        extend(myData.bonusItemStats, MyData::EARLIER_LIST_SIZE, Pro::BONUS_ITEM_NUM + 1, -1);
+    if (isEarlier("bonusItemStats", Pro::BONUS_ITEM_NUM + 1))
         _save("お土産数アップデート");
-    }
-    if (isEarlierThemes)
+    if (isEarlier("tankThemesAvail", MyData::THEME_NUM + 1))
         _save("テーマ数アップデート");
 }
 

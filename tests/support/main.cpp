@@ -1,5 +1,6 @@
 // The main of every test program.
 
+#include "support/temporary_home.h"
 #include "support/time_limit.h"
 
 #include <cstdlib>
@@ -16,11 +17,7 @@ namespace {
 // that they start, these caches are in a folder of the test program's own, which goes with it.
 class CacheFolder {
 public:
-    CacheFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "kelpwick-test-cache-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create " + pattern);
-        path = pattern;
+    CacheFolder() : path(temporaryFolder("kelpwick-test-cache-")) {
         setenv("XDG_CACHE_HOME", path.c_str(), 1);
         setenv("MESA_SHADER_CACHE_DIR", path.c_str(), 1);
     }

@@ -10,11 +10,14 @@
 
 namespace kelp {
 
-TemporaryHome::TemporaryHome() {
-    std::string pattern = std::filesystem::temp_directory_path() / "kelpwick-test-XXXXXX";
+std::filesystem::path temporaryFolder(const std::string& start) {
+    std::string pattern = std::filesystem::temp_directory_path() / (start + "XXXXXX");
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create " + pattern);
-    root = pattern;
+    return pattern;
+}
+
+TemporaryHome::TemporaryHome() : root(temporaryFolder("kelpwick-test-")) {
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     std::filesystem::create_directories(dataFolder());

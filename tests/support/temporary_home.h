@@ -6,6 +6,9 @@
 
 namespace kelp {
 
+// A new folder in the temporary folder, named `start` and six letters or digits.
+std::filesystem::path temporaryFolder(const std::string& start);
+
 // Points dataFolder() and configFolder() into a fresh temporary folder, creates both, and removes it all afterwards.
 class TemporaryHome {
 public:

@@ -2,6 +2,7 @@
 
 #include "data/save/page_cells.h"
 #include "data/save/sql_text.h"
+#include "engine/core/file_bytes.h"
 #include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <iterator>
 #include <sqlite3.h>
 #include <sstream>
 #include <utility>
@@ -72,7 +72,7 @@ void SaveDatabase::checkRows(const std::string& tableName) {
         }
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
-        if (faults.empty() || (error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+        if (faults.empty() || !isDamage(error))
             throw;
         refuse(rowsLost(faults));
     }
@@ -103,7 +103,7 @@ std::vector<std::string> SaveDatabase::integrityFaults() {
         // Damage that the check cannot get past, such as an index page that cannot be read, says nothing of the rows,
         // which are read next.
         passOnWantOfMemory(error);
-        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+        if (!isDamage(error))
             throw;
         faults.push_back(fmt::format("the check stopped ({})", error.what()));
     }
@@ -142,7 +142,7 @@ void SaveDatabase::refuseLostRows(const std::string& tableName, const std::vecto
                 refuse(rowsGone);
         } catch (const SQLite::Exception& error) {
             passOnWantOfMemory(error);
-            if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+            if (!isDamage(error))
                 throw;
         }
     }
@@ -170,8 +170,7 @@ void SaveDatabase::refuseRowsOutsideTable(const std::string& tableName, const st
     SQLite::Statement pageSize(*database, "PRAGMA page_size");
     pageSize.executeStep();
     const auto size = static_cast<std::size_t>(pageSize.getColumn(0).getInt64());
-    InputFile in(path);
-    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    const std::string file = fileBytes(path).value_or("");
     // The pages of the free list hold the rows and keys that were deleted, as SQLite left them.
     const std::set<std::int64_t> freePages = freeListPages(file, size);
     for (std::int64_t number = 1; static_cast<std::size_t>(number) * size <= file.size(); ++number) {

@@ -3,17 +3,15 @@
 #include "data/save/durable_copy.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
-#include "engine/core/file_stream.h"
+#include "engine/core/file_bytes.h"
 #include "platform/folders.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 // The copy of a damaged save, kept beside it before anything of it is reset or written anew.
 
@@ -26,17 +24,8 @@ bool holdsTheSame(const std::filesystem::path& kept, const std::filesystem::path
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(kept, error)) ||
         std::filesystem::file_size(kept, error) != std::filesystem::file_size(file, error) || error)
         return false;
-    InputFile one(kept);
-    InputFile other(file);
-    std::vector<char> left(64 * 1024);
-    std::vector<char> right(left.size());
-    while (one && other) {
-        one.read(left.data(), std::ssize(left));
-        other.read(right.data(), std::ssize(right));
-        if (one.gcount() != other.gcount() || !std::equal(left.begin(), left.begin() + one.gcount(), right.begin()))
-            return false;
-    }
-    return one.eof() && other.eof();
+    const auto bytes = fileBytes(kept);
+    return bytes && bytes == fileBytes(file);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ bool SaveDatabase::holdsGameText(const std::string& tableName) {
         return query.getColumn(0).getInt64() > 0 && query.getColumn(1).getInt64() == 0;
     } catch (const SQLite::Exception& error) {
         passOnWantOfMemory(error);
-        if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+        if (!isDamage(error))
             throw;
         return false;
     }
@@ -227,6 +227,10 @@ void SaveDatabase::nameTooLong(std::string_view problem) const {
                                  "whose full name is longer than {} bytes); set XDG_DATA_HOME to a folder with a "
                                  "shorter name, move the folder {}{} into it, and start the game again.",
                                  path.string(), problem, longestName(), path.parent_path().string(), also));
+}
+
+bool SaveDatabase::isDamage(const SQLite::Exception& error) {
+    return (error.getErrorCode() & 0xff) == SQLITE_CORRUPT;
 }
 
 bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {

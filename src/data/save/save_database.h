@@ -62,6 +62,8 @@ public:
     // SQLite running out of memory says nothing against the file: this throws std::bad_alloc for it, which the game
     // ends with its own sentence.
     static void passOnWantOfMemory(const SQLite::Exception& error);
+    // Whether SQLite failed because the file is damaged, rather than for want of room, a lock or the like.
+    static bool isDamage(const SQLite::Exception& error);
     // The longest full name, in bytes, of a file that SQLite opens: it refuses one whose journal's name, which adds
     // "-journal", would be longer than its file layer takes.
     static std::size_t longestName();

@@ -153,7 +153,7 @@ bool hasAnyLength(std::string_view key) {
     return std::ranges::count(LISTS_OF_ANY_LENGTH, key) > 0;
 }
 
-// The lengths of the lists of an earlier layout, which StatusManager::migrateLists() lengthens.
+// The lengths of the lists of an earlier layout, which loadSave() lengthens.
 constexpr std::pair<std::string_view, std::size_t> EARLIER_LENGTHS[] = {
     {"tankLevels", MyData::EARLIER_LIST_SIZE},       {"tankCleanTimes", MyData::EARLIER_LIST_SIZE},
     {"tankCleanedTimes", MyData::EARLIER_LIST_SIZE}, {"tankThemes", MyData::EARLIER_LIST_SIZE},

@@ -152,7 +152,7 @@ struct MyData {
     // one is cut. The others are lengthened to a new save's.
     void fitLists(std::int64_t now);
     // Earlier layouts had 50 tanks and souvenirs and 20 themes of small tanks, each list with its unused element 0.
-    // StatusManager::migrateLists() tells them by exactly these lengths, and keeps only their first elements.
+    // loadSave() tells them by exactly these lengths, and keeps only their first elements.
     static constexpr std::size_t EARLIER_LIST_SIZE = 51;
     static constexpr std::size_t EARLIER_THEME_LIST_SIZE = 21;
     static constexpr std::size_t THEME_NUM = 50;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/game_constants.h"
-#include "data/save_check.h"
+#include "data/save_load.h"
 #include "data/save_record.h"
 #include "data/themes.h"
 #include "engine/tasks/event.h"
@@ -75,7 +75,7 @@ public:
 
     // ---- Loading and saving
 
-    // Reads the record from the save table's working copy.
+    // Refreshes the live values from the record.
     void load();
     // Saves everything, unless the game is suspended. The reason only goes to the log.
     void _save(std::string_view reason);
@@ -488,9 +488,8 @@ private:
         return value < 0 ? 0 : value;
     }
 
-    void startNewSave();
-    void fillInLaterKeys();
-    void migrateLists();
+    void keepWhatTheLoadChanged(const LoadedSave& loaded);
+    void saveMigrations(const LoadedSave& loaded);
     void unlockOwnedSouvenirs();
     void write();
 
@@ -505,9 +504,6 @@ private:
 
     MySQL* so = nullptr; // the save table, which the database holder owns
     MyData myData;
-    // How long the lists were in the save, and which elements load() reset: they tell migrateLists() which layout the
-    // save has, and which values were not kept.
-    MyData::StoredLists storedLists;
 
     std::int64_t now = 0;               // the last reading of the clock
     std::int64_t nonSmoneyStaTime = -1; // when the player left the floor; -1 while on it

@@ -3,6 +3,7 @@
 #include "data/save/durable_copy.h"
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
+#include "data/save/sqlite_fault.h"
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -79,7 +80,7 @@ std::string startAfresh(const fs::path& folder) {
 
 void stopIfTheFileIsAtFault(const fs::path& file, const fs::path& folder, const fs::path& copy,
                             const SQLite::Exception& error) {
-    SaveDatabase::passOnWantOfMemory(error);
+    faultOf(error); // a want of memory says nothing against the file
     const fs::path temporaryFolder = copy.parent_path().parent_path();
     switch (error.getErrorCode() & 0xff) {
     case SQLITE_BUSY:

@@ -1,15 +1,14 @@
-#include "data/save/save_database.h"
+#include "data/save/kept_copy.h"
 
 #include "data/save/durable_copy.h"
 #include "data/save/unfinished_file.h"
-#include "engine/core/error.h"
 #include "engine/core/file_bytes.h"
 #include "platform/folders.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,11 +27,14 @@ bool holdsTheSame(const std::filesystem::path& kept, const std::filesystem::path
     return bytes && bytes == fileBytes(file);
 }
 
+// What errno says, taken at once: the draft's removal may change it.
+KeptCopy failed(CopyFault fault, const std::filesystem::path& copy) {
+    return {{}, fault, errno, copy.parent_path()};
+}
+
 } // namespace
 
-std::filesystem::path SaveDatabase::keepCopy() {
-    if (!keptCopy.empty())
-        return keptCopy;
+KeptCopy keepCopy(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::path copy = path.string() + ".damaged";
     // Not `exists`, which follows a link: a link to nothing would take the copy somewhere else, or fail it at every
@@ -42,9 +44,8 @@ std::filesystem::path SaveDatabase::keepCopy() {
         // file as it was, and kept it: another copy would only add one more at every such start.
         if (holdsTheSame(copy, path)) {
             if (!syncFolder(copy.parent_path())) // the kill may have come before its rename was synced
-                cannotKeepCopy(CopyFault::Writing, copy.parent_path());
-            keptCopy = copy;
-            return copy;
+                return failed(CopyFault::Writing, copy);
+            return {copy};
         }
         copy = fmt::format("{}.damaged-{}", path.string(), n);
     }
@@ -52,58 +53,27 @@ std::filesystem::path SaveDatabase::keepCopy() {
     // disk: a start that is killed meanwhile, or a power cut, leaves no copy that holds less than the save.
     FreshFile draft(path.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX");
     if (draft.path.empty())
-        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+        return failed(CopyFault::Writing, copy);
     const OpenFile from(path);
     struct stat status{};
     if (from.descriptor < 0 || fstat(from.descriptor, &status) != 0)
-        cannotKeepCopy(CopyFault::Reading, copy.parent_path());
+        return failed(CopyFault::Reading, copy);
     OpenFile to(draft.path, O_WRONLY | O_NOFOLLOW);
     const CopyFault fault = to.descriptor < 0 ? CopyFault::Writing : copyBytes(from.descriptor, to.descriptor);
     if (fault == CopyFault::None)
         fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
     if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail())
-        cannotKeepCopy(fault == CopyFault::None ? CopyFault::Writing : fault, copy.parent_path());
+        return failed(fault == CopyFault::None ? CopyFault::Writing : fault, copy);
     // The mark stays until the copy has its name: a kill before the rename leaves a marked draft, which the next start
     // removes, and one right after it a marked copy, whose mark the next start takes off. Unmarked first, a draft that
     // a kill left could not be told from a file of the player's, and would stay for good.
     if (rename(draft.path.c_str(), copy.c_str()) != 0)
-        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
+        return failed(CopyFault::Writing, copy);
     draft.path.clear();
     unmarkUnfinished(copy); // a copy that kept the mark could be taken for a leftover
     if (!syncFolder(copy.parent_path()))
-        cannotKeepCopy(CopyFault::Writing, copy.parent_path());
-    keptCopy = copy;
-    return copy;
-}
-
-void SaveDatabase::cannotKeepCopy(CopyFault fault, const std::filesystem::path& folder) const {
-    const int cause = errno;
-    const std::string reason = std::strerror(cause);
-    // The copy is kept before the damaged file is written anew, or before its values that cannot be read are reset.
-    const std::string damage = writtenAnew ? "is damaged" : "has values that cannot be read";
-    const std::string before = writtenAnew ? "before it is written anew" : "before they are reset";
-    if (fault == CopyFault::Reading)
-        refuse(fmt::format("{}, and it cannot be read to be copied ({})", damage, reason));
-    // Nothing is wrong with the file that the player could mend by moving it away.
-    switch (cause) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: // a file that may not grow that large
-        throw FatalError(fmt::format("The save {} {}, and there is no room in {} to keep a copy of it {} ({}); free "
-                                     "some room on that disk, then start the game again.",
-                                     path.string(), damage, folder.string(), before, reason));
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {}, because the folder {} cannot "
-                                     "be written ({}); make sure that the folder belongs to you and may be written, "
-                                     "then start the game again.",
-                                     path.string(), damage, before, folder.string(), reason));
-    default:
-        throw FatalError(fmt::format("The save {} {}, and no copy of it can be kept {} ({}); see that the disk has "
-                                     "room and that the folder {} can be written, then start the game again.",
-                                     path.string(), damage, before, reason, folder.string()));
-    }
+        return failed(CopyFault::Writing, copy);
+    return {copy};
 }
 
 } // namespace kelp

@@ -1,35 +1,45 @@
 #include "data/save/save_database.h"
 
+#include "data/save/damaged_file_check.h"
+#include "data/save/kept_copy.h"
 #include "data/save/save_table.h"
 #include "data/save/sql_text.h"
-#include "data/save/unfinished_file.h"
-#include "engine/core/error.h"
+#include "data/save/sqlite_fault.h"
+#include "data/save/written_anew.h"
 #include "engine/core/log.h"
 #include "platform/folders.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <map>
-#include <new>
 #include <sqlite3.h>
 #include <utility>
 
 namespace kelp {
+namespace {
+
+std::filesystem::path placeOf(const std::filesystem::path& save) {
+    std::error_code error;
+    std::filesystem::path place;
+    if (hasFile(save))
+        place = std::filesystem::canonical(save, error);
+    return place.empty() || error ? save : place;
+}
+
+} // namespace
 
 SaveDatabase::SaveDatabase(std::filesystem::path file)
-    : path(std::move(file)), earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())) {
-    std::error_code error;
-    if (hasFile(path))
-        place = std::filesystem::canonical(path, error);
-    if (place.empty() || error)
-        place = path;
+    : path(std::move(file)), place(placeOf(path)),
+      earlier(EarlierEdition::getDirectoryInfoByPlatform(path.parent_path())), faults_(path, place, earlier.folder()) {
     // SQLite would wait for ever on a pipe in place of the file or of one that it keeps beside it, which is beside the
     // file that a link in the save's place leads to.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         hasFile(place.string() + suffix);
-    removeLeftNewFiles();
+    removeLeftNewFiles(path, place);
     open(path);
 }
 
@@ -38,10 +48,7 @@ void SaveDatabase::open(const std::filesystem::path& file) {
         database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                       BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& error) {
-        passOnWantOfMemory(error);
-        if ((error.getErrorCode() & 0xff) == SQLITE_CANTOPEN && isNameTooLong(file))
-            nameTooLong("cannot be opened");
-        refuse(fmt::format("cannot be opened ({})", shownInMessage(error.what())));
+        faults_.cannotOpen(error, file);
     }
 }
 
@@ -58,17 +65,17 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         logDebug("MySQLにテーブル{}を生成します", fullName);
         try {
             refuseRedirectedWrites(fullName);
-            refuseForeignColumns(fullName);
-            checkRows(fullName);
-            table = std::make_unique<MySQL>(*this, fullName, debugMode);
+            FileCheck check = checkFile(*database, path, fullName, damagedColumnTypes(fullName));
+            if (check.refusal)
+                refuse(*check.refusal);
+            if (check.isDamaged()) {
+                logError("The save {} is damaged ({}).", path.string(), fmt::join(check.faults, "; "));
+                writeAnew(fullName, check.isDefinitionDamaged);
+            }
+            table = std::make_unique<MySQL>(*this, fullName, debugMode, std::move(check));
             tryWriting(*table);
         } catch (const SQLite::Exception& error) {
-            passOnWantOfMemory(error);
-            if (isReadOnly(error))
-                cannotWrite(error);
-            if (isPassing(error))
-                cannotReach(path, error);
-            refuse(fmt::format("cannot be used ({})", shownInMessage(error.what())));
+            faults_.cannotUse(error);
         }
     }
     return *table;
@@ -89,14 +96,14 @@ void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
                        query.getColumn(1).getString()));
 }
 
-void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
+std::vector<std::string> SaveDatabase::damagedColumnTypes(const std::string& tableName) {
     std::map<std::string, std::string> types;
     SQLite::Statement query(*database, "SELECT name, upper(type) FROM pragma_table_info(?)");
     query.bind(1, tableName);
     while (query.executeStep())
         types[query.getColumn(0).getString()] = query.getColumn(1).getString();
     if (types.empty())
-        return; // no table yet
+        return {}; // no table yet
     // A column of another type would turn the text written into something else, such as "1" into "1.0".
     std::vector<std::string> foreign;
     for (const char* column : {"key", "value", "type"}) {
@@ -108,12 +115,10 @@ void SaveDatabase::refuseForeignColumns(const std::string& tableName) {
                                           found->second.empty() ? "without a type" : shownInMessage(found->second)));
     }
     if (foreign.empty())
-        return;
+        return {};
     // A disk that damages a byte of the schema's text changes a declared type, and the rows hold what the game wrote.
-    if (types.size() == 3 && holdsGameText(tableName)) {
-        damagedColumns = fmt::format("{}", fmt::join(foreign, "; "));
-        return;
-    }
+    if (types.size() == 3 && holdsGameText(tableName))
+        return {fmt::format("{}", fmt::join(foreign, "; "))};
     refuse(fmt::format("cannot be used ({})", foreign.front()));
 }
 
@@ -127,8 +132,7 @@ bool SaveDatabase::holdsGameText(const std::string& tableName) {
         query.executeStep();
         return query.getColumn(0).getInt64() > 0 && query.getColumn(1).getInt64() == 0;
     } catch (const SQLite::Exception& error) {
-        passOnWantOfMemory(error);
-        if (!isDamage(error))
+        if (faultOf(error) != SqliteFault::Damage)
             throw;
         return false;
     }
@@ -157,7 +161,7 @@ void SaveDatabase::tryWriting(MySQL& table) {
             table.UpdateRecord(row);
         table.InsertRecord({newKey, "0", "PI"});
     } catch (const SQLite::Exception& error) {
-        if (isReadOnly(error) || !isPassing(error))
+        if (faultOf(error) != SqliteFault::Passing)
             throw;
         // A full disk now says nothing of the next save, which will tell the player if it fails.
         logWarning("The save {} could not be tried for writing ({}).", path.string(), error.what());
@@ -174,28 +178,6 @@ std::vector<std::string> SaveDatabase::tableNames() {
     return names;
 }
 
-bool SaveDatabase::isPassing(const SQLite::Exception& error) {
-    switch (error.getErrorCode() & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_READONLY: return true;
-    default: return false;
-    }
-}
-
-void SaveDatabase::cannotReach(const std::filesystem::path& file, const SQLite::Exception& error) {
-    throw FatalError(fmt::format("The save {} cannot be reached ({}); see that the disk has room, that the file can be "
-                                 "written and that no other program has it open.",
-                                 file.string(), error.what()));
-}
-
-void SaveDatabase::passOnWantOfMemory(const SQLite::Exception& error) {
-    if ((error.getErrorCode() & 0xff) == SQLITE_NOMEM)
-        throw std::bad_alloc();
-}
-
 std::size_t SaveDatabase::longestName() {
     return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - std::string_view("-journal").size();
 }
@@ -208,49 +190,40 @@ bool SaveDatabase::isNameTooLong(const std::filesystem::path& file) {
     return full.string().size() > longestName();
 }
 
-void SaveDatabase::nameTooLong(std::string_view problem) const {
-    std::error_code ignored;
-    // SQLite opens the file that a link leads to, by that file's own name.
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored)))
-        throw FatalError(
-            fmt::format("The save {} {}, because it is a link to {}, and the name of that file's folder is "
-                        "too long (SQLite opens no file whose full name is longer than {} bytes); move "
-                        "that file into a folder with a shorter name, let the link lead to it there, and "
-                        "start the game again.",
-                        path.string(), problem, place.string(), longestName()));
-    // Nothing is wrong with the file, and moving it alone would not help.
-    const std::filesystem::path earlierFolder = earlier.folder().parent_path();
-    const std::string also = std::filesystem::exists(earlierFolder, ignored)
-                                 ? fmt::format(" and the folder {}", earlierFolder.string())
-                                 : "";
-    throw FatalError(fmt::format("The save {} {}, because the name of its folder is too long (SQLite opens no file "
-                                 "whose full name is longer than {} bytes); set XDG_DATA_HOME to a folder with a "
-                                 "shorter name, move the folder {}{} into it, and start the game again.",
-                                 path.string(), problem, longestName(), path.parent_path().string(), also));
+std::filesystem::path SaveDatabase::keepCopy() {
+    const KeptCopy copy = kelp::keepCopy(path);
+    if (copy.path.empty())
+        faults_.cannotKeepCopy(copy, writtenAnew);
+    return copy.path;
 }
 
-bool SaveDatabase::isDamage(const SQLite::Exception& error) {
-    return (error.getErrorCode() & 0xff) == SQLITE_CORRUPT;
+void SaveDatabase::writeAnew(const std::string& tableName, bool isDefinitionDamaged) {
+    if (isNameTooLong(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX"))
+        faults_.nameTooLong("is damaged and cannot be written anew");
+    auto fresh = std::make_unique<FileWrittenAnew>(place);
+    if (fresh->path().empty())
+        faults_.cannotWriteAnew(std::strerror(errno));
+    fresh->copyFrom(*database, tableName, isDefinitionDamaged, path);
+    database.reset();
+    if (const auto left = journalLeftBeside(place)) {
+        open(path);
+        faults_.cannotWriteAnewBeside(*left);
+    }
+    fileWrittenAnew = std::move(fresh);
+    open(fileWrittenAnew->path());
+    writtenAnew = true;
 }
 
-bool SaveDatabase::isReadOnly(const SQLite::Exception& error) {
-    return (error.getErrorCode() & 0xff) == SQLITE_READONLY;
-}
-
-void SaveDatabase::cannotWrite(const SQLite::Exception& error) const {
-    throw FatalError(fmt::format("The save {} cannot be written ({}); make sure that the file and its folder belong "
-                                 "to you and may be written, then start the game again.",
-                                 path.string(), error.what()));
-}
-
-void SaveDatabase::refuse(const std::string& problem) const {
-    // A new file would import the earlier edition again, and the damage may have come from there.
-    std::error_code ignored;
-    const std::string also = std::filesystem::exists(earlier.folder(), ignored)
-                                 ? fmt::format(" and the folder {}", earlier.folder().string())
-                                 : "";
-    throw FatalError(
-        fmt::format("The save {} {}; to start afresh, move that file{} somewhere else.", path.string(), problem, also));
+void SaveDatabase::placeFileWrittenAnew(const std::filesystem::path& copy) {
+    if (!fileWrittenAnew)
+        return;
+    database.reset();
+    if (const std::error_code error = fileWrittenAnew->takePlace(place))
+        faults_.cannotWriteAnew(error.message());
+    fileWrittenAnew.reset();
+    open(path);
+    logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
+               path.string(), copy.string());
 }
 
 } // namespace kelp

@@ -34,8 +34,8 @@ RowReading readUnder(etc_data row, const std::string& code) {
 
 } // namespace
 
-MySQL::MySQL(SaveDatabase& manager, std::string name, bool debugMode)
-    : manager(manager), name(std::move(name)), debuging(debugMode) {
+MySQL::MySQL(SaveDatabase& manager, std::string name, bool debugMode, FileCheck check)
+    : manager(manager), name(std::move(name)), debuging(debugMode), check(std::move(check)) {
     trace("tablesにクエリを投げます");
     if (std::ranges::count(manager.tableNames(), this->name) > 0) {
         trace("nullなのでLoadします");
@@ -69,36 +69,32 @@ void MySQL::create() {
 void MySQL::load() {
     trace("データをロード");
     SaveDictionary loaded;
-    unparsedKeys.clear();
-    retypedKeys.clear();
-    damagedListKeys.clear();
+    misread.clear();
     for (const etc_data& row : storedRows()) {
         const std::string code = row.type.value_or("");
         trace(row.key + "をロード type" + code);
         RowReading reading = recordToValue(row);
+        bool isRetyped = false;
         // A code that no edition wrote for a key that the game knows is damage to the code, not to the value, and so is
         // one under which a scalar does not read where the key's own code reads it.
         if (const auto own = MyData::typeCodeOf(row.key); own && code != *own) {
             const bool isNeverWritten = !mayHaveWritten(*own, code);
             if (isNeverWritten || reading.outcome == RowReading::Outcome::BadScalar) {
                 RowReading again = readUnder(row, *own);
-                if (again.outcome == RowReading::Outcome::Read)
-                    retypedKeys.insert(row.key);
-                if (isNeverWritten || again.outcome == RowReading::Outcome::Read)
+                isRetyped = again.outcome == RowReading::Outcome::Read;
+                if (isNeverWritten || isRetyped)
                     reading = std::move(again);
             }
         }
+        if (reading.outcome != RowReading::Outcome::Read || isRetyped)
+            misread[row.key] = {row, reading.outcome, isRetyped};
         switch (reading.outcome) {
-        case RowReading::Outcome::DamagedList: damagedListKeys.insert(row.key); [[fallthrough]];
         case RowReading::Outcome::Read:
+        case RowReading::Outcome::DamagedList:
             if (code == "A" || code == "AA")
                 traceDictionary(reading.value);
-            loaded[row.key] = std::move(reading.value);
-            break;
-        case RowReading::Outcome::BadScalar:
-            unparsedKeys.insert(row.key);
-            loaded[row.key] = std::move(reading.value);
-            break;
+            [[fallthrough]];
+        case RowReading::Outcome::BadScalar: loaded[row.key] = std::move(reading.value); break;
         case RowReading::Outcome::UnknownType:
             // The key is absent from `data`, and its row stays until the key is set again.
             trace(row.key + "のデータ形式:" + code + "は読み取れませんでした");
@@ -106,8 +102,9 @@ void MySQL::load() {
         }
     }
     data = dataLast = std::move(loaded);
-    for (const auto* rewritten : {&unparsedKeys, &retypedKeys})
-        for (const std::string& key : *rewritten)
+    // Marked as never written, so that the next flush writes their rows, even where `data` holds what they read as.
+    for (const auto& [key, read] : misread)
+        if (read.outcome == RowReading::Outcome::BadScalar || read.isRetyped)
             dataLast[key] = {};
 }
 

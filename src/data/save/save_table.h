@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/save/damaged_file_check.h"
 #include "data/save/save_row.h"
 
+#include <map>
 #include <set>
 
 namespace kelp {
@@ -16,13 +18,25 @@ inline std::string tableDefinition(const std::string& name) {
            "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
 }
 
+// A row that the load could not take as it stood.
+struct RowRead {
+    etc_data row; // as the file holds it
+    RowReading::Outcome outcome = RowReading::Outcome::Read;
+    // Read under the type code that the game writes for its key, in place of the row's own, which no edition wrote
+    // for it or under which it does not read.
+    bool isRetyped = false;
+};
+
 // One SQLite table of key, value and type rows. The game reads and changes `data` freely; flush() writes what differs
 // from the last state loaded or written. Its SaveDatabase makes and owns it.
 class MySQL {
 public:
     // Loads the table. If it does not exist, creates it and imports the earlier edition's save, as one transaction.
-    MySQL(SaveDatabase& manager, std::string name, bool debugMode);
+    // `check` is what the check of its file found.
+    MySQL(SaveDatabase& manager, std::string name, bool debugMode, FileCheck check = {});
 
+    // Reads every row into `data`. A row that it cannot take as it stood is rewritten at the next flush, whatever
+    // `data` then holds under its key.
     void load();
     // One transaction. If it fails the stored rows stand, the error is logged and the next flush tries everything
     // again.
@@ -45,14 +59,11 @@ public:
     SaveDictionary data; // the working copy
     bool traceFlush = false;
 
-    // What the last load could not take as it stood.
-    std::set<std::string> unparsedKeys; // scalars that read as zero; the next flush overwrites them
-    // Keys that the game knows, whose rows were read under the type code that the game writes for them in place of one
-    // that it never does; the next flush gives their rows that code.
-    std::set<std::string> retypedKeys;
-    // Lists and dictionaries that hold what they could read (recordToValue() tells what they lack). A value that
-    // differs from what they hold overwrites them at the next flush.
-    std::set<std::string> damagedListKeys;
+    // The rows that the last load could not take as they stood, by key. A scalar that did not read is 0 in `data`, a
+    // list or dictionary holds what could be read of it (recordToValue() tells what it lacks), and a row of a code that
+    // cannot be read leaves its key out.
+    const std::map<std::string, RowRead>& misreadRows() const { return misread; }
+    const FileCheck& fileCheck() const { return check; }
 
 private:
     void create();
@@ -62,6 +73,8 @@ private:
 
     SaveDictionary dataLast;
     const bool debuging;
+    const FileCheck check;
+    std::map<std::string, RowRead> misread;
 };
 
 } // namespace kelp

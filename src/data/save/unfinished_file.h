@@ -6,6 +6,10 @@
 
 namespace kelp {
 
+// What the name of a file that is to take the save's place, or to be its copy, adds to the save's name, before six
+// letters or digits.
+inline constexpr std::string_view NEW_FILE_SUFFIX = ".new-";
+
 // Whether `name` is one that mkstemp or mkdtemp makes of `start` + "XXXXXX".
 bool isTemporaryName(std::string_view name, std::string_view start);
 

@@ -1,10 +1,9 @@
-#include "data/save/save_database.h"
+#include "data/save/written_anew.h"
 
 #include "data/save/durable_copy.h"
+#include "data/save/save_database.h"
 #include "data/save/save_table.h"
 #include "data/save/sql_text.h"
-#include "data/save/unfinished_file.h"
-#include "engine/core/error.h"
 #include "engine/core/file_stream.h"
 #include "engine/core/log.h"
 
@@ -94,7 +93,7 @@ bool isHot(const std::string& left) {
 // the one running copy of the game uses the folder, so no such file is still in use; and only a file that carries the
 // mark of an unfinished one is surely the game's. A start killed right after such a file took its name leaves the file
 // marked, the save or its copy, and loses nothing when the mark comes off.
-void SaveDatabase::removeLeftNewFiles() const {
+void removeLeftNewFiles(const std::filesystem::path& path, const std::filesystem::path& place) {
     std::vector<std::filesystem::path> left;
     // A new file is made beside the file that a link in the save's place leads to, and a copy's draft beside the save.
     for (const std::filesystem::path& file : place == path ? std::vector{path} : std::vector{path, place}) {
@@ -121,64 +120,41 @@ void SaveDatabase::removeLeftNewFiles() const {
     }
 }
 
-void SaveDatabase::writeAnew(const std::string& tableName) {
-    // Made beside the file that it is to replace, since a file cannot be renamed onto another file system.
-    const std::string freshName = place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX";
-    if (isNameTooLong(freshName))
-        nameTooLong("is damaged and cannot be written anew");
-    auto fresh = std::make_unique<FreshFile>(freshName);
-    if (fresh->path.empty())
-        cannotWriteAnew(std::strerror(errno));
+FileWrittenAnew::FileWrittenAnew(const std::filesystem::path& place)
+    : fresh(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX") {}
+
+void FileWrittenAnew::copyFrom(SQLite::Database& from, const std::string& game, bool isDefinitionDamaged,
+                               const std::filesystem::path& like) {
     std::error_code ignored;
-    if (const auto found = std::filesystem::status(path, ignored); !ignored)
-        std::filesystem::permissions(fresh->path, found.permissions(), ignored);
-    {
-        SQLite::Database target(fresh->path.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
-        copyInto(*database, target, tableName, !damagedColumns.empty());
-    }
-    database.reset();
-    // SQLite would take a journal or log left beside the save for the new file's own, and so damage it. It has rolled
-    // back a journal of the save's and removed its log by now, unless another program is writing them; a journal
-    // whose first byte is 0 it passes over.
-    for (const char* suffix : {"-journal", "-wal"})
-        if (const std::string left = place.string() + suffix;
-            std::filesystem::exists(std::filesystem::symlink_status(left, ignored)) && isHot(left)) {
-            open(path);
-            throw FatalError(fmt::format("The save {} is damaged and cannot be written anew while {} stands beside "
-                                         "it; see that no other program has the save open, then start the game again.",
-                                         path.string(), left));
-        }
-    fileWrittenAnew = std::move(fresh);
-    open(fileWrittenAnew->path);
-    writtenAnew = true;
+    if (const auto found = std::filesystem::status(like, ignored); !ignored)
+        std::filesystem::permissions(path(), found.permissions(), ignored);
+    SQLite::Database target(path().string(), SQLite::OPEN_READWRITE, SaveDatabase::BUSY_TIMEOUT_MS);
+    copyInto(from, target, game, isDefinitionDamaged);
 }
 
-void SaveDatabase::placeFileWrittenAnew() {
-    if (!fileWrittenAnew)
-        return;
-    const std::filesystem::path copy = keepCopy();
-    database.reset();
-    // Marked until it has its name, as the copy is (see keepCopy).
+std::error_code FileWrittenAnew::takePlace(const std::filesystem::path& place) {
+    // Marked until it has its name, as the copy is (see keepCopy()).
     std::error_code error;
-    std::filesystem::rename(fileWrittenAnew->path, place, error);
+    std::filesystem::rename(fresh.path, place, error);
     if (error)
-        cannotWriteAnew(error.message());
-    fileWrittenAnew->path.clear();
-    fileWrittenAnew.reset();
+        return error;
+    fresh.path.clear();
     unmarkUnfinished(place);
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
     if (!syncFolder(place.parent_path()))
         logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));
-    open(path);
-    logWarning("The rows of the damaged save {} are now in a new file; the file as it was is kept as {}.",
-               path.string(), copy.string());
+    return {};
 }
 
-void SaveDatabase::cannotWriteAnew(const std::string& cause) const {
-    // Nothing is wrong with what the file holds that the player could mend by moving it away.
-    throw FatalError(fmt::format("The save {} is damaged and cannot be written anew ({}); see that the disk has room "
-                                 "and that the folder can be written, then start the game again.",
-                                 path.string(), cause));
+std::optional<std::string> journalLeftBeside(const std::filesystem::path& place) {
+    // SQLite has rolled back a journal of the save's and removed its log by now, unless another program is writing
+    // them; a journal whose first byte is 0 it passes over.
+    std::error_code ignored;
+    for (const char* suffix : {"-journal", "-wal"})
+        if (const std::string left = place.string() + suffix;
+            std::filesystem::exists(std::filesystem::symlink_status(left, ignored)) && isHot(left))
+            return left;
+    return std::nullopt;
 }
 
 } // namespace kelp

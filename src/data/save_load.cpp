@@ -232,6 +232,11 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
     for (const auto& [key, read] : table.misreadRows())
         if (read.outcome == Outcome::BadScalar)
             changes.add(key, std::nullopt, Cause::Unreadable);
+    // A row that reads neither under its code nor under its key's own leaves the key out, and a new game's value takes
+    // its place. The game writes no value of the record as a missing one.
+    for (const auto& [key, read] : table.misreadRows())
+        if (read.outcome == Outcome::UnknownType && MyData::kindOfKey(key) != MyData::KeyKind::Foreign)
+            changes.add(key, std::nullopt, Cause::Unreadable);
     for (const auto& [key, value] : MyData::BACK_FILLS) {
         const std::string name = key;
         if (MyData::readInt(data, name).value_or(0) != 0)

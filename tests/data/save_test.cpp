@@ -1032,6 +1032,10 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
                  {"smoney", "type = NULL", "PI 5000"},
                  {"smoney", "type = 'PL'", "PI 5000", "recovered heart coins from a damaged entry;"},
                  {"smoney", "type = 'PB'", "PI 5000"},
+                 // The code of a missing value over a value that reads under the key's own, and over a missing one.
+                 {"smoney", "type = 'P'", "PI 5000", "recovered heart coins from a damaged entry;"},
+                 {"smoney", "type = 'P', value = 'null'", "PI 0", "set heart coins to 0;"},
+                 {"fishingLevel", "type = 'P', value = 'null'", "PI 1", "reset the fishing level;"},
                  {"lastTime", "type = 'PI'", "PL 64029096000000", "recovered 1 value from a damaged entry;"},
                  {"gem", "type = 'ZZ', value = 'x'", "PL 0", "set gems to 0;"},
                  {"acceStats", "type = 'ZZ'", "", "recovered 1 value from a damaged entry;"},

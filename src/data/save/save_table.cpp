@@ -76,10 +76,12 @@ void MySQL::load() {
         RowReading reading = recordToValue(row);
         bool isRetyped = false;
         // A code that no edition wrote for a key that the game knows is damage to the code, not to the value, and so is
-        // one under which a scalar does not read where the key's own code reads it.
+        // one under which a scalar does not read where the key's own code reads it, and the code of a missing value
+        // over a value.
         if (const auto own = MyData::typeCodeOf(row.key); own && code != *own) {
             const bool isNeverWritten = !mayHaveWritten(*own, code);
-            if (isNeverWritten || reading.outcome == RowReading::Outcome::BadScalar) {
+            if (isNeverWritten || reading.outcome == RowReading::Outcome::BadScalar ||
+                reading.outcome == RowReading::Outcome::UnknownType) {
                 RowReading again = readUnder(row, *own);
                 isRetyped = again.outcome == RowReading::Outcome::Read;
                 if (isNeverWritten || isRetyped)

@@ -2,6 +2,7 @@
 
 #include "data/game_constants.h"
 #include "data/save_load.h"
+#include "data/save_notice.h"
 #include "data/save_record.h"
 #include "data/themes.h"
 #include "engine/tasks/event.h"
@@ -84,8 +85,9 @@ public:
 
     // The stored save stands, and the next _save() tries everything again.
     Event<> SaveFailed;
-    bool isAwaken = false;     // the save is loaded and the time away applied
-    SaveResets resetsAtLaunch; // what the load could not read
+    bool isAwaken = false;                      // the save is loaded and the time away applied
+    SaveResets resetsAtLaunch;                  // what the load could not read
+    std::optional<RepairNotice> noticeAtLaunch; // what the player is to be told of a repaired save
 
     // ---- The clock
 

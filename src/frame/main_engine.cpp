@@ -18,6 +18,8 @@
 #include "frame/sound_manager.h"
 #include "platform/settings.h"
 
+#include <fmt/ranges.h>
+
 namespace kelp {
 
 namespace {
@@ -76,8 +78,9 @@ void MainEngine::watchScreenSize(const Handle<const Object>& owner, const std::f
 
 void MainEngine::_start() {
     // Told once the first scene is up, so that the fade-in does not hide it.
-    if (const SaveResets& resets = statusManager->resetsAtLaunch; !resets.isEmpty())
-        Notice::Instance().show(resets.headline(), resets.description());
+    if (const auto& notice = statusManager->noticeAtLaunch)
+        Notice::Instance().show(notice->headline, fmt::format("{}; the save as it was is kept as {}.",
+                                                              fmt::join(notice->lines, ", "), notice->copy.string()));
     logDebug("インストールorアクティブ処理します");
     node().add<MyDB>().install();
     setUpInHouseAds();

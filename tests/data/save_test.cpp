@@ -923,13 +923,16 @@ TEST_F(Save, ADamagedSaveThatAnotherProgramIsWritingIsLeftAsItIs) {
     }
 }
 
-// The values that a start resets reach the save only with its first save. A start that ends before it, or between
-// keeping the copy and placing the file written anew, leaves the damaged file, of which the next start keeps no second
-// copy; before, every such start added one.
-TEST_F(Save, AStartThatEndsBeforeItsFirstSaveKeepsNoSecondCopy) {
+// What a start changes in a damaged save reaches the file at once, so that the next start finds nothing to change, and
+// what the player is told stays beside it until they close the notice. A start that ends after keeping the copy, before
+// the changes reach the file or the file written anew takes the save's place, leaves the damaged file, of which the
+// next start keeps no second copy.
+TEST_F(Save, AStartWritesItsChangesAtOnceAndTellsThemUntilTheNoticeIsClosed) {
     const std::string copy = saveFile().string() + ".damaged";
+    const std::filesystem::path noticeFile = saveFile().string() + ".notice";
     for (const std::string& damage :
-         {change("gem", "value = 'abc'"), change("fishSetTankIDs", "value = '-1' || char(10)"), lostPage}) {
+         {change("gem", "value = 'abc'"), change("fishSetTankIDs", "value = '-1' || char(10)"),
+          change("newGetList", "value = NULL"), lostPage}) {
         end();
         std::filesystem::remove_all(dataFolder());
         writeSave(SaveKind::Middle);
@@ -937,18 +940,30 @@ TEST_F(Save, AStartThatEndsBeforeItsFirstSaveKeepsNoSecondCopy) {
         const std::string damaged = readFile(saveFile());
         // A copy of other bytes at the first name stays, and is no reason for another.
         writeFile(copy, "mine");
-        for (int start = 0; start < 2; ++start) {
-            if (damage == lostPage) {
-                SaveDatabase database(saveFile());
-                database.table(GAME_SAVE_SET);
-                database.keepCopy();
-            } else {
-                EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
-                end();
-            }
-            EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        {
+            SaveDatabase database(saveFile());
+            database.table(GAME_SAVE_SET);
+            database.keepCopy();
         }
-        EXPECT_EQ(launch().resetsAtLaunch.copy, copy + "-2") << damage;
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+
+        const StatusManager& status = launch();
+        EXPECT_EQ(status.resetsAtLaunch.copy, copy + "-2") << damage;
+        ASSERT_TRUE(status.noticeAtLaunch) << damage;
+        const RepairNotice notice = *status.noticeAtLaunch;
+        EXPECT_EQ(notice.copy, copy + "-2") << damage;
+        EXPECT_FALSE(readFile(saveFile()) == damaged) << damage;
+        EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
+        EXPECT_EQ(sql("SELECT count(*) FROM $T WHERE value IS NULL;"), "0") << damage;
+
+        // Ended before the player closed the notice: nothing more to change, and the same notice.
+        for (int start = 0; start < 2; ++start) {
+            const StatusManager& again = launch();
+            EXPECT_TRUE(again.resetsAtLaunch.isEmpty()) << damage;
+            EXPECT_EQ(again.noticeAtLaunch, notice) << damage;
+        }
+        RepairNotice::drop(noticeFile);
+        EXPECT_FALSE(launch().noticeAtLaunch) << damage;
         EXPECT_TRUE(readFile(copy + "-2") == damaged) << damage;
         EXPECT_EQ(readFile(copy), "mine");
         EXPECT_FALSE(std::filesystem::exists(copy + "-3")) << damage;

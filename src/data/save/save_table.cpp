@@ -104,9 +104,10 @@ void MySQL::load() {
         }
     }
     data = dataLast = std::move(loaded);
-    // Marked as never written, so that the next flush writes their rows, even where `data` holds what they read as.
+    // Marked as never written, so that the next flush writes their rows, even where `data` holds what they read as: a
+    // list without a value reads as an empty one.
     for (const auto& [key, read] : misread)
-        if (read.outcome == RowReading::Outcome::BadScalar || read.isRetyped)
+        if (dataLast.contains(key))
             dataLast[key] = {};
 }
 

@@ -7,12 +7,15 @@
 #include "data/save/save_table.h"
 #include "data/save/sqlite_manager.h"
 #include "data/save_load.h"
+#include "data/save_notice.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "frame/util.h"
 #include "frame/value_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace kelp {
 void StatusManager::onWake() {
@@ -43,34 +46,48 @@ void StatusManager::onWake() {
     isAwaken = true;
 }
 
-// The changes that the load made reach the table's working copy. A repaired save is kept as it was first, and a file
-// written anew takes the save's place before anything is saved to it.
+// The changes that the load made reach the save at once, before play, as a migration's do, so that the next start finds
+// nothing more to change. A repaired save is kept as it was first, and what the player is to be told of it is kept
+// beside it until they have closed the notice; a file written anew takes the save's place only once it holds all that.
 void StatusManager::keepWhatTheLoadChanged(const LoadedSave& loaded) {
     myData = loaded.record;
     SaveDatabase& database = so->manager;
+    const std::filesystem::path noticeFile = RepairNotice::fileOf(database.file());
     std::filesystem::path copy;
-    if (loaded.isRepaired() || database.isWrittenAnew()) {
+    const bool isRepaired = loaded.isRepaired() || database.isWrittenAnew();
+    if (isRepaired) {
         copy = database.keepCopy();
         logRepairs(loaded, database.file(), copy);
         resetsAtLaunch = SaveResets::of(loaded.changes, copy, database.isWrittenAnew());
+        RepairNotice notice = RepairNotice::of(loaded, database.isWrittenAnew(), copy);
+        if (const auto earlier = RepairNotice::read(noticeFile))
+            notice.takeIn(*earlier);
+        // The player is told all the same, at this start.
+        if (!notice.write(noticeFile))
+            logWarning("The notice of the repaired save could not be kept as {} ({}).", noticeFile.string(),
+                       std::strerror(errno));
+        noticeAtLaunch = std::move(notice);
+    } else {
+        noticeAtLaunch = RepairNotice::read(noticeFile);
     }
-    database.placeFileWrittenAnew(copy);
 
     if (loaded.isNewSave) {
         logDebug("SO初期化");
         myData.writeAsNewSave(so->data, {"openningPlayFlg", "isShowAvail"});
         so->flush();
-        return;
+    } else {
+        // "ini" lies beside the record.
+        if (MyData::readInt(so->data, "ini").value_or(0) == 0)
+            so->data["ini"] = 1;
+        myData.ToSO(so->data);
+        const auto isBackFilled = [](const SaveChange& change) {
+            return change.cause == SaveChange::Cause::BackFilled;
+        };
+        // Where it fails, the next start finds the same file and makes the same changes.
+        if (isRepaired || std::ranges::any_of(loaded.changes, isBackFilled))
+            so->flush();
     }
-    // "ini" lies beside the record.
-    if (MyData::readInt(so->data, "ini").value_or(0) == 0)
-        so->data["ini"] = 1;
-    myData.ToSO(so->data);
-    const auto isBackFilled = [](const SaveChange& change) {
-        return change.key == "acceStats" && change.cause == SaveChange::Cause::BackFilled;
-    };
-    if (std::ranges::any_of(loaded.changes, isBackFilled))
-        so->flush();
+    database.placeFileWrittenAnew(copy);
 }
 
 void StatusManager::load() {

@@ -95,34 +95,29 @@ TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
     EXPECT_TRUE(canTap("StartButton"));
 }
 
-TEST_F(Title, TellsOnceWhatTheSaveHasLost) {
+TEST_F(Title, TellsWhatTheSaveHasLostUntilTheNoticeIsClosed) {
     writeSave(SaveKind::PastOpening, [](MyData& save) { save.gem = -7; });
     launch();
-    EXPECT_TRUE(waitForText("The game has set gems to 0; the save as it was is kept as " +
-                            (dataFolder() / "save.db.damaged").string() + "."));
-    wait(6);
-    EXPECT_FALSE(shows("could not be read"));
-
-    relaunch();
-    wait(3);
-    EXPECT_FALSE(shows("could not be read"));
+    const std::string told =
+        "Gems: 0; the save as it was is kept as " + (dataFolder() / "save.db.damaged").string() + ".";
+    EXPECT_TRUE(waitForText(told));
     EXPECT_EQ(status().gem(), 0);
+
+    // Nothing more is changed, and the player is told again.
+    relaunch();
+    EXPECT_TRUE(waitForText(told));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "save.db.damaged-2"));
 }
 
-TEST_F(Title, TellsOnceThatADamagedSaveWasWrittenAnew) {
+TEST_F(Title, TellsThatADamagedSaveWasWrittenAnew) {
     writeSave(SaveKind::PastOpening);
     // A page that nothing uses: the rows all read.
     SQLite::Database((dataFolder() / "save.db").string(), SQLite::OPEN_READWRITE)
         .exec("PRAGMA writable_schema = ON; CREATE TABLE spare(x); DELETE FROM sqlite_master WHERE name = 'spare';");
     launch();
     EXPECT_TRUE(waitForText("The save was damaged"));
-    EXPECT_TRUE(shows("The game has copied the values of the damaged save into a new file; the save as it was is kept "
-                      "as " +
+    EXPECT_TRUE(shows("Every value that it held is now in a new file; the save as it was is kept as " +
                       (dataFolder() / "save.db.damaged").string() + "."));
-
-    relaunch();
-    wait(3);
-    EXPECT_FALSE(shows("The save was damaged"));
 }
 
 TEST_F(Title, ShowsAnimalsThatAreNotOwnedAsSilhouettes) {

@@ -4,6 +4,7 @@
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
 #include "data/save/save_value.h"
+#include "data/save/sql_text.h"
 #include "engine/core/log.h"
 #include "frame/value_text.h"
 
@@ -18,43 +19,12 @@ namespace {
 using Cause = SaveChange::Cause;
 using Outcome = RowReading::Outcome;
 
-// The values whose loss a player would notice, by the names that the screens give them.
-constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
-    {"money", "money"},
-    {"smoney", "heart coins"},
-    {"chicket", "capsule tickets"},
-    {"gem", "gems"},
-    {"rodCnt", "rods"},
-    {"spRodCnt", "golden rods"},
-    {"rodCoolTime", "the wait for new rods"},
-    {"fishingLevel", "the fishing level"},
-    {"fishingExp", "the fishing experience"},
-    {"gachaCnt", "mini capsule plays"},
-    {"charstocks", "the stock of some animals"},
-    {"bCharstocks", "the stock of some main-tank animals"},
-    {"charsteps", "the levels of some animals"},
-    {"rankGradeList", "the training of some ranks"},
-    {"fishSetTankIDs", "the tanks of some animals"},
-    {"tankLevels", "the levels of some tanks"},
-};
-
 // "a, b and c"
 std::string joined(const std::vector<std::string>& parts) {
     std::string text = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i)
         text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return text;
-}
-
-// "money, gems and 2 other values"
-std::string listOfNames(const std::set<std::string>& keys) {
-    std::vector<std::string> named;
-    for (const auto& [key, name] : PLAYER_NAMES)
-        if (keys.contains(std::string(key)))
-            named.emplace_back(name);
-    if (const std::size_t others = keys.size() - named.size(); others > 0)
-        named.push_back(fmt::format("{} {}value{}", others, named.empty() ? "" : "other ", others == 1 ? "" : "s"));
-    return joined(named);
 }
 
 [[noreturn]] void refuse(const MySQL& table, const std::string& key) {
@@ -133,6 +103,10 @@ std::size_t lengthOf(const SaveValue* value) {
         value->variant());
 }
 
+std::optional<long double> numberIn(const std::optional<std::string>& text) {
+    return text ? valueFromText<double>(*text) : std::nullopt;
+}
+
 // The changes of one load, each (key, element) once: the first cause found for it is the one that tells what happened.
 class Changes {
 public:
@@ -189,12 +163,82 @@ void addDifferences(Changes& changes, const MyData& before, const MyData& after,
     }
 }
 
-// What a scalar holds once the launch has found it lost: what a back-fill gives it, or 0. Nothing for one that is now
-// as in a new game.
-std::optional<int> heldWhenLost(const std::string& key) {
-    if (const auto filled = MyData::backFillOf(key))
-        return filled;
-    return MyData::isZeroWhenUnreadable(key) ? std::optional(0) : std::nullopt;
+// What became of a whole value, for the log.
+std::string fateOf(const SaveChange& change) {
+    const std::string now = change.now.value_or("nothing");
+    const std::string held = shownInMessage(change.held.value_or(""));
+    switch (change.cause) {
+    case Cause::Retyped:
+        return "is stored under a type code that the game never writes for it, and reads as it stands under its own";
+    case Cause::OutOfRange:
+        if (change.key == "ini")
+            return fmt::format("holds {}, although the save holds a game, and counts as {}", held, now);
+        return fmt::format("holds {}, which play never gives it, and now holds {}", held, now);
+    default:
+        if (change.key == "ini" && !change.held)
+            return fmt::format("is missing, although the save holds a game, and counts as {}", now);
+        if (MyData::kindOfKey(change.key) == MyData::KeyKind::List)
+            return "cannot be read as a whole, and is now as in a new game";
+        return fmt::format("cannot be read{}, and now holds {}", change.held ? " (" + held + ")" : "", now);
+    }
+}
+
+// "element 3", "elements 3, 5 and 7", or "elements 51 to 100" for a run.
+std::string elementsNamed(const std::vector<std::size_t>& indexes) {
+    if (indexes.size() == 1)
+        return fmt::format("element {}", indexes.front());
+    const bool isRun = indexes.back() - indexes.front() + 1 == indexes.size();
+    if (isRun && indexes.size() > 2)
+        return fmt::format("elements {} to {}", indexes.front(), indexes.back());
+    std::vector<std::string> named;
+    for (const std::size_t index : indexes)
+        named.push_back(std::to_string(index));
+    return "elements " + joined(named);
+}
+
+// What became of the elements of a list, by cause, for the log.
+std::string fateOfElements(const std::vector<const SaveChange*>& changes) {
+    std::vector<std::string> told;
+    for (const Cause cause : {Cause::Unreadable, Cause::OutOfRange, Cause::Fitted, Cause::Settled}) {
+        std::vector<std::size_t> indexes;
+        std::vector<std::string> capped; // elements above the top, which now hold it
+        std::size_t cut = 0;
+        const std::optional<int> top = MyData::topOf(changes.front()->key);
+        for (const SaveChange* change : changes) {
+            if (!change->element || change->cause != cause)
+                continue;
+            if (!change->now)
+                ++cut;
+            else if (cause == Cause::OutOfRange && top && numberIn(change->now) == *top)
+                capped.push_back(fmt::format("{} from {}", *change->element, shownInMessage(*change->held)));
+            else
+                indexes.push_back(*change->element);
+        }
+        if (cut > 0)
+            told.push_back(fmt::format("holds {} more element{} than the game writes, which are cut", cut,
+                                       cut == 1 ? "" : "s"));
+        if (!capped.empty())
+            told.push_back(fmt::format("has {} above the top, now at the top of {} ({})",
+                                       capped.size() == 1 ? "an element" : "elements", *top, joined(capped)));
+        if (indexes.empty())
+            continue;
+        const std::string named = elementsNamed(indexes);
+        switch (cause) {
+        case Cause::Unreadable:
+            told.push_back(fmt::format("has {} that cannot be read, now as in a new game", named));
+            break;
+        case Cause::OutOfRange:
+            told.push_back(fmt::format("has {} outside what play gives, now as in a new game", named));
+            break;
+        case Cause::Fitted: told.push_back(fmt::format("lacks {}, now as in a new game", named)); break;
+        default:
+            told.push_back(fmt::format("has {} put right where it would contradict values that were missing or could "
+                                       "not be read",
+                                       named));
+            break;
+        }
+    }
+    return told.empty() ? "" : joined(told);
 }
 
 } // namespace
@@ -327,32 +371,19 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
 }
 
 void logRepairs(const LoadedSave& loaded, const std::filesystem::path& save, const std::filesystem::path& copy) {
-    const std::string file = save.string();
     std::map<std::string, std::vector<const SaveChange*>> byKey;
     for (const SaveChange& change : loaded.changes)
         if (change.isRepair())
             byKey[change.key].push_back(&change);
     for (const auto& [key, changes] : byKey) {
-        const auto isOf = [&](Cause cause) {
-            return std::ranges::all_of(changes, [&](const SaveChange* change) { return change->cause == cause; });
-        };
-        std::string fate;
-        if (isOf(Cause::Settled)) {
-            fate = "has been put right where it would contradict values that were missing or could not be read";
-        } else if (isOf(Cause::Retyped)) {
-            fate =
-                "is stored under a type code that the game never writes for it, and reads as it stands under its own";
-        } else if (key == "ini" && changes.front()->cause == Cause::OutOfRange) {
-            fate = "is 0, although the save holds a game, and counts as 1";
-        } else if (key == "ini") {
-            fate = fmt::format("{}, although the save holds a game, and counts as 1",
-                               changes.front()->held ? "cannot be read" : "is missing");
-        } else if (const auto held = heldWhenLost(key); held && !changes.front()->element) {
-            fate = fmt::format("cannot be read and counts as {}", *held);
-        } else {
-            fate = "holds a value that cannot be read, which is now as in a new game";
-        }
-        logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, file, fate, copy.string());
+        std::vector<std::string> told;
+        for (const SaveChange* change : changes)
+            if (!change->element)
+                told.push_back(fateOf(*change));
+        if (const std::string elements = fateOfElements(changes); !elements.empty())
+            told.push_back(elements);
+        logError("{:?} in the save {} {}; the file as it was is kept as {}.", key, save.string(), joined(told),
+                 copy.string());
     }
 }
 
@@ -365,35 +396,6 @@ SaveResets SaveResets::of(const std::vector<SaveChange>& changes, std::filesyste
         if (change.cause == Cause::Retyped && !resets.keys.contains(change.key))
             resets.recovered.insert(change.key);
     return resets;
-}
-
-std::string SaveResets::headline() const {
-    return keys.empty() ? "The save was damaged" : "Some of the save could not be read";
-}
-
-std::string SaveResets::description() const {
-    std::map<int, std::set<std::string>> setTo;
-    std::set<std::string> restarted;
-    for (const std::string& key : keys) {
-        if (const auto held = heldWhenLost(key))
-            setTo[*held].insert(key);
-        else
-            restarted.insert(key);
-    }
-
-    std::vector<std::string> done;
-    if (isWrittenAnew)
-        done.emplace_back("copied the values of the damaged save into a new file");
-    if (!recovered.empty())
-        done.push_back(fmt::format("recovered {} from {}", listOfNames(recovered),
-                                   recovered.size() == 1 ? "a damaged entry" : "damaged entries"));
-    for (const auto& [held, set] : setTo)
-        done.push_back(fmt::format("set {} to {}", listOfNames(set), held));
-    if (!restarted.empty())
-        done.push_back("reset " + listOfNames(restarted));
-    if (done.empty())
-        return {};
-    return fmt::format("The game has {}; the save as it was is kept as {}.", joined(done), copy.string());
 }
 
 } // namespace kelp

@@ -71,10 +71,6 @@ struct SaveResets {
 
     // Nothing to tell the player.
     bool isEmpty() const { return keys.empty() && recovered.empty() && !isWrittenAnew; }
-    std::string headline() const;
-    // For the player: "The game has recovered gems from a damaged entry, set money and 2 other values to 0, set 1 value
-    // to 1 and reset the levels of some animals; the save as it was is kept as <copy>."
-    std::string description() const;
 };
 
 } // namespace kelp

@@ -57,8 +57,10 @@ std::optional<std::string> lineFor(const SaveChange& change, const MyData& recor
     const bool isRecovered = change.cause == Cause::Retyped;
     if (!change.element) {
         if (const auto name = nameIn(SCALARS, change.key)) {
-            const std::string now =
-                change.key == "money" ? MyUtil::getMoneyFormatL5(record.money) : change.now.value_or("0");
+            std::string now = change.now.value_or("0");
+            // As the screens show it, with its unit, but for none at all.
+            if (const auto amount = valueFromText<double>(now); change.key == "money" && amount && *amount != 0)
+                now = MyUtil::getMoneyFormatL5(*amount);
             return fmt::format("{}: {}{}", *name, now, isRecovered ? " (recovered)" : "");
         }
         if (const auto name = nameIn(LISTS, change.key))
@@ -113,6 +115,7 @@ constexpr std::string_view FIRST_LINE = "kelpwick save notice";
 RepairNotice RepairNotice::of(const LoadedSave& loaded, bool isWrittenAnew, std::filesystem::path copy) {
     std::vector<std::pair<std::size_t, std::string>> named; // by the order of SCALARS, then of the changes
     bool hasOwnRecords = false;
+    bool isOwnRecordLost = false;
     bool isLost = false;
     for (const SaveChange& change : loaded.changes) {
         if (!change.isRepair())
@@ -121,6 +124,7 @@ RepairNotice RepairNotice::of(const LoadedSave& loaded, bool isWrittenAnew, std:
         const auto line = lineFor(change, loaded.record);
         if (!line) {
             hasOwnRecords = true;
+            isOwnRecordLost = isOwnRecordLost || change.cause != Cause::Retyped;
             continue;
         }
         const auto scalar =
@@ -137,8 +141,9 @@ RepairNotice RepairNotice::of(const LoadedSave& loaded, bool isWrittenAnew, std:
     if (named.size() > NAMED_MAX)
         notice.lines.push_back(fmt::format("and {} more", named.size() - NAMED_MAX));
     if (hasOwnRecords)
-        notice.lines.emplace_back(named.empty() ? "Some of the game's own records were reset"
-                                                : "and some of the game's own records");
+        notice.lines.emplace_back(!named.empty()    ? "and some of the game's own records"
+                                  : isOwnRecordLost ? "Some of the game's own records were reset"
+                                                    : "Some of the game's own records were recovered");
     if (notice.lines.empty() && isWrittenAnew)
         notice.lines.emplace_back("Every value that it held is now in a new file");
     return notice;

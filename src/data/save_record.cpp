@@ -501,6 +501,13 @@ MyData::KeyKind MyData::kindOfKey(std::string_view key) {
     return KeyKind::Foreign;
 }
 
+std::optional<int> MyData::topOf(std::string_view key) {
+    for (const Field& field : FIELDS)
+        if (field.key == key && field.bounds.isCapped)
+            return static_cast<int>(field.bounds.highest);
+    return std::nullopt;
+}
+
 bool MyData::isZeroWhenUnreadable(std::string_view key) {
     for (const Field& field : FIELDS)
         if (field.key == key)

@@ -168,6 +168,8 @@ struct MyData {
     std::vector<std::string> settleResets(const StoredLists& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);
+    // The top that an element of the list under the key is capped at where it lies above, rather than reset.
+    static std::optional<int> topOf(std::string_view key);
     // The type code under which the game writes the key: one of the record's, or one beside it that the status writes.
     // Nothing for a key that the game does not know.
     static std::optional<std::string> typeCodeOf(std::string_view key);

@@ -3,6 +3,7 @@
 #include "data/save/save_database.h"
 #include "data/save/save_table.h"
 #include "data/save/unfinished_file.h"
+#include "data/save_notice.h"
 #include "engine/core/error.h"
 #include "frame/value_text.h"
 
@@ -53,6 +54,11 @@ protected:
         });
     }
 };
+
+// What the notice of the last start names, a line each; nothing where it tells nothing.
+std::string noticeLines(const StatusManager& status) {
+    return status.noticeAtLaunch ? fmt::format("{}", fmt::join(status.noticeAtLaunch->lines, "\n")) : "";
+}
 
 const std::string createTable = "CREATE TABLE $T(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
 
@@ -505,6 +511,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::remove(copy);
         std::filesystem::remove(journal);
         std::filesystem::remove(wal);
+        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
         make();
         const std::string damaged = readFile(saveFile());
         // As a player may have set it; the copy and the new file keep it.
@@ -526,9 +533,8 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         EXPECT_EQ(sql("PRAGMA integrity_check;"), "ok") << damage;
         EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows) << damage;
         EXPECT_EQ(sql("SELECT type, name, sql FROM sqlite_master ORDER BY name;"), schema) << damage;
-        EXPECT_EQ(status.resetsAtLaunch.description(),
-                  "The game has copied the values of the damaged save into a new file; the save as it was is kept as " +
-                      copy + ".");
+        EXPECT_EQ(noticeLines(status), "Every value that it held is now in a new file") << damage;
+        EXPECT_EQ(status.noticeAtLaunch->copy, copy) << damage;
         EXPECT_EQ(log.count("is damaged ("), 1) << damage;
         EXPECT_EQ(newFilesLeft(), 0) << damage;
         EXPECT_FALSE(isUnfinished(saveFile())) << "a copy of the save would be taken for a new file left behind";
@@ -541,14 +547,13 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
 
     // The money row names another key, which the game does not know: money is lost, as a value that cannot be read.
     end();
+    RepairNotice::drop(saveFile().string() + ".notice");
     writeFile(saveFile(), whole);
     std::filesystem::remove(copy);
     sql(rowGoneButIndexed("money"));
     const StatusManager& status = launch();
     EXPECT_EQ(status.money(), 0);
-    EXPECT_THAT(status.resetsAtLaunch.description(),
-                testing::StartsWith("The game has copied the values of the damaged save into a new file and set money "
-                                    "to 0;"));
+    EXPECT_EQ(noticeLines(status), "Money: 0");
 }
 
 // The pages of a damaged save in WAL mode are judged with what its log changed: here the log removed the player's own
@@ -1034,7 +1039,7 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         "SELECT key || '|' || type || '|' || replace(value, char(10), ',') FROM $T ORDER BY key;";
     const std::string undamaged = sql(everyRow);
     // The damage is an assignment to the key's row, or a whole statement. Nothing mended is as the undamaged start
-    // leaves it. The notice, where given, is a part of the sentence for the player.
+    // leaves it. The notice, where given, is what it names for the player.
     const struct {
         std::string key, damage, mended, notice;
     } cases[] = {{"smoney", "value = '12x'", "PI 0"},
@@ -1043,28 +1048,28 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
                  {"chicket", "value = NULL", "PL 0"},
                  {"rodCnt", "value = '2.5', type = 'PD'", "PI 0"},
                  {"fishingLevel", "type = 'ZZ', value = 'x'", "PI 1"},
-                 {"fishingLevel", "type = 'ZZ'", "PI 43", "recovered the fishing level from a damaged entry;"},
+                 {"fishingLevel", "type = 'ZZ'", "PI 43", "Fishing level: 43 (recovered)"},
                  {"smoney", "type = NULL", "PI 5000"},
-                 {"smoney", "type = 'PL'", "PI 5000", "recovered heart coins from a damaged entry;"},
+                 {"smoney", "type = 'PL'", "PI 5000", "Heart coins: 5000 (recovered)"},
                  {"smoney", "type = 'PB'", "PI 5000"},
                  // The code of a missing value over a value that reads under the key's own, and over a missing one.
-                 {"smoney", "type = 'P'", "PI 5000", "recovered heart coins from a damaged entry;"},
-                 {"smoney", "type = 'P', value = 'null'", "PI 0", "set heart coins to 0;"},
-                 {"fishingLevel", "type = 'P', value = 'null'", "PI 1", "reset the fishing level;"},
-                 {"lastTime", "type = 'PI'", "PL 64029096000000", "recovered 1 value from a damaged entry;"},
-                 {"gem", "type = 'ZZ', value = 'x'", "PL 0", "set gems to 0;"},
-                 {"acceStats", "type = 'ZZ'", "", "recovered 1 value from a damaged entry;"},
-                 {"charstocks", "type = 'VB'", "", "recovered the stock of some animals from a damaged entry;"},
+                 {"smoney", "type = 'P'", "PI 5000", "Heart coins: 5000 (recovered)"},
+                 {"smoney", "type = 'P', value = 'null'", "PI 0", "Heart coins: 0"},
+                 {"fishingLevel", "type = 'P', value = 'null'", "PI 1", "Fishing level: 1"},
+                 {"lastTime", "type = 'PI'", "PL 64029096000000", "Some of the game's own records were recovered"},
+                 {"gem", "type = 'ZZ', value = 'x'", "PL 0", "Gems: 0"},
+                 {"acceStats", "type = 'ZZ'", "", "Some of the game's own records were recovered"},
+                 {"charstocks", "type = 'VB'", "", "The stock of every animal: recovered"},
                  {"persec", "type = 'ZZ'", "PL 0"},
                  // A save holds a game, whatever its "ini" says: which other values the launch fills in, it names them
                  // by what they now hold.
-                 {"ini", "value = '0'", "PI 1", "set 1 value to 1;"},
+                 {"ini", "value = '0'", "PI 1", "Some of the game's own records were reset"},
                  {"ini", "value = 'one'", "PI 1"},
                  {"ini", "DELETE FROM $T WHERE key = 'ini';", "PI 1"},
                  {"ini", "type = 'ZZ'", "PI 1"},
-                 {"gameVer", "value = 'x'", "PI 1", "set 1 value to 1;"},
+                 {"gameVer", "value = 'x'", "PI 1", "Some of the game's own records were reset"},
                  {"gameVer", "value = '3'", "PI 1"},
-                 {"unitTutFlg", "value = NULL", "PI 2", "set 1 value to 2;"},
+                 {"unitTutFlg", "value = NULL", "PI 2", "Some of the game's own records were reset"},
                  {"gem", "value = '-7'", "PL 0"},
                  {"gem", "value = '1000'", "PL 0"},
                  {"chicket", "value = '-100'", "PL 0"},
@@ -1101,13 +1106,16 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
     int copies = 0;
     for (const auto& [key, damage, mended, notice] : cases) {
         end();
+        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
         writeSave(SaveKind::Middle);
         sql(damage.ends_with(';') ? damage : change(key, damage));
         const std::string damaged = readFile(saveFile());
         log.lines.clear();
 
         StatusManager& status = launch();
-        EXPECT_THAT(status.resetsAtLaunch.description(), HasSubstr(notice)) << damage;
+        if (!notice.empty())
+            EXPECT_EQ(noticeLines(status), notice) << damage;
+        EXPECT_TRUE(status.noticeAtLaunch) << damage;
         status._save("test");
         const std::string copy =
             saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
@@ -1198,11 +1206,8 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat", "objesAvail", "tankThemes",
                             "achievementSteps", "bonusItemStats", "acceStats"})
         EXPECT_EQ(log.count(fmt::format("\"{}\" in the save", key)), 1) << key;
-    EXPECT_EQ(
-        status.resetsAtLaunch.description(),
-        "The game has reset the stock of some animals, the levels of some animals, the training of some ranks and "
-        "6 other values; the save as it was is kept as " +
-            saveFile().string() + ".damaged.");
+    EXPECT_EQ(noticeLines(status), "Clownfish: 1 in stock\nBlue Tang: 0 in stock\nYellow Tang: level 1\nMoorish Idol: "
+                                   "level 1\nRank E: 1 training star\nand some of the game's own records");
 
     status._save("test");
     log.lines.clear();
@@ -1386,6 +1391,7 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         SCOPED_TRACE(testing::Message() << placed << " tanks of animals, " << tanks << " levels");
         end();
         std::filesystem::remove(saveFile().string() + ".damaged");
+        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
         MyData whole;
         writeSave(SaveKind::Complete, [&](MyData& save) {
             whole = save;
@@ -1412,11 +1418,13 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         EXPECT_THAT(misplaced, testing::IsEmpty());
         EXPECT_EQ(status.GetTankLevel(50), 2) << "a level kept stays";
 
-        if (told.size() == 2)
-            EXPECT_EQ(status.resetsAtLaunch.description(),
-                      "The game has reset the tanks of some animals and the levels of some tanks; the save as it was "
-                      "is kept as " +
-                          saveFile().string() + ".damaged.");
+        // Animals by the tanks that they are now in, tanks by their levels.
+        const std::vector<std::string> lines = status.noticeAtLaunch->lines;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(lines.front(), testing::MatchesRegex(".+: (in .+|level 2)"));
+        for (const std::string& line : lines)
+            EXPECT_THAT(
+                line, testing::MatchesRegex(".+: (in .+|level 2)|and [0-9]+ more|and some of the game's own records"));
 
         status._save("test");
         EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
@@ -1458,30 +1466,51 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNex
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
 }
 
-TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
-    const std::pair<std::set<std::string>, const char*> cases[] = {
-        {{"money"}, "set money to 0"},
-        {{"gem", "smoney"}, "set heart coins and gems to 0"},
-        {{"chicket", "money", "spRodCnt"}, "set money, capsule tickets and golden rods to 0"},
-        {{"busCoolTime", "money", "lastTime"}, "set money and 2 other values to 0"},
-        {{"lastTime"}, "set 1 value to 0"},
-        {{"charsteps"}, "reset the levels of some animals"},
-        // What the launch fills in for a key that a save may lack.
-        {{"ini", "gameVer", "unitTutFlg", "money", "cleanTutFlg"},
-         "set money and 1 other value to 0, set 2 values to 1 and set 1 value to 2"},
-        {{"rodCnt", "gachaCnt", "fishingLevel", "charsteps", "tankThemes"},
-         "set rods and mini capsule plays to 0 and reset the fishing level, the levels of some animals and 1 other "
-         "value"},
+// The notice names what the player knows by what it now holds, in the screens' words, up to five things, and the rest
+// of what the load changed at most as the game's own records.
+TEST_F(Save, TheNoticeNamesWhatThePlayerKnowsByWhatItNowHolds) {
+    using Cause = SaveChange::Cause;
+    LoadedSave loaded{launch(SaveKind::Middle).record()};
+    const auto value = [](const char* key, const char* now, Cause cause = Cause::Unreadable) {
+        return SaveChange{key, std::nullopt, "x", now, cause};
     };
-    for (const auto& [keys, what] : cases)
-        EXPECT_EQ((SaveResets{keys, "/d/save.db.damaged"}.description()),
-                  fmt::format("The game has {}; the save as it was is kept as /d/save.db.damaged.", what));
-    EXPECT_EQ((SaveResets{{"money", "charsteps"}, "/d/save.db.damaged", true}.description()),
-              "The game has copied the values of the damaged save into a new file, set money to 0 and reset the "
-              "levels of some animals; the save as it was is kept as /d/save.db.damaged.");
-    EXPECT_EQ((SaveResets{{"money"}, "/d/save.db.damaged", false, {"gem", "smoney"}}.description()),
-              "The game has recovered heart coins and gems from damaged entries and set money to 0; the save as it "
-              "was is kept as /d/save.db.damaged.");
+    const auto element = [](const char* key, std::size_t index, std::optional<std::string> held, const char* now,
+                            Cause cause = Cause::OutOfRange) { return SaveChange{key, index, held, now, cause}; };
+    const struct {
+        std::vector<SaveChange> changes;
+        std::string named;
+    } cases[] = {
+        {{value("money", "0")}, "Money: 0"},
+        {{value("gem", "0"), value("smoney", "0")}, "Heart coins: 0\nGems: 0"},
+        {{value("gem", "12", Cause::Retyped)}, "Gems: 12 (recovered)"},
+        {{value("ini", "1", Cause::OutOfRange), value("gameVer", "1")}, "Some of the game's own records were reset"},
+        {{value("lastTime", "5", Cause::Retyped)}, "Some of the game's own records were recovered"},
+        {{element("tankLevels", 2, "15", "10"), element("charstocks", 2, std::nullopt, "1", Cause::Unreadable)},
+         "Blue Drift: level 10\nBlue Tang: 1 in stock"},
+        // An animal that is not owned has no level that the player sees, and one that never was no stock.
+        {{element("charsteps", 250, std::nullopt, "1", Cause::Fitted), element("charstocks", 250, "0", "0"),
+          value("money", "0")},
+         "Money: 0\nand some of the game's own records"},
+        {{value("charstocks", "", Cause::Unreadable)}, "The stock of every animal: as in a new game"},
+        {{value("money", "0"), value("smoney", "0"), value("gem", "0"), value("chicket", "0"), value("rodCnt", "0"),
+          value("spRodCnt", "0"), value("gachaCnt", "0"), value("busCoolTime", "0")},
+         "Money: 0\nHeart coins: 0\nCapsule tickets: 0\nGems: 0\nRods: 0\nand 2 more\nand some of the game's own "
+         "records"},
+        {{value("acceStats", "", Cause::BackFilled), value("tankLevels", "", Cause::Migrated)}, ""},
+    };
+    for (const auto& [changes, named] : cases) {
+        loaded.changes = changes;
+        const RepairNotice notice = RepairNotice::of(loaded, false, "/d/save.db.damaged");
+        EXPECT_EQ(fmt::format("{}", fmt::join(notice.lines, "\n")), named);
+        const bool isLost = std::ranges::any_of(
+            changes, [](const SaveChange& change) { return change.isRepair() && change.cause != Cause::Retyped; });
+        EXPECT_EQ(notice.headline, isLost ? "Some of the save could not be read" : "The save was damaged");
+        EXPECT_EQ(notice.copy, "/d/save.db.damaged");
+    }
+    loaded.changes.clear();
+    EXPECT_EQ(RepairNotice::of(loaded, true, "/d/save.db.damaged"),
+              (RepairNotice{
+                  "The save was damaged", {"Every value that it held is now in a new file"}, "/d/save.db.damaged"}));
 }
 
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {

@@ -13,7 +13,8 @@ namespace kelp {
 
 namespace {
 
-// The box does not wrap its text, and a sentence that names a file would run off a small screen.
+// The box does not wrap its text, and a sentence that names a file would run off a small screen. A line is counted in
+// bytes: a character of several, such as a Japanese one, is drawn no wider than as many letters.
 constexpr std::size_t BOX_LINE_LENGTH = 72;
 
 // SDL shows the box from a process that it forks, or through a program that such a process starts, and waits for it.
@@ -33,6 +34,22 @@ void tieToTheWaitingGame() {
     close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
 }
 
+// Where a line of at most `width` bytes ends within a longer word: before a character, so that a UTF-8 sequence stays
+// whole.
+std::size_t cutWithin(std::string_view word, std::size_t width) {
+    const auto isContinuation = [&](std::size_t at) { return at < word.size() && (word[at] & 0xC0) == 0x80; };
+    std::size_t cut = width;
+    while (cut > 0 && isContinuation(cut))
+        --cut;
+    if (cut > 0)
+        return cut;
+    // A character longer than the line has one of its own.
+    do
+        ++cut;
+    while (isContinuation(cut));
+    return cut;
+}
+
 } // namespace
 
 void reportFatalError(const std::string& sentence) {
@@ -47,15 +64,26 @@ void reportFatalError(const std::string& sentence) {
 std::string wrapLines(std::string_view text, std::size_t width) {
     std::string wrapped;
     std::size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
-        const std::string_view word = text.substr(start, end - start);
+        std::string_view word = text.substr(start, end - start);
         if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-            wrapped += '\n';
-            lineLength = 0;
+            breakLine();
         } else if (lineLength > 0) {
             wrapped += ' ';
             ++lineLength;
+        }
+        while (word.size() > width) {
+            const std::size_t cut = cutWithin(word, width);
+            if (cut == word.size())
+                break;
+            wrapped += word.substr(0, cut);
+            word.remove_prefix(cut);
+            breakLine();
         }
         wrapped += word;
         lineLength += word.size();

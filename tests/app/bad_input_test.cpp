@@ -318,62 +318,104 @@ TEST_F(BadInputTest, EveryDescriptorOfTheGameIsClosedOnExec) {
     EXPECT_THAT(keptOnExec, IsEmpty());
 }
 
-// A tool that cannot say why it stops still stops with its own status, and one whose answers are lost exits non-zero.
+std::string tool(const char* name) {
+    return (programFolder() / name).string();
+}
+
+// Every program of ours but the game, which takes no command line.
+std::vector<std::string> tools() {
+    return {tool("kelpwick-make-save"), tool("kelpwick-pacing"), tool("kelpwick-monkey"),
+            tool("kelpwick-drive"),     tool("kelpwick-bake"),   tool("kelpwick-strip"),
+            tool("kelpwick-page"),      tool("kelpwick-bench"),  SOUND_BAKER};
+}
+
+// --help prints the usage on stdout, and an option that the tool does not have is named on stderr above it.
+TEST_F(BadInputTest, EveryToolTellsItsUsage) {
+    const auto out = home.path() / "out";
+    const auto err = home.path() / "err";
+    const auto run = [&](const std::vector<std::string>& words) {
+        const auto intoFiles = [&] {
+            dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+            dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+            dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        };
+        const int status = runAs(words, intoFiles, [] { return false; });
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (const std::string& program : tools()) {
+        EXPECT_EQ(run({program, "--help"}), 0) << program;
+        EXPECT_THAT(readFile(out), StartsWith("usage:")) << program;
+        EXPECT_EQ(readFile(err), "") << program;
+
+        EXPECT_EQ(run({program, "-x"}), 2) << program;
+        EXPECT_EQ(readFile(out), "") << program;
+        EXPECT_THAT(readFile(err), StartsWith("There is no option -x.\nusage:")) << program;
+    }
+}
+
+// A tool that cannot say why it stops still stops with its own status, and one whose answers are lost, at a full disk,
+// into a pipe that nobody reads or to a closed stdout, exits 1 and says so.
 TEST_F(BadInputTest, ToolsWithStreamsThatTakeNothing) {
-    const auto tool = [](const char* name) { return (programFolder() / name).string(); };
     const auto input = home.path() / "input";
+    const auto log = home.path() / "log";
     const auto drawing = home.path() / "fish.svg";
     writeFile(input, "scene\nwait 1\nscene\n");
     writeFile(drawing,
               R"(<svg xmlns="http://www.w3.org/2000/svg"><rect data-sprite="fish" width="8" height="8"/></svg>)");
     const std::string page = std::string(packagedOrigin) + "/terms.html";
-    struct Run {
-        std::vector<std::string> words;
-        int status; // for stderr; on stdout, any but 0
+    // Each with the status 2.
+    const std::vector<std::vector<std::string>> refusals = {
+        {tool("kelpwick-make-save")},
+        {tool("kelpwick-pacing"), "--wrong"},
+        {tool("kelpwick-monkey"), "--wrong"},
+        {tool("kelpwick-drive"), "--wrong"},
+        {tool("kelpwick-bake")},
+        {tool("kelpwick-strip")},
+        {tool("kelpwick-page")},
+        {tool("kelpwick-bench"), "-x"},
+        {tool("kelpwick-bench"), "status", "no such scenario"},
     };
-    const std::vector<Run> refusals = {
-        {{tool("kelpwick-make-save")}, 2},
-        {{tool("kelpwick-pacing"), "--wrong"}, 2},
-        {{tool("kelpwick-monkey"), "--wrong"}, 1},
-        {{tool("kelpwick-drive"), "--wrong"}, 1},
-        {{tool("kelpwick-bake")}, 1},
-        {{tool("kelpwick-strip")}, 1},
-        {{tool("kelpwick-page")}, 2},
-        {{tool("kelpwick-bench"), "--help"}, 2},
-        {{tool("kelpwick-bench"), "status", "no such scenario"}, 2},
+    std::vector<std::vector<std::string>> answers = {
+        {tool("kelpwick-make-save"), "middle"},
+        {tool("kelpwick-pacing")},
+        {tool("kelpwick-monkey"), "--minutes", "0.05"},
+        {tool("kelpwick-drive")},
+        {tool("kelpwick-bake"), "list", drawing},
+        {tool("kelpwick-bench"), "status"},
+        {tool("kelpwick-page"), page, "100", "100", (assetFolder() / "web").string()},
     };
-    const std::vector<Run> answers = {
-        {{tool("kelpwick-make-save"), "middle"}},
-        {{tool("kelpwick-pacing")}},
-        {{tool("kelpwick-monkey"), "--minutes", "0.05"}},
-        {{tool("kelpwick-drive")}},
-        {{tool("kelpwick-bake"), "list", drawing}},
-        {{tool("kelpwick-bench"), "status"}},
-        {{tool("kelpwick-page"), page, "100", "100", (assetFolder() / "web").string()}},
-    };
+    for (const std::string& program : tools())
+        answers.push_back({program, "--help"});
+
     const auto never = [] { return false; };
-    for (const bool isPipe : {false, true}) {
-        const char* where = isPipe ? " into a broken pipe" : " at /dev/full";
-        const int target = descriptorThatTakesNothing(isPipe);
-        const auto onto = [&](int descriptor) {
-            return [&, descriptor] {
-                dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
-                dup2(target, descriptor);
-            };
-        };
-        for (const Run& run : refusals) {
-            const int status = runAs(run.words, onto(STDERR_FILENO), never);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.status)
-                << run.words.front() << ", stderr" << where << ": " << status;
-        }
-        for (const Run& run : answers) {
+    const auto expectLostAnswers = [&](const char* where, const std::function<void()>& arrangeStdout) {
+        for (const auto& words : answers) {
             fs::remove(dataFolder() / "save.db");
-            const int status = runAs(run.words, onto(STDOUT_FILENO), never);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
-                << run.words.front() << ", stdout" << where << ": " << status;
+            const int status = runAs(
+                words,
+                [&] {
+                    dup2(open(input.c_str(), O_RDONLY), STDIN_FILENO);
+                    dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+                    arrangeStdout();
+                },
+                never);
+            const std::string call = fmt::format("{}, stdout {}", fmt::join(words, " "), where);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << call << ": " << status;
+            EXPECT_THAT(readFile(log), HasSubstr("written to stdout")) << call;
         }
+    };
+    for (const bool isPipe : {false, true}) {
+        const char* where = isPipe ? "into a broken pipe" : "at /dev/full";
+        const int target = descriptorThatTakesNothing(isPipe);
+        for (const auto& words : refusals) {
+            const int status = runAs(words, [&] { dup2(target, STDERR_FILENO); }, never);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2)
+                << fmt::format("{}, stderr {}: {}", fmt::join(words, " "), where, status);
+        }
+        expectLostAnswers(where, [&] { dup2(target, STDOUT_FILENO); });
         close(target);
     }
+    expectLostAnswers("closed", [] { close(STDOUT_FILENO); });
 
     // Nor does a stream that is closed give its number to the data folder's lock, which would take the driver's log.
     writeFile(dataFolder() / "preferences.toml", "seMute = \xff");

@@ -102,6 +102,15 @@ TEST_F(DriverTest, WhatCannotBeDoneIsAnErrorAndTouchesNothing) {
     }
 }
 
+// A line longer than any command is refused, and so is the rest of the input, whose next line break may never come.
+TEST_F(DriverTest, ALineLongerThanAnyCommandEndsTheInput) {
+    launchRoom();
+    const std::string longest = "scene" + std::string(8187, ' ');
+    EXPECT_EQ(run(longest + "\n" + std::string(8193, 'x') + "\nscene\n", false),
+              "ok \"Test\"\nerror a command is at most 8192 bytes long; nothing more is read\n");
+    EXPECT_THAT(notes, ElementsAre("quit"));
+}
+
 template <class Error>
 class Faulty : public Component {
     void onStep() override { throw Error("broken"); }

@@ -341,14 +341,24 @@ TEST(Messages, ALineThatCannotBeWrittenIsDropped) {
     }
 }
 
-// The message box shows each line whole, however wide: a sentence is broken at spaces, and a long path keeps a line.
+// The message box shows each line as it is, and is as wide as the longest: a sentence is broken at spaces, and a word
+// longer than a line, such as a path, between two of its characters, never within one.
 TEST(Messages, AFatalSentenceIsBrokenIntoLinesForItsBox) {
     const std::string path = "/home/player/.local/share/kelpwick/" + std::string(60, 'x') + "/save.db";
     const std::string sentence = "The save " + path + " is damaged, and there is no room in the folder to keep a copy.";
-    EXPECT_EQ(wrapLines(sentence, 30),
-              "The save\n" + path + "\nis damaged, and there is no\nroom in the folder to keep a\ncopy.");
-    EXPECT_EQ(wrapLines("A short one.", 30), "A short one.");
-    EXPECT_EQ(wrapLines("", 30), "");
+    EXPECT_EQ(wrapLines(sentence, 30), "The save\n/home/player/.local/share/kelp\nwick/" + std::string(25, 'x') + "\n" +
+                                           std::string(30, 'x') + "\n" + std::string(5, 'x') +
+                                           "/save.db is damaged, and\nthere is no room in the folder\nto keep a copy.");
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"A short one.", 30, "A short one."},
+        {"", 30, ""},
+        {"12345678901 ab", 5, "12345\n67890\n1 ab"},
+        {"ééé", 5, "éé\né"},
+        {"魚魚魚", 5, "魚\n魚\n魚"},
+        {"a 魚 b", 2, "a\n魚\nb"},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(wrapLines(text, width), lines) << text;
 }
 
 TEST(Clock, FollowsTheTimeZoneUnlessSimulated) {

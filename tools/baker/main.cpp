@@ -1,7 +1,6 @@
 #include "baker/atlas.h"
 #include "baker/contact_sheet.h"
-#include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
+#include "engine/core/command_line.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 
 namespace {
 
+using namespace kelp;
 using namespace kelp::baker;
 using Arguments = std::span<const std::string>;
 
@@ -34,11 +34,15 @@ void sheet(const std::filesystem::path& out, Arguments arguments) {
             match = arguments[++i];
         else if (arguments[i] == "--first")
             firstFramesOnly = true;
+        else if (arguments[i] == "--scale" || arguments[i] == "--match")
+            throw UsageError();
+        else if (arguments[i].starts_with('-'))
+            throw unknownOption(arguments[i]);
         else
             sources.emplace_back(arguments[i]);
     }
     if (!(scale > 0))
-        throw std::runtime_error("--scale needs a number above 0");
+        throw UsageError("--scale needs a number above 0.");
     std::vector<SpritePlan> sprites = planSprites(sources, match);
     if (firstFramesOnly)
         std::erase_if(sprites, [](const SpritePlan& sprite) { return sprite.kind != SpritePlan::Kind::FirstFrame; });
@@ -52,26 +56,22 @@ void list(Arguments sources) {
                    sprite.box.height, sprite.detail);
 }
 
-void run(Arguments arguments) {
+int run(Arguments arguments) {
     if (arguments.size() >= 3 && arguments[0] == "atlas")
         bakeAtlas(arguments[1], planSprites({arguments.begin() + 2, arguments.end()}));
     else if (arguments.size() >= 3 && arguments[0] == "sheet")
         sheet(arguments[1], arguments.subspan(2));
     else if (arguments.size() >= 2 && arguments[0] == "list")
         list(arguments.subspan(1));
+    else if (!arguments.empty() && arguments[0].starts_with('-'))
+        throw unknownOption(arguments[0]);
     else
-        throw std::runtime_error(usage);
+        throw UsageError();
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    kelp::prepareStandardStreams();
-    try {
-        run(std::vector<std::string>(argv + 1, argv + argc));
-        return kelp::hasStdoutTakenEverything() ? 0 : 1;
-    } catch (const std::exception& error) {
-        kelp::writeLine(error.what());
-        return 1;
-    }
+    return kelp::runTool(argc, argv, usage, run);
 }

@@ -1,7 +1,7 @@
 #include "benchmarks/desktop_benchmark.h"
 #include "benchmarks/scenario.h"
+#include "engine/core/command_line.h"
 #include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
 #include "platform/memory_use.h"
 
 #include <algorithm>
@@ -51,31 +51,29 @@ double millisecondsEach(int calls, const std::function<void()>& call) {
 // misses.
 int main(int argc, char** argv) {
     using namespace kelp;
-    prepareStandardStreams();
-    const std::vector<std::string> wanted(argv + 1, argv + argc);
-    if (!wanted.empty() && wanted.front() == desktopProbeOption)
-        return runDesktopProbe();
-    const auto isNamed = [](const std::string& name, const std::string& text) { return name.find(text) != name.npos; };
-    // A text that is no scenario's would print an empty table, which reads as if every figure were met.
-    for (const std::string& text : wanted) {
-        const bool isOption = text.starts_with('-');
-        if (!isOption &&
-            std::ranges::any_of(scenarios(), [&](const auto& named) { return isNamed(named.first, text); }))
-            continue;
-        if (!isOption)
-            writeLine(fmt::format("No scenario's name contains {:?}.", text));
-        writeLine("usage: kelpwick-bench [TEXT...]");
-        writeLine("Runs the scenarios whose names contain one of the texts, or all of them:");
-        for (const auto& [name, scenario] : scenarios())
-            writeLine("    " + name);
-        return 2;
-    }
-
-    returnLargeBlocksWhenFreed();
-    printTableHead();
+    std::string usage = "usage: kelpwick-bench [TEXT...]\n"
+                        "Runs the scenarios whose names contain one of the texts, or all of them:";
     for (const auto& [name, scenario] : scenarios())
-        if (wanted.empty() || std::ranges::any_of(wanted, [&](const auto& text) { return isNamed(name, text); }))
-            run(name, scenario);
-    const bool isEveryFigureMet = printTableFoot();
-    return hasStdoutTakenEverything() && isEveryFigureMet ? 0 : 1;
+        usage += "\n    " + name;
+    return runTool(argc, argv, usage, [](const std::vector<std::string>& wanted) {
+        if (!wanted.empty() && wanted.front() == desktopProbeOption)
+            return runDesktopProbe();
+        const auto isNamed = [](const std::string& name, const std::string& text) {
+            return name.find(text) != name.npos;
+        };
+        // A text that is no scenario's would print an empty table, which reads as if every figure were met.
+        for (const std::string& text : wanted) {
+            if (text.starts_with('-'))
+                throw unknownOption(text);
+            if (std::ranges::none_of(scenarios(), [&](const auto& named) { return isNamed(named.first, text); }))
+                throw UsageError(fmt::format("No scenario's name contains {:?}.", text));
+        }
+
+        returnLargeBlocksWhenFreed();
+        printTableHead();
+        for (const auto& [name, scenario] : scenarios())
+            if (wanted.empty() || std::ranges::any_of(wanted, [&](const auto& text) { return isNamed(name, text); }))
+                run(name, scenario);
+        return printTableFoot() ? 0 : 1;
+    });
 }

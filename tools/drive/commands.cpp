@@ -13,6 +13,20 @@ namespace {
 
 constexpr double longestSpan = 1e9; // seconds: some thirty years
 constexpr double farthestPoint = 1e6;
+// Bytes. A shot's file name may be as long as a path can be.
+constexpr std::size_t longestCommand = 8192;
+
+// Reads a line without its line break, as std::getline does, but no more than one byte past the longest command: an
+// input that never breaks its line, such as /dev/zero, would otherwise be read for ever into memory.
+bool readCommand(std::istream& in, std::string& line) {
+    line.clear();
+    for (char c = 0; line.size() <= longestCommand && in.get(c);) {
+        if (c == '\n')
+            return true;
+        line += c;
+    }
+    return !line.empty();
+}
 
 std::string_view trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r"), text.size()));
@@ -128,11 +142,15 @@ double numberBetween(std::string_view word, double lowest, double highest) {
 
 bool runCommands(Driver& driver, std::istream& in, std::ostream& out) {
     bool allWell = true;
-    for (std::string line; trimmed(line) != "quit" && std::getline(in, line);) {
+    for (std::string line; trimmed(line) != "quit" && readCommand(in, line);) {
+        const bool isTooLong = line.size() > longestCommand;
         const auto [command, rest] = firstWordAndRest(line);
         std::string answer;
         std::vector<std::string> errors;
         try {
+            if (isTooLong)
+                throw DriverError(
+                    fmt::format("a command is at most {} bytes long; nothing more is read", longestCommand));
             answer = run(driver, command, rest);
         } catch (const DriverError& error) {
             errors.emplace_back(error.what());
@@ -149,7 +167,7 @@ bool runCommands(Driver& driver, std::istream& in, std::ostream& out) {
             allWell = false;
         }
         // Whoever drives waits for each answer before the next command, so one that is lost leaves nobody to drive.
-        if (!(out << answer << '\n' << std::flush)) {
+        if (!(out << answer << '\n' << std::flush) || isTooLong) {
             allWell = false;
             break;
         }

@@ -2,8 +2,7 @@
 
 #include "benchmarks/scratch_folder.h"
 #include "drive/commands.h"
-#include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
+#include "engine/core/command_line.h"
 #include "make_save/prepared_saves.h"
 #include "monkey/monkey.h"
 
@@ -12,6 +11,11 @@
 namespace {
 
 using namespace kelp;
+
+constexpr const char* usage =
+    R"(usage: kelpwick-monkey [--seed N] [--minutes N] [--save new|middle|complete] [--ads normal|none|fail] [--shot FILE]
+Plays that many minutes of game time at random in a scratch folder, and stops at the first fault, which it draws into
+FILE. docs/driver.md says what counts as one.)";
 
 struct Arguments {
     std::uint64_t seed = 1;
@@ -30,20 +34,27 @@ Arguments readArguments(const std::vector<std::string>& words) {
 
     Arguments arguments;
     for (std::size_t i = 0; i < words.size(); i += 2) {
+        const std::string& option = words[i];
+        if (option != "--seed" && option != "--minutes" && option != "--save" && option != "--ads" &&
+            option != "--shot")
+            throw option.starts_with('-') ? unknownOption(option) : UsageError();
         const std::string value = i + 1 < words.size() ? words[i + 1] : "";
-        if (words[i] == "--seed")
-            arguments.seed = std::uint64_t(numberBetween(value, 0, 1e15));
-        else if (words[i] == "--minutes")
-            arguments.minutes = numberBetween(value, 0, 1e6);
-        else if (words[i] == "--save" && saves.contains(value))
-            arguments.save = saves.at(value);
-        else if (words[i] == "--ads" && adModes.contains(value))
-            arguments.ads = adModes.at(value);
-        else if (words[i] == "--shot" && !value.empty())
-            arguments.shot = value;
-        else
-            throw DriverError("usage: kelpwick-monkey [--seed N] [--minutes N] [--save new|middle|complete] "
-                              "[--ads normal|none|fail] [--shot FILE]");
+        try {
+            if (option == "--seed")
+                arguments.seed = std::uint64_t(numberBetween(value, 0, 1e15));
+            else if (option == "--minutes")
+                arguments.minutes = numberBetween(value, 0, 1e6);
+            else if (option == "--save" && saves.contains(value))
+                arguments.save = saves.at(value);
+            else if (option == "--ads" && adModes.contains(value))
+                arguments.ads = adModes.at(value);
+            else if (option == "--shot" && !value.empty())
+                arguments.shot = value;
+            else
+                throw UsageError();
+        } catch (const DriverError& error) {
+            throw UsageError(error.what());
+        }
     }
     return arguments;
 }
@@ -87,12 +98,6 @@ bool survives(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    prepareStandardStreams();
-    try {
-        const bool hasSurvived = survives(readArguments({argv + 1, argv + argc}));
-        return hasStdoutTakenEverything() && hasSurvived ? 0 : 1;
-    } catch (const std::exception& error) {
-        writeLine(error.what());
-        return 1;
-    }
+    return runTool(argc, argv, usage,
+                   [](const std::vector<std::string>& words) { return survives(readArguments(words)) ? 0 : 1; });
 }

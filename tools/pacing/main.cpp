@@ -1,19 +1,21 @@
-// kelpwick-pacing [--seed N] [--no-videos] [--visits]
-// Plays the game's economy to the end and prints a Markdown table with a row for each day, or for each visit.
+// kelpwick-pacing: plays the game's economy to the end and prints a Markdown table with a row for each day, or for each
+// visit.
 
-#include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
+#include "engine/core/command_line.h"
 #include "pacing/player.h"
 #include "platform/folders.h"
 
 #include <fmt/core.h>
 
-#include <exception>
 #include <string>
 
 using namespace kelp;
 
 namespace {
+
+constexpr const char* usage = R"(usage: kelpwick-pacing [--seed N] [--no-videos] [--visits]
+Plays the game's economy to the end and prints a Markdown table with a row for each day, or with --visits for each
+visit.)";
 
 void printReport(const std::vector<pacing::Visit>& visits, bool showsEveryVisit) {
     fmt::print("| Day | Stages | Animals | Main tank | Souvenirs | Fishing level | Income a second |\n");
@@ -28,30 +30,27 @@ void printReport(const std::vector<pacing::Visit>& visits, bool showsEveryVisit)
                pacing::longestLullHours(visits), visits.back().peakMoney);
 }
 
-} // namespace
-
-int main(int argc, char** argv) try {
-    prepareStandardStreams();
+int pace(const std::vector<std::string>& words) {
     pacing::Habits habits;
     bool showsEveryVisit = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--seed" && i + 1 < argc) {
-            habits.seed = std::stoull(argv[++i]);
-        } else if (option == "--no-videos") {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--seed" && i + 1 < words.size())
+            habits.seed = std::stoull(words[++i]);
+        else if (words[i] == "--no-videos")
             habits.watchesVideos = false;
-        } else if (option == "--visits") {
+        else if (words[i] == "--visits")
             showsEveryVisit = true;
-        } else {
-            writeLine("usage: kelpwick-pacing [--seed N] [--no-videos] [--visits]");
-            return 2;
-        }
+        else
+            throw words[i].starts_with('-') && words[i] != "--seed" ? unknownOption(words[i]) : UsageError();
     }
     MasterData data;
     data.load(TextLoader(assetFolder()));
     printReport(pacing::play(data, habits), showsEveryVisit);
-    return hasStdoutTakenEverything() ? 0 : 1;
-} catch (const std::exception& error) {
-    writeLine(error.what());
-    return 1;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runTool(argc, argv, usage, pace);
 }

@@ -2,8 +2,7 @@
 
 #include "baker/sprite_plan.h"
 #include "engine/animation/playback.h"
-#include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
+#include "engine/core/command_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +36,8 @@ struct Options {
 Options readOptions(const std::vector<std::string>& words) {
     Options options;
     std::size_t i = 0;
-    const auto word = [&] { return i < words.size() ? words[i++] : throw std::runtime_error(usage); };
+    const auto word = [&] { return i < words.size() ? words[i++] : throw UsageError(); };
     const auto number = [&] { return std::strtof(word().c_str(), nullptr); };
-    options.out = word();
     while (i < words.size()) {
         const std::string option = word();
         if (option == "--frames")
@@ -52,11 +50,15 @@ Options readOptions(const std::vector<std::string>& words) {
             options.cells.push_back({word(), word()});
         else if (option == "--instance")
             options.instances.push_back({word(), word()});
+        else if (option.starts_with('-'))
+            throw unknownOption(option);
+        else if (options.out.empty())
+            options.out = option;
         else
             options.animations.push_back(option);
     }
     if (options.animations.empty() || (options.box && !(options.box->width > 0 && options.box->height > 0)))
-        throw std::runtime_error(usage);
+        throw UsageError();
     if (options.art.empty())
         options.art.emplace_back("assets/art");
     return options;
@@ -224,12 +226,8 @@ void run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    prepareStandardStreams();
-    try {
-        run(readOptions({argv + 1, argv + argc}));
+    return runTool(argc, argv, usage, [](const std::vector<std::string>& words) {
+        run(readOptions(words));
         return 0;
-    } catch (const std::exception& error) {
-        writeLine(error.what());
-        return 1;
-    }
+    });
 }

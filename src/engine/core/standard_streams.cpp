@@ -1,25 +1,48 @@
 #include "engine/core/standard_streams.h"
 
+#include "engine/core/log.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
 #include <unistd.h>
 
 namespace kelp {
 
+namespace {
+
+// /dev/null, which stands in for it, takes everything and keeps nothing.
+bool wasStdoutClosed = false;
+
+} // namespace
+
 void prepareStandardStreams() {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         // open takes the lowest free number, which is this one, since those below it are open by now.
-        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            wasStdoutClosed = wasStdoutClosed || descriptor == STDOUT_FILENO;
             open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
     }
     std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool hasStdoutTakenEverything() {
-    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (wasStdoutClosed) {
+        writeLine("The output cannot be written to stdout, which is closed.");
+        return false;
+    }
+    // A write that failed earlier has left only the mark of an error, not its cause.
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int cause = errno;
+    writeLine(cause == 0 ? "Some of the output could not be written to stdout."
+                         : fmt::format("The output cannot be written to stdout ({}).", std::strerror(cause)));
+    return false;
 }
 
 SpawnAttributes::SpawnAttributes() {

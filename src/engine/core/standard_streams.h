@@ -12,8 +12,8 @@ namespace kelp {
 // lines of their own to stderr.
 void prepareStandardStreams();
 
-// Flushes stdout and tells whether everything written there arrived. A tool whose answers go to stdout exits non-zero
-// when they did not.
+// Flushes stdout and tells whether everything written there arrived, which it did not where stdout was closed when the
+// program started; if not, it says why on stderr. A tool whose answers go to stdout exits 1 when they did not arrive.
 bool hasStdoutTakenEverything();
 
 // For posix_spawn: the program started gets SIGPIPE's default action and a mask that blocks nothing. An ignored signal

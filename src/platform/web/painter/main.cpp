@@ -1,9 +1,8 @@
 // kelpwick-page ADDRESS WIDTH HEIGHT FOLDER: fetches and paints one page for PageLoad, and writes a PageResult to its
 // output. When its input ends, it stops fetching and finishes with what it has.
 
+#include "engine/core/command_line.h"
 #include "engine/core/file_stream.h"
-#include "engine/core/log.h"
-#include "engine/core/standard_streams.h"
 #include "platform/web/painter/paint_page.h"
 #include "platform/web/web_address.h"
 #include "platform/web_request.h"
@@ -14,6 +13,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fmt/format.h>
 #include <iostream>
 #include <new>
 #include <poll.h>
@@ -22,6 +22,10 @@
 namespace kelp {
 
 namespace {
+
+constexpr const char* usage = R"(usage: kelpwick-page ADDRESS WIDTH HEIGHT FOLDER
+Fetches one web page and paints it for Kelpwick, which starts this program by itself, with a viewport of WIDTH x HEIGHT
+CSS pixels. FOLDER holds the pages that the game ships.)";
 
 constexpr std::size_t largestFile = 1024 * 1024;
 // Beside the page itself. It also ends style sheets that import each other.
@@ -99,21 +103,22 @@ PageResult load(const std::string& address, Vec2 viewport, const std::filesystem
 
 } // namespace kelp
 
-int main(int count, char** arguments) {
-    kelp::prepareStandardStreams();
-    if (count != 5) {
-        kelp::writeLine("This program draws web pages for Kelpwick, which starts it by itself.");
-        return 2;
-    }
-    const auto width = kelp::sideOf(arguments[2]);
-    const auto height = kelp::sideOf(arguments[3]);
-    if (!width || !height) {
-        kelp::writeLine(fmt::format("The viewport {} x {} is out of range: each side must be a number from 1 to {}.",
-                                    arguments[2], arguments[3], kelp::HtmlPage::greatestHeight));
-        return 2;
-    }
-    kelp::limitResources();
-    kelp::load(arguments[1], {*width, *height}, arguments[4]).write(std::cout);
+int main(int argc, char** argv) {
+    const int status = kelp::runTool(argc, argv, kelp::usage, [](const std::vector<std::string>& words) {
+        if (!words.empty() && words.front().starts_with('-'))
+            throw kelp::unknownOption(words.front());
+        if (words.size() != 4)
+            throw kelp::UsageError();
+        const auto width = kelp::sideOf(words[1].c_str());
+        const auto height = kelp::sideOf(words[2].c_str());
+        if (!width || !height)
+            throw kelp::UsageError(
+                fmt::format("The viewport {} x {} is out of range: each side must be a number from 1 to {}.", words[1],
+                            words[2], kelp::HtmlPage::greatestHeight));
+        kelp::limitResources();
+        kelp::load(words[0], {*width, *height}, words[3]).write(std::cout);
+        return 0;
+    });
     // Without tidying up after the font libraries, which never free everything.
-    std::_Exit(std::cout.flush() ? 0 : 1);
+    std::_Exit(status);
 }

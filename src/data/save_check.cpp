@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace kelp {
@@ -33,6 +34,12 @@ constexpr std::pair<std::string_view, std::string_view> PLAYER_NAMES[] = {
     {"fishSetTankIDs", "the tanks of some animals"},
     {"tankLevels", "the levels of some tanks"},
 };
+
+std::string capitalised(std::string_view name) {
+    std::string text(name);
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
 
 // "a, b and c"
 std::string joined(const std::vector<std::string>& parts) {
@@ -170,6 +177,25 @@ std::string SaveResets::description() const {
     if (done.empty())
         return {};
     return fmt::format("The game has {}; the save as it was is kept as {}.", joined(done), copy.string());
+}
+
+std::vector<std::string> SaveResets::lines() const {
+    constexpr std::size_t mostNamed = 5;
+    std::set<std::string> told = keys;
+    told.insert(recovered.begin(), recovered.end());
+    std::vector<std::string> lines;
+    for (const auto& [key, name] : PLAYER_NAMES)
+        if (told.contains(std::string(key)))
+            lines.push_back(capitalised(name));
+    const bool hasRecords = told.size() > lines.size();
+    if (lines.size() > mostNamed) {
+        const std::size_t more = lines.size() - mostNamed;
+        lines.resize(mostNamed);
+        lines.push_back(fmt::format("and {} more", more));
+    }
+    if (hasRecords)
+        lines.emplace_back(lines.empty() ? "Some of the game's own records" : "and some of the game's own records");
+    return lines;
 }
 
 bool checkStoredSave(const MySQL& table, SaveResets& resets) {

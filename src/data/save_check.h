@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kelp {
 
@@ -23,6 +24,9 @@ struct SaveResets {
     // For the player: "The game has recovered gems from a damaged entry, set money and 2 other values to 0, set 1 value
     // to 1 and reset the levels of some animals; the save as it was is kept as <copy>."
     std::string description() const;
+    // One line for each value that the player knows, by the name that the screens give it, up to five, then "and N
+    // more"; and one for the values that no screen shows.
+    std::vector<std::string> lines() const;
 };
 
 // Looks a freshly loaded table over before anything is written to it, and tells whether it holds a game.

@@ -1465,6 +1465,23 @@ TEST(SaveResets, NameWhatThePlayerKnowsAndCountTheRest) {
               "was is kept as /d/save.db.damaged.");
 }
 
+TEST(SaveResets, GiveALineToEachOfFiveValuesThatThePlayerKnowsAndOneToTheRest) {
+    using Lines = std::vector<std::string>;
+    const std::pair<SaveResets, Lines> cases[] = {
+        {{{"money"}, "/d/c"}, {"Money"}},
+        {{{"charstocks", "money"}, "/d/c", false, {"gem"}}, {"Money", "Gems", "The stock of some animals"}},
+        {{{"lastTime", "busCoolTime"}, "/d/c"}, {"Some of the game's own records"}},
+        {{{}, "/d/c", true}, {}},
+        {{{"money", "smoney", "chicket", "gem", "rodCnt", "spRodCnt", "tankLevels", "lastTime"}, "/d/c"},
+         {"Money", "Heart coins", "Capsule tickets", "Gems", "Rods", "and 2 more",
+          "and some of the game's own records"}},
+        {{{"money", "smoney", "chicket", "gem", "rodCnt"}, "/d/c"},
+         {"Money", "Heart coins", "Capsule tickets", "Gems", "Rods"}},
+    };
+    for (const auto& [resets, lines] : cases)
+        EXPECT_EQ(resets.lines(), lines) << fmt::format("{}", resets.keys);
+}
+
 TEST_F(Save, ALevelOrTuneThatDoesNotExistIsPutRight) {
     writeSave(SaveKind::Middle);
     sql(change("fishingLevel", "value = '-5'") + change("bgmType", "value = '99'"));

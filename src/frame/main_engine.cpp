@@ -12,6 +12,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "frame/damage_notice.h"
 #include "frame/notice.h"
 #include "frame/scene_controller.h"
 #include "frame/scene_template.h"
@@ -75,9 +76,9 @@ void MainEngine::watchScreenSize(const Handle<const Object>& owner, const std::f
 }
 
 void MainEngine::_start() {
-    // Told once the first scene is up, so that the fade-in does not hide it.
+    // Told once the first scene is up, so that the fade-in does not hide it. Nothing yet follows its closing.
     if (const SaveResets& resets = statusManager->resetsAtLaunch; !resets.isEmpty())
-        Notice::Instance().show(resets.headline(), resets.description());
+        DamageNotice::Instance().show(resets.headline(), resets.lines(), resets.copy, [] {});
     logDebug("インストールorアクティブ処理します");
     node().add<MyDB>().install();
     setUpInHouseAds();

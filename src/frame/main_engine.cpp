@@ -12,13 +12,12 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "frame/damage_notice.h"
 #include "frame/notice.h"
 #include "frame/scene_controller.h"
 #include "frame/scene_template.h"
 #include "frame/sound_manager.h"
 #include "platform/settings.h"
-
-#include <fmt/ranges.h>
 
 namespace kelp {
 
@@ -77,10 +76,10 @@ void MainEngine::watchScreenSize(const Handle<const Object>& owner, const std::f
 }
 
 void MainEngine::_start() {
-    // Told once the first scene is up, so that the fade-in does not hide it.
+    // Told once the first scene is up, so that the fade-in does not hide it, and at every start until it is closed.
     if (const auto& notice = statusManager->noticeAtLaunch)
-        Notice::Instance().show(notice->headline, fmt::format("{}; the save as it was is kept as {}.",
-                                                              fmt::join(notice->lines, ", "), notice->copy.string()));
+        DamageNotice::Instance().show(notice->headline, notice->lines, notice->copy,
+                                      [file = RepairNotice::fileOf(so->manager.file())] { RepairNotice::drop(file); });
     logDebug("インストールorアクティブ処理します");
     node().add<MyDB>().install();
     setUpInHouseAds();

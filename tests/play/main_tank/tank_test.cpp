@@ -81,6 +81,8 @@ TEST_F(MainTankTest, WhatTheSaveNamesButDoesNotExistIsLeftOut) {
         save.acce2Type = -3;
         save.bigTankCharaTypes = save.bigTankSubCharaTypes = {900, 0};
     });
+    // The launch has told the player of the values that it reset.
+    tapWhenReady("DamageNotice/PopItems/CloseButton");
     EXPECT_EQ(backdrop(), "main_tank_water");
     EXPECT_FALSE(tank().Acces[0]->node().isShown());
     EXPECT_FALSE(tank().Acces[1]->node().isShown());

@@ -1,10 +1,13 @@
 #include "presentation_test.h"
 
 #include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "floor/fish.h"
+#include "frame/damage_notice.h"
 #include "presentation/title_animation.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace kelp {
 namespace {
@@ -16,6 +19,31 @@ protected:
         ASSERT_TRUE(waitForText("Welcome!"));
         wait(1);
     }
+
+    // Gives one element of a list in the save a value that cannot be read.
+    void spoilElement(const std::string& key, std::size_t element) {
+        SQLite::Database save((dataFolder() / "save.db").string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement read(save, "SELECT value FROM etc_data_game_kelw WHERE key = ?");
+        read.bind(1, key);
+        ASSERT_TRUE(read.executeStep());
+        std::string value = read.getColumn(0).getString();
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < element; ++i)
+            at = value.find('\n', at) + 1;
+        value.replace(at, value.find('\n', at) - at, "x");
+        SQLite::Statement write(save, "UPDATE etc_data_game_kelw SET value = ? WHERE key = ?");
+        write.bind(1, value);
+        write.bind(2, key);
+        write.exec();
+    }
+
+    // The path of the copy, as the notice shows it but on one line.
+    std::string copyShown() const {
+        std::string path = the<DamageNotice>().CopyPath->text();
+        std::erase(path, '\n');
+        return path;
+    }
+    std::string copy() const { return (dataFolder() / "save.db.damaged").string(); }
 
     static const Image& pictureOf(const Handle<Fish>& fish) { return fish->MySprite->get<Image>(); }
     static bool isDark(const Handle<Fish>& fish) { return pictureOf(fish).material == Material::Silhouette; }
@@ -98,15 +126,22 @@ TEST_F(Title, SharesItsPictureAndBringsTheControlsBack) {
 TEST_F(Title, TellsWhatTheSaveHasLostUntilTheNoticeIsClosed) {
     writeSave(SaveKind::PastOpening, [](MyData& save) { save.gem = -7; });
     launch();
-    const std::string told =
-        "Gems: 0; the save as it was is kept as " + (dataFolder() / "save.db.damaged").string() + ".";
-    EXPECT_TRUE(waitForText(told));
+    EXPECT_TRUE(waitForText("Some of the save could not be read"));
+    EXPECT_TRUE(shows("Gems: 0"));
+    EXPECT_EQ(copyShown(), copy());
     EXPECT_EQ(status().gem(), 0);
 
-    // Nothing more is changed, and the player is told again.
+    // Nothing more is changed, and the player is told again until they close it.
     relaunch();
-    EXPECT_TRUE(waitForText(told));
+    waitUntilSettled();
+    EXPECT_TRUE(shows("Gems: 0"));
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "save.db.damaged-2"));
+    tapOn("DamageNotice/PopItems/CloseButton");
+    wait(1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "save.db.notice"));
+    relaunch();
+    wait(3);
+    EXPECT_FALSE(shows("could not be read"));
 }
 
 TEST_F(Title, TellsThatADamagedSaveWasWrittenAnew) {
@@ -116,8 +151,55 @@ TEST_F(Title, TellsThatADamagedSaveWasWrittenAnew) {
         .exec("PRAGMA writable_schema = ON; CREATE TABLE spare(x); DELETE FROM sqlite_master WHERE name = 'spare';");
     launch();
     EXPECT_TRUE(waitForText("The save was damaged"));
-    EXPECT_TRUE(shows("Every value that it held is now in a new file; the save as it was is kept as " +
-                      (dataFolder() / "save.db.damaged").string() + "."));
+    EXPECT_TRUE(shows("Every value that it held is now in a new file"));
+    EXPECT_TRUE(shows("The save as it was is kept as"));
+    EXPECT_EQ(copyShown(), copy());
+}
+
+// It lies over the welcome card, and then over the floor.
+TEST_F(Title, TheNoticeOfADamagedSaveTakesEveryTouchUntilItIsClosed) {
+    writeSave(SaveKind::Middle);
+    spoilElement("charstocks", 10);
+    launch();
+    ASSERT_TRUE(waitForText("Some of the save could not be read"));
+    EXPECT_TRUE(shows("The save as it was is kept as"));
+    EXPECT_EQ(copyShown(), copy());
+
+    wait(10);
+    ASSERT_TRUE(AdManager::Instance()._is_disp_jishaZengamen());
+    const Node& cardButton = host().engine().tree().root().at("adLayer/JishaZengamen/CloseButton");
+    EXPECT_FALSE(canTap("JishaZengamen/CloseButton"));
+    tap(cardButton.worldPosition());
+    wait(1);
+    EXPECT_TRUE(AdManager::Instance()._is_disp_jishaZengamen());
+
+    enterFloor();
+    EXPECT_TRUE(shows("Some of the save could not be read"));
+    EXPECT_FALSE(canTap("FishingButton"));
+    tapOn("DamageNotice/PopItems/CloseButton");
+    wait(1);
+    EXPECT_FALSE(shows("could not be read"));
+    EXPECT_TRUE(canTap("FishingButton"));
+}
+
+TEST_F(Title, TheNoticeOfADamagedSaveSaysOnceThatItIsClosed) {
+    writeSave(SaveKind::PastOpening);
+    launch();
+    waitUntilSettled();
+    int closings = 0;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 8; ++i)
+        lines.push_back("value " + std::to_string(i));
+    DamageNotice::Instance().show("Damaged", lines, "/d/save.db.damaged", [&closings] { ++closings; });
+    wait(1);
+    EXPECT_TRUE(shows("value 7"));
+    EXPECT_FALSE(shows("value 8"));
+    const Vec2 close = pointOf("DamageNotice/PopItems/CloseButton");
+    tap(close);
+    tap(close);
+    wait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(shows("Damaged"));
 }
 
 TEST_F(Title, ShowsAnimalsThatAreNotOwnedAsSilhouettes) {

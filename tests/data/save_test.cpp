@@ -401,6 +401,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string copy = saveFile().string() + ".damaged";
     const std::string journal = saveFile().string() + "-journal";
     const std::string wal = saveFile().string() + "-wal";
+    const std::string shm = saveFile().string() + "-shm";
     // At `at`, what a disk may have written there in place of the save's bytes.
     const auto bytes = [&](std::size_t at, const std::string& written) {
         return [at, written] {
@@ -443,6 +444,14 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
          [&] {
              bytes(2 * 4096, std::string(4096, '\0'))();
              writeFile(wal, "");
+         }},
+        // As a program that had the file open in WAL mode leaves them when it ends without closing it; before, every
+        // start refused the file.
+        {"the index's page zeroed, beside a log of 0 bytes and its index, which no program holds",
+         [&] {
+             bytes(2 * 4096, std::string(4096, '\0'))();
+             writeFile(wal, "");
+             writeFile(shm, std::string(32768, '\0'));
          }},
         // Header fields that the game does not use: the pointer map and incremental vacuum, and the version that
         // SQLite may write.
@@ -505,6 +514,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::remove(copy);
         std::filesystem::remove(journal);
         std::filesystem::remove(wal);
+        std::filesystem::remove(shm);
         make();
         const std::string damaged = readFile(saveFile());
         // As a player may have set it; the copy and the new file keep it.
@@ -895,26 +905,68 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
 
 // A journal or a log that another program keeps beside a damaged save would be taken for the new file's own.
 TEST_F(Save, ADamagedSaveThatAnotherProgramIsWritingIsLeftAsItIs) {
-    const std::pair<std::string, std::string> cases[] = {
+    const struct {
+        std::string suffix;
+        std::string writing;
+        bool isOtherProcess;
+    } cases[] = {
         // Without syncs the journal says at once what it is.
-        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';"},
-        {"-wal", "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = "
-                 "'gem';"},
+        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';", false},
+        {"-wal",
+         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = 'gem';",
+         false},
+        // A log of 0 bytes, which another process still has open and may write next.
+        {"-wal",
+         "PRAGMA journal_mode = WAL; UPDATE $T SET value = '1' WHERE key = 'gem'; PRAGMA wal_checkpoint(TRUNCATE);",
+         true},
     };
-    for (auto [suffix, writing] : cases) {
+    for (auto [suffix, writing, isOtherProcess] : cases) {
         end();
         std::filesystem::remove_all(dataFolder());
         writeSave(SaveKind::Middle);
         sql(lostPage);
         writing.replace(writing.find("$T"), 2, "etc_data_game_kelw");
-        SQLite::Database otherProgram(saveFile().string(), SQLite::OPEN_READWRITE);
-        otherProgram.exec(writing);
+        std::optional<SQLite::Database> otherProgram;
+        int opened[2] = {-1, -1};
+        int ended[2] = {-1, -1};
+        pid_t child = -1;
+        if (isOtherProcess) {
+            ASSERT_EQ(pipe(opened), 0);
+            ASSERT_EQ(pipe(ended), 0);
+            child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                // Holds the file open until the test is done with it, and ends without closing it.
+                close(opened[0]);
+                close(ended[1]);
+                SQLite::Database database(saveFile().string(), SQLite::OPEN_READWRITE);
+                database.exec(writing);
+                close(opened[1]);
+                char nothing = 0;
+                _exit(read(ended[0], &nothing, 1) == 0 ? 0 : 1);
+            }
+            close(opened[1]);
+            close(ended[0]);
+            char nothing = 0;
+            ASSERT_EQ(read(opened[0], &nothing, 1), 0);
+            close(opened[0]);
+            ASSERT_EQ(std::filesystem::file_size(saveFile().string() + "-wal"), 0u);
+        } else {
+            otherProgram.emplace(saveFile().string(), SQLite::OPEN_READWRITE);
+            otherProgram->exec(writing);
+        }
         const std::string damaged = readFile(saveFile());
         EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(fmt::format(
                                            "is damaged and cannot be written anew while {}{} stands beside it; see "
                                            "that no other program has the save open",
                                            saveFile().string(), suffix))));
         end();
+        if (isOtherProcess) {
+            close(ended[1]);
+            int exit = -1;
+            EXPECT_EQ(waitpid(child, &exit, 0), child);
+            EXPECT_EQ(exit, 0);
+        }
         // The log is in the file by now, as SQLite would have put it there.
         if (suffix == "-journal")
             EXPECT_TRUE(readFile(saveFile()) == damaged);

@@ -583,6 +583,57 @@ TEST_F(Save, ADamagedSaveInWalModeIsJudgedWithItsLog) {
     EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;", file + ".damaged"), rows);
 }
 
+// A save in WAL mode beside the log that a program killed after it wrote there left. A start that refuses the file
+// leaves it and its log byte for byte as they were; before, closing the file put the log into it and removed it. One
+// that plays the file reads the log, and leaves what it played in the file itself.
+TEST_F(Save, ASaveInWalModeIsReadWithItsLogAndKeepsItWhenRefused) {
+    writeSave(SaveKind::Middle);
+    const std::string whole = readFile(saveFile());
+    const std::string file = saveFile().string();
+    const std::filesystem::path kept = home.path() / "kept";
+    const auto killedAfter = [&](const std::string& change) {
+        writeFile(saveFile(), whole);
+        sql("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change +
+            fmt::format("\n.system cp '{0}' '{1}'\n.system cp '{0}-wal' '{1}-wal'\n", file, kept.string()));
+        for (const char* suffix : {"", "-wal"})
+            std::filesystem::copy_file(kept.string() + suffix, file + suffix,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file + "-shm");
+        ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+    };
+    // What makes the file refused is in the log alone.
+    const std::pair<std::string, std::string> refusals[] = {
+        {"CREATE TRIGGER keep BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;", "trigger \"keep\""},
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');",
+         "holds \"money\" twice"},
+    };
+    for (const auto& [damage, cause] : refusals) {
+        end();
+        killedAfter(damage);
+        const std::string damaged = readFile(saveFile());
+        const std::string log = readFile(file + "-wal");
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(cause)));
+        end();
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        EXPECT_TRUE(std::filesystem::exists(file + "-wal") && readFile(file + "-wal") == log) << cause;
+        std::filesystem::remove(file + "-wal");
+        std::filesystem::remove(file + "-shm");
+    }
+
+    end();
+    killedAfter(change("money", "value = '77'"));
+    StatusManager& status = launch();
+    EXPECT_EQ(status.money(), 77);
+    status.setMoney(78);
+    status._save("test");
+    end();
+    // The file alone, as a copy of it would hold it.
+    const auto rows = rowsThatRead(saveFile());
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->contains("money|PD|3738")); // "78" in hex
+    EXPECT_EQ(launch().money(), 78);
+}
+
 // Each page zeroed or inverted, and each field of the header, as a disk may damage them, and the damage that SQLite's
 // check names on pages whose rows it still reads. A start refuses and leaves every file as it was, or plays with every
 // row that the damaged file reads and every value that the undamaged one held, or names the value in its notice; and a

@@ -158,7 +158,7 @@ void SaveDatabase::writeAnew(const std::string& tableName) {
     }
     database.reset();
     // SQLite would take a journal or log left beside the save for the new file's own, and so damage it. It has rolled
-    // back a journal of the save's and removed its log by now, unless another program is writing them; a journal
+    // back a journal of the save's and emptied its log by now, unless another program is writing them; a journal
     // whose first byte is 0 it passes over.
     for (const char* suffix : {"-journal", "-wal"})
         if (const std::string left = place.string() + suffix;

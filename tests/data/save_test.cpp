@@ -11,12 +11,18 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -795,6 +801,91 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.db.new-Yy88Yy"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Xx77Xx"));
+}
+
+// From here on, an openat that asks for a file without a name fails with EOPNOTSUPP, as on a file system that makes
+// none. False where the process cannot filter its system calls.
+bool refuseUnnamedFiles() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        // The flags' low half, on a little-endian machine.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A file that is to take a name carries the mark of an unfinished one before the name appears, so that no kill leaves
+// an unmarked one under a new file's name, which no start could tell from a player's; before, the mark came just
+// after the name, and 3 kills in about 1,600 left such a file for good.
+TEST_F(Save, AFileThatIsToTakeANameIsMarkedBeforeItHasOne) {
+    const std::filesystem::path folder = dataFolder();
+    if (setxattr(folder.c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+        GTEST_SKIP() << folder << " keeps no extended attributes";
+    removexattr(folder.c_str(), "user.probe");
+    const std::string start = "save.db.new-";
+    const std::string pattern = (folder / (start + "XXXXXX")).string();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_ATTRIB), 0);
+    {
+        const FreshFile fresh(pattern);
+        ASSERT_FALSE(fresh.path.empty());
+        const std::string name = fresh.path.filename().string();
+        EXPECT_TRUE(isTemporaryName(name, start)) << name;
+        EXPECT_TRUE(isUnfinished(fresh.path));
+        // What the folder showed under that name: the name's making, and no mark after it.
+        alignas(inotify_event) char events[4096];
+        const ssize_t size = read(watch, events, sizeof events);
+        std::vector<std::uint32_t> underName;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string_view(event->name) == name)
+                underName.push_back(event->mask);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        EXPECT_THAT(underName, ElementsAre(IN_CREATE));
+    }
+    close(watch);
+    EXPECT_EQ(newFilesLeft(), 0);
+
+    // Where the file system makes no file without a name, the file is made under its name, and marked.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!refuseUnnamedFiles())
+            _exit(2);
+        if (open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) >= 0 || errno != EOPNOTSUPP)
+            _exit(3);
+        bool isMade = false;
+        {
+            const FreshFile fresh(pattern);
+            isMade = !fresh.path.empty() && isTemporaryName(fresh.path.filename().string(), start) &&
+                     isUnfinished(fresh.path);
+        }
+        _exit(isMade ? 0 : 1);
+    }
+    int exit = -1;
+    ASSERT_EQ(waitpid(child, &exit, 0), child);
+    if (WIFEXITED(exit) && WEXITSTATUS(exit) == 2)
+        GTEST_SKIP() << "system calls cannot be filtered here";
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+    EXPECT_EQ(newFilesLeft(), 0);
 }
 
 // SQLite opens no file of too long a name, and then says no more than that it cannot open it. The file written anew is

@@ -12,12 +12,18 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -407,6 +413,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     const std::string copy = saveFile().string() + ".damaged";
     const std::string journal = saveFile().string() + "-journal";
     const std::string wal = saveFile().string() + "-wal";
+    const std::string shm = saveFile().string() + "-shm";
     // At `at`, what a disk may have written there in place of the save's bytes.
     const auto bytes = [&](std::size_t at, const std::string& written) {
         return [at, written] {
@@ -449,6 +456,14 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
          [&] {
              bytes(2 * 4096, std::string(4096, '\0'))();
              writeFile(wal, "");
+         }},
+        // As a program that had the file open in WAL mode leaves them when it ends without closing it; before, every
+        // start refused the file.
+        {"the index's page zeroed, beside a log of 0 bytes and its index, which no program holds",
+         [&] {
+             bytes(2 * 4096, std::string(4096, '\0'))();
+             writeFile(wal, "");
+             writeFile(shm, std::string(32768, '\0'));
          }},
         // Header fields that the game does not use: the pointer map and incremental vacuum, and the version that
         // SQLite may write.
@@ -511,6 +526,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::remove(copy);
         std::filesystem::remove(journal);
         std::filesystem::remove(wal);
+        std::filesystem::remove(shm);
         RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
         make();
         const std::string damaged = readFile(saveFile());
@@ -576,6 +592,57 @@ TEST_F(Save, ADamagedSaveInWalModeIsJudgedWithItsLog) {
     end();
     EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;"), rows);
     EXPECT_EQ(sql("SELECT * FROM $T ORDER BY key;", file + ".damaged"), rows);
+}
+
+// A save in WAL mode beside the log that a program killed after it wrote there left. A start that refuses the file
+// leaves it and its log byte for byte as they were; before, closing the file put the log into it and removed it. One
+// that plays the file reads the log, and leaves what it played in the file itself.
+TEST_F(Save, ASaveInWalModeIsReadWithItsLogAndKeepsItWhenRefused) {
+    writeSave(SaveKind::Middle);
+    const std::string whole = readFile(saveFile());
+    const std::string file = saveFile().string();
+    const std::filesystem::path kept = home.path() / "kept";
+    const auto killedAfter = [&](const std::string& change) {
+        writeFile(saveFile(), whole);
+        sql("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change +
+            fmt::format("\n.system cp '{0}' '{1}'\n.system cp '{0}-wal' '{1}-wal'\n", file, kept.string()));
+        for (const char* suffix : {"", "-wal"})
+            std::filesystem::copy_file(kept.string() + suffix, file + suffix,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file + "-shm");
+        ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+    };
+    // What makes the file refused is in the log alone.
+    const std::pair<std::string, std::string> refusals[] = {
+        {"CREATE TRIGGER keep BEFORE UPDATE ON $T BEGIN SELECT RAISE(IGNORE); END;", "trigger \"keep\""},
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');",
+         "holds \"money\" twice"},
+    };
+    for (const auto& [damage, cause] : refusals) {
+        end();
+        killedAfter(damage);
+        const std::string damaged = readFile(saveFile());
+        const std::string log = readFile(file + "-wal");
+        EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(cause)));
+        end();
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << cause;
+        EXPECT_TRUE(std::filesystem::exists(file + "-wal") && readFile(file + "-wal") == log) << cause;
+        std::filesystem::remove(file + "-wal");
+        std::filesystem::remove(file + "-shm");
+    }
+
+    end();
+    killedAfter(change("money", "value = '77'"));
+    StatusManager& status = launch();
+    EXPECT_EQ(status.money(), 77);
+    status.setMoney(78);
+    status._save("test");
+    end();
+    // The file alone, as a copy of it would hold it.
+    const auto rows = rowsThatRead(saveFile());
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->contains("money|PD|3738")); // "78" in hex
+    EXPECT_EQ(launch().money(), 78);
 }
 
 // Each page zeroed or inverted, and each field of the header, as a disk may damage them, and the damage that SQLite's
@@ -741,6 +808,91 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.new-Xx77Xx"));
 }
 
+// From here on, an openat that asks for a file without a name fails with EOPNOTSUPP, as on a file system that makes
+// none. False where the process cannot filter its system calls.
+bool refuseUnnamedFiles() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        // The flags' low half, on a little-endian machine.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A file that is to take a name carries the mark of an unfinished one before the name appears, so that no kill leaves
+// an unmarked one under a new file's name, which no start could tell from a player's; before, the mark came just
+// after the name, and 3 kills in about 1,600 left such a file for good.
+TEST_F(Save, AFileThatIsToTakeANameIsMarkedBeforeItHasOne) {
+    const std::filesystem::path folder = dataFolder();
+    if (setxattr(folder.c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+        GTEST_SKIP() << folder << " keeps no extended attributes";
+    removexattr(folder.c_str(), "user.probe");
+    const std::string start = "save.db.new-";
+    const std::string pattern = (folder / (start + "XXXXXX")).string();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_ATTRIB), 0);
+    {
+        const FreshFile fresh(pattern);
+        ASSERT_FALSE(fresh.path.empty());
+        const std::string name = fresh.path.filename().string();
+        EXPECT_TRUE(isTemporaryName(name, start)) << name;
+        EXPECT_TRUE(isUnfinished(fresh.path));
+        // What the folder showed under that name: the name's making, and no mark after it.
+        alignas(inotify_event) char events[4096];
+        const ssize_t size = read(watch, events, sizeof events);
+        std::vector<std::uint32_t> underName;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string_view(event->name) == name)
+                underName.push_back(event->mask);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        EXPECT_THAT(underName, ElementsAre(IN_CREATE));
+    }
+    close(watch);
+    EXPECT_EQ(newFilesLeft(), 0);
+
+    // Where the file system makes no file without a name, the file is made under its name, and marked.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!refuseUnnamedFiles())
+            _exit(2);
+        if (open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) >= 0 || errno != EOPNOTSUPP)
+            _exit(3);
+        bool isMade = false;
+        {
+            const FreshFile fresh(pattern);
+            isMade = !fresh.path.empty() && isTemporaryName(fresh.path.filename().string(), start) &&
+                     isUnfinished(fresh.path);
+        }
+        _exit(isMade ? 0 : 1);
+    }
+    int exit = -1;
+    ASSERT_EQ(waitpid(child, &exit, 0), child);
+    if (WIFEXITED(exit) && WEXITSTATUS(exit) == 2)
+        GTEST_SKIP() << "system calls cannot be filtered here";
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+    EXPECT_EQ(newFilesLeft(), 0);
+}
+
 // SQLite opens no file of too long a name, and then says no more than that it cannot open it. The file written anew is
 // longer by ".new-" and six letters or digits. The file is not at fault, and moving it alone would not help.
 TEST_F(Save, ADataFolderOfTooLongANameIsNamedAsTheCause) {
@@ -900,26 +1052,68 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
 
 // A journal or a log that another program keeps beside a damaged save would be taken for the new file's own.
 TEST_F(Save, ADamagedSaveThatAnotherProgramIsWritingIsLeftAsItIs) {
-    const std::pair<std::string, std::string> cases[] = {
+    const struct {
+        std::string suffix;
+        std::string writing;
+        bool isOtherProcess;
+    } cases[] = {
         // Without syncs the journal says at once what it is.
-        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';"},
-        {"-wal", "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = "
-                 "'gem';"},
+        {"-journal", "PRAGMA synchronous = OFF; BEGIN; UPDATE $T SET value = '1' WHERE key = 'gem';", false},
+        {"-wal",
+         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE $T SET value = '1' WHERE key = 'gem';",
+         false},
+        // A log of 0 bytes, which another process still has open and may write next.
+        {"-wal",
+         "PRAGMA journal_mode = WAL; UPDATE $T SET value = '1' WHERE key = 'gem'; PRAGMA wal_checkpoint(TRUNCATE);",
+         true},
     };
-    for (auto [suffix, writing] : cases) {
+    for (auto [suffix, writing, isOtherProcess] : cases) {
         end();
         std::filesystem::remove_all(dataFolder());
         writeSave(SaveKind::Middle);
         sql(lostPage);
         writing.replace(writing.find("$T"), 2, "etc_data_game_kelw");
-        SQLite::Database otherProgram(saveFile().string(), SQLite::OPEN_READWRITE);
-        otherProgram.exec(writing);
+        std::optional<SQLite::Database> otherProgram;
+        int opened[2] = {-1, -1};
+        int ended[2] = {-1, -1};
+        pid_t child = -1;
+        if (isOtherProcess) {
+            ASSERT_EQ(pipe(opened), 0);
+            ASSERT_EQ(pipe(ended), 0);
+            child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                // Holds the file open until the test is done with it, and ends without closing it.
+                close(opened[0]);
+                close(ended[1]);
+                SQLite::Database database(saveFile().string(), SQLite::OPEN_READWRITE);
+                database.exec(writing);
+                close(opened[1]);
+                char nothing = 0;
+                _exit(read(ended[0], &nothing, 1) == 0 ? 0 : 1);
+            }
+            close(opened[1]);
+            close(ended[0]);
+            char nothing = 0;
+            ASSERT_EQ(read(opened[0], &nothing, 1), 0);
+            close(opened[0]);
+            ASSERT_EQ(std::filesystem::file_size(saveFile().string() + "-wal"), 0u);
+        } else {
+            otherProgram.emplace(saveFile().string(), SQLite::OPEN_READWRITE);
+            otherProgram->exec(writing);
+        }
         const std::string damaged = readFile(saveFile());
         EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<FatalError>(HasSubstr(fmt::format(
                                            "is damaged and cannot be written anew while {}{} stands beside it; see "
                                            "that no other program has the save open",
                                            saveFile().string(), suffix))));
         end();
+        if (isOtherProcess) {
+            close(ended[1]);
+            int exit = -1;
+            EXPECT_EQ(waitpid(child, &exit, 0), child);
+            EXPECT_EQ(exit, 0);
+        }
         // The log is in the file by now, as SQLite would have put it there.
         if (suffix == "-journal")
             EXPECT_TRUE(readFile(saveFile()) == damaged);

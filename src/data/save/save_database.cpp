@@ -50,11 +50,19 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     } catch (const SQLite::Exception& error) {
         faults_.cannotOpen(error, file);
     }
+    // SQLite puts the log of a file in WAL mode into the file when its last connection closes, and removes it: a file
+    // that the game refuses stays as it was, log and all. Its checks put the log into the file where they read pages.
+    sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 SaveDatabase::~SaveDatabase() {
+    // A file whose table the game took closes as SQLite closes it, with its log put into it, so that a copy of the
+    // file holds what was played.
+    const bool isPlayed = std::ranges::any_of(mysqls, [](const auto& table) { return table.second != nullptr; });
     // Closed before a file written anew that never took the save's place is deleted.
     mysqls.clear();
+    if (database && isPlayed)
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     database.reset();
 }
 

@@ -1,7 +1,10 @@
 #include "data/save/unfinished_file.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,6 +13,36 @@ namespace kelp {
 namespace {
 
 constexpr const char* UNFINISHED_MARK = "user.kelpwick.unfinished";
+// Those of the names that mkstemp makes, which isTemporaryName takes.
+constexpr std::string_view NAME_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Makes a file without a name in the folder of `name`, marks it, and only then links it under `name`, its XXXXXX made
+// six letters or digits that no other file has. False, with `name` as it was, where that cannot be done: many file
+// systems make no file without a name.
+bool linkMarked(std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    markUnfinished(descriptor);
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    std::string named = name;
+    bool isLinked = false;
+    for (int attempt = 0; attempt < 100 && !isLinked; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != sizeof random)
+            break;
+        for (std::size_t at = 0; at < sizeof random; ++at)
+            named[named.size() - sizeof random + at] = NAME_LETTERS[random[at] % NAME_LETTERS.size()];
+        isLinked = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!isLinked && errno != EEXIST)
+            break;
+    }
+    close(descriptor);
+    if (isLinked)
+        name = named;
+    return isLinked;
+}
 
 } // namespace
 
@@ -34,6 +67,12 @@ bool isUnfinished(const std::filesystem::path& file) {
 }
 
 FreshFile::FreshFile(std::string name) {
+    // A file made under its name and only then marked, as where the file system makes none without a name, stays for
+    // good if a kill comes in between.
+    if (linkMarked(name)) {
+        path = name;
+        return;
+    }
     if (const int descriptor = mkostemp(name.data(), O_CLOEXEC); descriptor >= 0) {
         markUnfinished(descriptor);
         close(descriptor);

@@ -25,7 +25,8 @@ void unmarkUnfinished(const std::filesystem::path& file);
 bool isUnfinished(const std::filesystem::path& file);
 
 // An empty file of a name that no other has, marked as unfinished, and deleted with the journal that SQLite may have
-// left beside it when it goes, unless it has taken another's place.
+// left beside it when it goes, unless it has taken another's place. Where the file system makes files without a name,
+// the name appears only with the mark.
 struct FreshFile {
     // `name` ends in XXXXXX. The path stays empty if no file can be made.
     explicit FreshFile(std::string name);

@@ -10,9 +10,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <set>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 
 // A damaged file whose rows all read is written into a new file, which takes the save's place once the game has found
@@ -69,17 +71,35 @@ void copyInto(SQLite::Database& from, SQLite::Database& to, const std::string& g
     transaction.commit();
 }
 
+// Whether a connection holds the file whose index of its log is `index`: each holds a read lock on the index's byte 128
+// for as long as it has the file open in WAL mode, and a program that ends without closing it leaves the index, with
+// no lock. The game's own connection to the file is closed by now, so any lock is another's: a lock of the open file
+// itself, unlike a process's, conflicts with the locks of this process too. An index that cannot be looked at counts
+// as held.
+bool isHeld(const std::string& index) {
+    const int descriptor = open(index.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno != ENOENT;
+    struct flock lock{};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool isLocked = fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    close(descriptor);
+    return isLocked;
+}
+
 // SQLite takes a journal or a log of 0 bytes for none, rolls a journal into the file only where its first byte is not
-// 0, and reads any other log. A log of 0 bytes beside the index that SQLite keeps of it ("-shm") may be one that
-// another program has open, whose next write would go to the new file.
+// 0, and reads any other log. A log of 0 bytes that another connection holds may be written next, and its next write
+// would go to the new file.
 bool isHot(const std::string& left) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(left, error)))
         return true;
     const bool isLog = left.ends_with("-wal");
     if (std::filesystem::file_size(left, error) == 0 && !error)
-        return isLog && std::filesystem::exists(std::filesystem::symlink_status(
-                            left.substr(0, left.size() - std::string_view("-wal").size()) + "-shm", error));
+        return isLog && isHeld(left.substr(0, left.size() - std::string_view("-wal").size()) + "-shm");
     if (isLog)
         return true;
     char first = 0;
@@ -147,7 +167,7 @@ std::error_code FileWrittenAnew::takePlace(const std::filesystem::path& place) {
 }
 
 std::optional<std::string> journalLeftBeside(const std::filesystem::path& place) {
-    // SQLite has rolled back a journal of the save's and removed its log by now, unless another program is writing
+    // SQLite has rolled back a journal of the save's and emptied its log by now, unless another program is writing
     // them; a journal whose first byte is 0 it passes over.
     std::error_code ignored;
     for (const char* suffix : {"-journal", "-wal"})

@@ -1566,6 +1566,25 @@ TEST_F(Save, AListThatCannotBeReadWholeLosesOnlyWhatIsDamagedOnceACopyIsKept) {
     }
 }
 
+// A tank's level above the top was bought, and stands at the top; a list longer than the game writes loses only what
+// lies past its end. The notice names what the player sees, and the log tells each as it happened.
+TEST_F(Save, WhatTheNoticeAndTheLogTellIsWhatTheLoadDid) {
+    writeSave(SaveKind::Middle, [](MyData& save) {
+        save.tankLevels[2] = 15;
+        save.charsteps.resize(320, 7);
+    });
+    log.lines.clear();
+    const StatusManager& status = launch();
+    EXPECT_EQ(status.GetTankLevel(2), Pro::TANK_RANK_MAX);
+    EXPECT_EQ(noticeLines(status), "Blue Drift: level 10\nand some of the game's own records");
+    EXPECT_EQ(log.count("\"tankLevels\" in the save"), 1);
+    EXPECT_EQ(log.count("has an element above the top, now at the top of 10 (2 from 15)"), 1);
+    EXPECT_EQ(log.count("\"charsteps\" in the save " + saveFile().string() +
+                        " holds 19 more elements than the game writes, which are cut;"),
+              1);
+    EXPECT_EQ(log.count("as in a new game"), 0);
+}
+
 TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTank) {
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << "a new game";
     for (const SaveKind kind : {SaveKind::PastOpening, SaveKind::Middle, SaveKind::Complete})

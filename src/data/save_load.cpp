@@ -290,12 +290,20 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
         changes.add(name, std::nullopt, Cause::BackFilled);
         data[name] = value;
     }
-    // A save from before the accessories has none.
-    if (data["acceStats"].isMissing()) {
+    // A save from before the accessories has none. The game writes their states with the slots worn, so a save that
+    // holds a slot has lost its states: the new game's take their place, and settling obtains what is worn.
+    constexpr const char* SLOTS[] = {"acce1Type", "acce2Type", "acce3Type"};
+    const auto isHeld = [&](const char* key) {
+        const SaveValue* value = data.find(key);
+        return value && !value->isMissing();
+    };
+    if (!isHeld("acceStats") && std::ranges::any_of(SLOTS, isHeld)) {
+        changes.add("acceStats", std::nullopt, Cause::Unreadable);
+    } else if (!isHeld("acceStats")) {
         const std::vector<int> states = MyData::NewSave(now).acceStats;
         data["acceStats"] = SaveList<int>(states.begin(), states.end());
         changes.add("acceStats", std::nullopt, Cause::BackFilled);
-        for (const char* slot : {"acce1Type", "acce2Type", "acce3Type"}) {
+        for (const char* slot : SLOTS) {
             data[slot] = 0;
             changes.add(slot, std::nullopt, Cause::BackFilled);
         }

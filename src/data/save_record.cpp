@@ -463,10 +463,19 @@ std::vector<std::string> MyData::settleResets(const StoredLists& stored, std::in
         tankLevels.at(tank) = StatusManager::OPENING_TANK_LEVEL;
         changed.insert("tankLevels");
     };
+    // A list of stocks of another length than the game writes may have lost or gained an element, which moved the rest.
+    const auto stocks = stored.find("charstocks");
+    const bool areStocksInPlace =
+        stocks != stored.end() && (stocks->second.length == charstocks.size() || stocks->second.isArray);
     for (int kind = 1; kind <= Pro::FISH_NUM; ++kind) {
+        int& tank = fishSetTankIDs.at(kind);
+        // Play gives an animal its tank with its first stock, so a stock that was not kept yields to the tank.
+        if (tank >= 1 && charstocks.at(kind) <= 0 && !(areStocksInPlace && isKept("charstocks", kind))) {
+            charstocks[kind] = 1;
+            changed.insert("charstocks");
+        }
         if (charstocks.at(kind) <= 0)
             continue;
-        int& tank = fishSetTankIDs.at(kind);
         if (tank < 1 && !isKept("fishSetTankIDs", kind)) {
             tank = Pro::Instance().GetDefaultFishSetTankID(kind);
             changed.insert("fishSetTankIDs");

@@ -161,10 +161,11 @@ struct MyData {
 
     // Once lists have been fitted and the earlier layout migrated, puts right where the elements that were not kept
     // contradict the rest of the save. An accessory worn, a theme on show and an animal in the main tank have been
-    // obtained. An owned animal lives in an open tank: one without a tank goes to the tank where its kind arrives, and
-    // a tank that was locked so opens. Cleaning times that were not kept are those of an opening, or a locked tank's 0.
-    // The stage after a released one can be released. A new find has a tank to arrive in, or leaves the list. Returns
-    // the keys of the lists that this changed.
+    // obtained. An animal that a tank holds and whose stock was not kept, or lies in a list of stocks of another length
+    // than the game writes, is owned, with a stock of 1. An owned animal lives in an open tank: one without a tank goes
+    // to the tank where its kind arrives, and a tank that was locked so opens. Cleaning times that were not kept are
+    // those of an opening, or a locked tank's 0. The stage after a released one can be released. A new find has a tank
+    // to arrive in, or leaves the list. Returns the keys of the lists that this changed.
     std::vector<std::string> settleResets(const StoredLists& stored, std::int64_t now);
 
     static KeyKind kindOfKey(std::string_view key);

@@ -649,6 +649,20 @@ TEST_F(Save, ASaveInWalModeIsReadWithItsLogAndKeepsItWhenRefused) {
 // check names on pages whose rows it still reads. A start refuses and leaves every file as it was, or plays with every
 // row that the damaged file reads and every value that the undamaged one held, or names the value in its notice; and a
 // file whose rows all read as before plays.
+// Where a loaded record breaks what play keeps true: an animal in a tank is owned, an owned one has a tank, and a new
+// find has a tank to arrive in.
+std::vector<std::string> brokenRules(const MyData& record) {
+    std::vector<std::string> broken;
+    for (int kind = 1; kind <= Pro::FISH_NUM; ++kind)
+        if ((record.fishSetTankIDs.at(kind) >= 1) != (record.charstocks.at(kind) > 0))
+            broken.push_back(fmt::format("animal {} in tank {} with a stock of {}", kind, record.fishSetTankIDs[kind],
+                                         record.charstocks[kind]));
+    for (const int kind : record.newGetList)
+        if (kind < 1 || kind > Pro::FISH_NUM || record.fishSetTankIDs.at(kind) < 1)
+            broken.push_back(fmt::format("new find {} without a tank", kind));
+    return broken;
+}
+
 TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
     const std::pair<std::size_t, std::size_t> headerFields[] = {
         {0, 16}, {16, 2}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 4},  {28, 4}, {32, 4}, {36, 4},
@@ -721,6 +735,7 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             try {
                 StatusManager& status = launch();
                 resets = status.resetsAtLaunch;
+                EXPECT_THAT(brokenRules(status.record()), testing::IsEmpty()) << what;
                 status._save("test");
             } catch (const FatalError& error) {
                 end();
@@ -1310,6 +1325,7 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
         if (!notice.empty())
             EXPECT_EQ(noticeLines(status), notice) << damage;
         EXPECT_TRUE(status.noticeAtLaunch) << damage;
+        EXPECT_THAT(brokenRules(status.record()), testing::IsEmpty()) << damage;
         status._save("test");
         const std::string copy =
             saveFile().string() + (++copies == 1 ? ".damaged" : fmt::format(".damaged-{}", copies));
@@ -1385,8 +1401,9 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
     EXPECT_EQ(std::tuple(status.getCharSteps(3), status.getCharSteps(4), status.getCharStock(1), status.getCharStock(2),
                          status.GetRankGrade(2), status.GetFishingStageStat(3)),
-              std::tuple(1, 1, 1, 0, 1, Pro::FSTAGE_STAT::UNRELEASED))
-        << "the stage after a released one can be released";
+              std::tuple(1, 1, 1, 1, 1, Pro::FSTAGE_STAT::UNRELEASED))
+        << "an animal in a tank is owned, and the stage after a released one can be released";
+    EXPECT_THAT(brokenRules(status.record()), testing::IsEmpty());
     EXPECT_EQ(status.getCharStock(3), status.record().charstocks[3]) << "the rest of the list stands";
     EXPECT_GT(status.getCharStock(3), 0);
     const MyData& record = status.record();
@@ -1400,7 +1417,7 @@ TEST_F(Save, AListElementOutsideWhatPlayGivesIsANewGamesOnceACopyIsKept) {
     for (const char* key : {"charsteps", "charstocks", "rankGradeList", "fishingStageStat", "objesAvail", "tankThemes",
                             "achievementSteps", "bonusItemStats", "acceStats"})
         EXPECT_EQ(log.count(fmt::format("\"{}\" in the save", key)), 1) << key;
-    EXPECT_EQ(noticeLines(status), "Clownfish: 1 in stock\nBlue Tang: 0 in stock\nYellow Tang: level 1\nMoorish Idol: "
+    EXPECT_EQ(noticeLines(status), "Clownfish: 1 in stock\nBlue Tang: 1 in stock\nYellow Tang: level 1\nMoorish Idol: "
                                    "level 1\nRank E: 1 training star\nand some of the game's own records");
 
     status._save("test");
@@ -1484,7 +1501,9 @@ TEST_F(Save, AListThatCannotBeReadWholeLosesOnlyWhatIsDamagedOnceACopyIsKept) {
         std::string more = "";                       // further damage
         bool isShifted = false;                      // the others have moved
     } cases[] = {
-        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "0"}}},
+        // Its tank holds it, so it is owned.
+        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "1"}}},
+        {SaveKind::Middle, "charstocks", element(2, "x"), {{2, "1"}}},
         {SaveKind::Middle, "charsteps", element(3, "null"), {{3, "1"}}},
         // Animals live in tank 5, which opens again.
         {SaveKind::Middle, "tankLevels", element(5, "x"), {{5, "2"}}},
@@ -1493,7 +1512,7 @@ TEST_F(Save, AListThatCannotBeReadWholeLosesOnlyWhatIsDamagedOnceACopyIsKept) {
         {SaveKind::Middle, "fishSetTankIDs", element(9, "x"), {{9, homeOf9}}},
         {SaveKind::Middle, "fishSizeList", element(4, "1.5"), {{4, "-1"}}},
         {SaveKind::Middle, "objesAvail", element(1, "0.5"), {{1, "0"}}, change("objesAvail", "type = 'VN'")},
-        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "0"}}, lostPage},
+        {SaveKind::Middle, "charstocks", element(10, "x"), {{10, "1"}}, lostPage},
         // Once refused: a tank that no animal can be in, a tank above the top level, a new find without a tank.
         {SaveKind::Middle, "fishSetTankIDs", element(9, "500"), {{9, homeOf9}}},
         {SaveKind::Middle, "tankLevels", element(4, "11"), {{4, "10"}}},
@@ -1536,6 +1555,7 @@ TEST_F(Save, AListThatCannotBeReadWholeLosesOnlyWhatIsDamagedOnceACopyIsKept) {
         if (!status)
             continue;
         const SaveResets resets = status->resetsAtLaunch;
+        EXPECT_THAT(brokenRules(status->record()), testing::IsEmpty());
         status->_save("test");
         EXPECT_TRUE(resets.keys.contains(key));
         EXPECT_EQ(log.count("\"" + key + "\" in the save"), 1);
@@ -1653,6 +1673,7 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNex
         save.bCharstocks.resize(25);
         save.bigTankSubCharaTypes = {40, -1};
         save.charstocks.resize(30);
+        save.fishSetTankIDs[41] = -1; // nor does a tank hold it
         save.tankThemes[2] = static_cast<int>(TANK_THEME::SP12);
         save.tankThemesAvail.resize(MyData::EARLIER_THEME_LIST_SIZE); // the earlier layout keeps 20 themes
         save.bigTankTheme = static_cast<int>(THEME_TYPE::SP1);
@@ -1677,6 +1698,28 @@ TEST_F(Save, WhatAShortListLeavesUnobtainedButTheSaveHasInUseIsObtainedAndTheNex
 
     status._save("test");
     EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+}
+
+// The game writes the states of the accessories with the slots worn, so a save that has the slots and has lost the
+// states was damaged; one from before the accessories has neither.
+TEST_F(Save, AWornAccessoryWhoseStatesAreGoneStaysWornAndIsObtained) {
+    writeSave(SaveKind::Complete, [](MyData& save) { save.acce2Type = 3; });
+    sql("DELETE FROM $T WHERE key = 'acceStats';");
+    const std::string damaged = readFile(saveFile());
+    StatusManager& status = launch();
+    EXPECT_EQ(std::pair(status.record().acce2Type, status.GetAcceStat(3)), std::pair(3, int{ACCESSORY_OBTAINED}));
+    EXPECT_EQ(status.resetsAtLaunch.keys, std::set<std::string>{"acceStats"});
+    EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
+    EXPECT_EQ(log.count("\"acceStats\" in the save"), 1);
+    status._save("test");
+    EXPECT_TRUE(launch().resetsAtLaunch.isEmpty());
+
+    end();
+    writeSave(SaveKind::Complete, [](MyData& save) { save.acce2Type = 3; });
+    sql("DELETE FROM $T WHERE key IN ('acceStats', 'acce1Type', 'acce2Type', 'acce3Type');");
+    const StatusManager& earlier = launch();
+    EXPECT_TRUE(earlier.resetsAtLaunch.isEmpty());
+    EXPECT_EQ(std::pair(earlier.record().acce2Type, earlier.GetAcceStat(3)), std::pair(0, int{ACCESSORY_LOCKED}));
 }
 
 // The notice names what the player knows by what it now holds, in the screens' words, up to five things, and the rest

@@ -1,5 +1,6 @@
 #include "presentation_test.h"
 
+#include "data/pro.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "floor/fish.h"
@@ -162,6 +163,7 @@ TEST_F(Title, TheNoticeOfADamagedSaveTakesEveryTouchUntilItIsClosed) {
     spoilElement("charstocks", 10);
     launch();
     ASSERT_TRUE(waitForText("Some of the save could not be read"));
+    EXPECT_TRUE(shows(Pro::Instance().GetCharaName(10) + ": 1 in stock")) << "it lives in a tank";
     EXPECT_TRUE(shows("The save as it was is kept as"));
     EXPECT_EQ(copyShown(), copy());
 

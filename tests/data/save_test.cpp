@@ -339,6 +339,14 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');" +
              lostPage,
          rowsLost},
+        // The same where SQLite names the damage by a byte that a message box cannot show.
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD'); " +
+             "CREATE TABLE \"n\xC5tes\"(line); INSERT INTO \"n\xC5tes\" VALUES (NULL); PRAGMA writable_schema = ON; "
+             "UPDATE sqlite_master SET sql = replace(sql, 'line', 'line NOT NULL') WHERE name = 'n\xC5tes';",
+         rowsLost + "NULL value in n\\xC5tes.line)"},
+        // A list of a kind that the game cannot read, which is refused only after the trial write has written a page.
+        {change("fishSetTankIDs", "value = '&key1=a&value=1' || char(10), type = 'A'"),
+         "is damaged at \"fishSetTankIDs\""},
         // Damage that took the table, its rows or the game in it: a new file would be a new game.
         {"PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = '$T';",
          "cannot be used (it is damaged, and its table is gone)"},

@@ -8,15 +8,20 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <functional>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -46,6 +51,15 @@ protected:
         close(descriptor);
     }
 
+    // The game marks the files that are to take a name with an extended attribute, which some file systems do not
+    // keep.
+    static bool keepsExtendedAttributes() {
+        if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+            return false;
+        removexattr(saveFile().c_str(), "user.probe");
+        return true;
+    }
+
     // Files that were to take the save's place.
     static std::ptrdiff_t newFilesLeft() {
         return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
@@ -64,6 +78,18 @@ std::string change(const std::string& key, const std::string& assignment) {
 std::string rebuild(const std::string& definition, const std::string& columns = "key, value, type") {
     return "PRAGMA ignore_check_constraints = ON; CREATE TABLE x" + definition + "; INSERT INTO x SELECT " + columns +
            " FROM $T; DROP TABLE $T; ALTER TABLE x RENAME TO $T;";
+}
+
+// Ends the process at its next rename, before the file has taken its new name, as a kill at that instant would.
+bool killAtTheNextRename() {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : {SYS_rename, SYS_renameat, SYS_renameat2}) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // Leaves a page that nothing uses, as a save cut short while it was moving pages might; every row still reads.
@@ -691,10 +717,8 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     writeSave(SaveKind::Middle);
     end();
     const std::filesystem::path folder = dataFolder();
-    // The game marks the new file with an extended attribute, which some file systems do not keep.
-    if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+    if (!keepsExtendedAttributes())
         GTEST_SKIP() << folder << " keeps no extended attributes";
-    removexattr(saveFile().c_str(), "user.probe");
     const std::string whole = readFile(saveFile());
     sql(lostPage);
     const pid_t child = fork();
@@ -863,15 +887,29 @@ TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
     }
 }
 
-// A start killed while it keeps the copy, here by the limit on the size of files as it writes the copy's last bytes,
-// leaves no copy or a whole one; before, a copy cut short stood as ".damaged" for good.
+// A start killed while it keeps the copy leaves no copy or a whole one; before, a copy cut short stood as ".damaged"
+// for good. One killed as it renames the copy, or the file written anew, into place leaves that file still marked as
+// unfinished, so that the next start removes it rather than take it for a file of the player's.
 TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
-    for (const std::string& damage : {change("smoney", "value = '12x'"), lostPage}) {
+    const std::string copy = saveFile().string() + ".damaged";
+    const std::string values = change("smoney", "value = '12x'");
+    struct Case {
+        std::string damage;
+        int kill; // SIGXFSZ: by the limit on the size of files as it writes the copy's last bytes; SIGSYS: at a rename
+        bool isCopyKept = false; // by an earlier start, so that the rename is that of the file written anew
+    };
+    const Case cases[] = {{values, SIGXFSZ}, {lostPage, SIGXFSZ}, {values, SIGSYS}, {lostPage, SIGSYS, true}};
+    for (const auto& [damage, kill, isCopyKept] : cases) {
+        const std::string what = fmt::format("{}, {}", damage, strsignal(kill));
         end();
         std::filesystem::remove_all(dataFolder());
         writeSave(SaveKind::Middle);
+        if (kill == SIGSYS && !keepsExtendedAttributes())
+            GTEST_SKIP() << dataFolder() << " keeps no extended attributes";
         sql(damage);
         const std::string damaged = readFile(saveFile());
+        if (isCopyKept)
+            writeFile(copy, damaged);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -881,7 +919,7 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
             limit.rlim_cur = damaged.size() - 1;
             std::signal(SIGXFSZ, SIG_DFL);
             try {
-                if (setrlimit(RLIMIT_FSIZE, &limit) == 0)
+                if (kill == SIGSYS ? killAtTheNextRename() : setrlimit(RLIMIT_FSIZE, &limit) == 0)
                     launch();
             } catch (...) {
                 _exit(1);
@@ -890,14 +928,15 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
         }
         int ending = 0;
         waitpid(child, &ending, 0);
-        ASSERT_TRUE(WIFSIGNALED(ending) && WTERMSIG(ending) == SIGXFSZ) << damage;
-        const std::string copy = saveFile().string() + ".damaged";
-        EXPECT_TRUE(!std::filesystem::exists(copy) || readFile(copy) == damaged) << damage;
-        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        ASSERT_TRUE(WIFSIGNALED(ending) && WTERMSIG(ending) == kill) << what;
+        if (kill == SIGSYS)
+            EXPECT_EQ(newFilesLeft(), 1) << what; // the file that was to take the name
+        EXPECT_TRUE(!std::filesystem::exists(copy) || readFile(copy) == damaged) << what;
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << what;
 
-        EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << damage;
-        EXPECT_TRUE(readFile(copy) == damaged) << damage;
-        EXPECT_EQ(newFilesLeft(), 0) << damage;
+        EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << what;
+        EXPECT_TRUE(readFile(copy) == damaged) << what;
+        EXPECT_EQ(newFilesLeft(), 0) << what;
     }
 }
 

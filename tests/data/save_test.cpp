@@ -5,6 +5,7 @@
 #include "data/save/unfinished_file.h"
 #include "engine/core/error.h"
 #include "frame/value_text.h"
+#include "support/closed_on_exec.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
@@ -937,6 +938,22 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
         EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << what;
         EXPECT_TRUE(readFile(copy) == damaged) << what;
         EXPECT_EQ(newFilesLeft(), 0) << what;
+    }
+}
+
+// Nothing that a damaged start opens, however briefly, goes to a program that the game starts meanwhile: neither the
+// file that it makes to copy or write the save into, nor a copy that it compares with the save.
+TEST_F(Save, WhatADamagedStartOpensIsClosedOnExec) {
+    for (const std::string& damage : {change("smoney", "value = '12x'"), lostPage}) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        // A file of the player's at the copy's name, of the same length, to be compared with the save.
+        writeFile(saveFile().string() + ".damaged", std::string(damaged.size(), 'x'));
+        EXPECT_THAT(keptOnExec([&] { launch(); }), testing::IsEmpty()) << damage;
+        EXPECT_TRUE(readFile(saveFile().string() + ".damaged-2") == damaged) << damage;
     }
 }
 

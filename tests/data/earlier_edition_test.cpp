@@ -4,6 +4,7 @@
 #include "data/save/shared_object_manager.h"
 #include "engine/core/error.h"
 #include "support/amf_bytes.h"
+#include "support/closed_on_exec.h"
 
 #include <SQLiteCpp/Database.h>
 #include <fcntl.h>
@@ -263,7 +264,8 @@ TEST_F(Import, TheCopyThatAKilledImportLeftIsRemovedAndNothingElse) {
     writeFile(withACopy / "notes.txt", "mine");
     fs::create_directory(copyIn(temporary / "kelpwick-import-Usr789") / "kelwDB.db-journal");
 
-    launch();
+    // A program that the game started meanwhile would get no descriptor of the folders that it looks into.
+    EXPECT_THAT(keptOnExec([&] { launch(); }), testing::IsEmpty());
     EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
     for (const fs::path& path : kept)
         EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;

@@ -42,7 +42,8 @@ TEST(FreeListPages, AreTheTrunksAndTheirLeavesUpToWhatTheHeaderOrAListCannotMean
     EXPECT_EQ(freeListPages(file, PAGE), (Pages{3, 4, 5, 6, 8}));
     trunk(file, 6, 0, {9}); // a leaf past the end, so the second trunk is no trunk
     EXPECT_EQ(freeListPages(file, PAGE), (Pages{3, 4, 5}));
-    putFour(file, (6 - 1) * PAGE + 4, PAGE / 4 - 1); // more leaves than the page has room for
+    // More leaves than the page has room for, each of them a page of the file: the last lies on the next page.
+    trunk(file, 6, 0, std::vector<std::uint32_t>(PAGE / 4 - 1, 8));
     EXPECT_EQ(freeListPages(file, PAGE), (Pages{3, 4, 5}));
     trunk(file, 3, 9, {4, 5}); // the next trunk past the end
     EXPECT_EQ(freeListPages(file, PAGE), (Pages{3, 4, 5}));

@@ -6,9 +6,11 @@
 #include "data/save_notice.h"
 #include "engine/core/error.h"
 #include "frame/value_text.h"
+#include "support/closed_on_exec.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <functional>
@@ -53,6 +55,15 @@ protected:
         close(descriptor);
     }
 
+    // The game marks the files that are to take a name with an extended attribute, which some file systems do not
+    // keep.
+    static bool keepsExtendedAttributes() {
+        if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+            return false;
+        removexattr(saveFile().c_str(), "user.probe");
+        return true;
+    }
+
     // Files that were to take the save's place.
     static std::ptrdiff_t newFilesLeft() {
         return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
@@ -76,6 +87,18 @@ std::string change(const std::string& key, const std::string& assignment) {
 std::string rebuild(const std::string& definition, const std::string& columns = "key, value, type") {
     return "PRAGMA ignore_check_constraints = ON; CREATE TABLE x" + definition + "; INSERT INTO x SELECT " + columns +
            " FROM $T; DROP TABLE $T; ALTER TABLE x RENAME TO $T;";
+}
+
+// Ends the process at its next rename, before the file has taken its new name, as a kill at that instant would.
+bool killAtTheNextRename() {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : {SYS_rename, SYS_renameat, SYS_renameat2}) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // Leaves a page that nothing uses, as a save cut short while it was moving pages might; every row still reads.
@@ -351,6 +374,14 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD');" +
              lostPage,
          rowsLost},
+        // The same where SQLite names the damage by a byte that a message box cannot show.
+        {rebuild("(key TEXT NOT NULL, value TEXT, type TEXT)") + "INSERT INTO $T VALUES ('money', '5', 'PD'); " +
+             "CREATE TABLE \"n\xC5tes\"(line); INSERT INTO \"n\xC5tes\" VALUES (NULL); PRAGMA writable_schema = ON; "
+             "UPDATE sqlite_master SET sql = replace(sql, 'line', 'line NOT NULL') WHERE name = 'n\xC5tes';",
+         rowsLost + "NULL value in n\\xC5tes.line)"},
+        // A list of a kind that the game cannot read, which is refused only after the trial write has written a page.
+        {change("fishSetTankIDs", "value = '&key1=a&value=1' || char(10), type = 'A'"),
+         "is damaged at \"fishSetTankIDs\""},
         // Damage that took the table, its rows or the game in it: a new file would be a new game.
         {"PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = '$T';",
          "cannot be used (it is damaged, and its table is gone)"},
@@ -770,10 +801,8 @@ TEST_F(Save, TheNewFileThatAKilledStartLeftIsRemovedAndNothingElse) {
     writeSave(SaveKind::Middle);
     end();
     const std::filesystem::path folder = dataFolder();
-    // The game marks the new file with an extended attribute, which some file systems do not keep.
-    if (setxattr(saveFile().c_str(), "user.probe", "", 0, 0) != 0 && errno == ENOTSUP)
+    if (!keepsExtendedAttributes())
         GTEST_SKIP() << folder << " keeps no extended attributes";
-    removexattr(saveFile().c_str(), "user.probe");
     const std::string whole = readFile(saveFile());
     sql(lostPage);
     const pid_t child = fork();
@@ -1027,15 +1056,33 @@ TEST_F(Save, NoRoomForTheCopyOfADamagedSaveIsNotBlamedOnTheSave) {
     }
 }
 
-// A start killed while it keeps the copy, here by the limit on the size of files as it writes the copy's last bytes,
-// leaves no copy or a whole one; before, a copy cut short stood as ".damaged" for good.
+// A start killed while it keeps the copy leaves no copy or a whole one; before, a copy cut short stood as ".damaged"
+// for good. One killed as it renames the copy, or the file written anew, into place leaves that file still marked as
+// unfinished, so that the next start removes it rather than take it for a file of the player's.
 TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
-    for (const std::string& damage : {change("smoney", "value = '12x'"), lostPage}) {
+    const std::string copy = saveFile().string() + ".damaged";
+    const std::string values = change("smoney", "value = '12x'");
+    struct Case {
+        std::string damage;
+        int kill; // SIGXFSZ: by the limit on the size of files as it writes the copy's last bytes; SIGSYS: at a rename
+        bool isCopyKept = false; // by an earlier start, so that the rename is that of the file written anew
+    };
+    const Case cases[] = {{values, SIGXFSZ}, {lostPage, SIGXFSZ}, {values, SIGSYS}, {lostPage, SIGSYS, true}};
+    for (const auto& [damage, kill, isCopyKept] : cases) {
+        const std::string what = fmt::format("{}, {}", damage, strsignal(kill));
         end();
         std::filesystem::remove_all(dataFolder());
         writeSave(SaveKind::Middle);
+        if (kill == SIGSYS && !keepsExtendedAttributes())
+            GTEST_SKIP() << dataFolder() << " keeps no extended attributes";
         sql(damage);
         const std::string damaged = readFile(saveFile());
+        // With the notice that it told, so that the first rename is that of the file written anew.
+        if (isCopyKept) {
+            writeFile(copy, damaged);
+            const RepairNotice told{"The save was damaged", {"Every value that it held is now in a new file"}, copy};
+            EXPECT_TRUE(told.write(saveFile().string() + ".notice"));
+        }
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -1045,7 +1092,7 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
             limit.rlim_cur = damaged.size() - 1;
             std::signal(SIGXFSZ, SIG_DFL);
             try {
-                if (setrlimit(RLIMIT_FSIZE, &limit) == 0)
+                if (kill == SIGSYS ? killAtTheNextRename() : setrlimit(RLIMIT_FSIZE, &limit) == 0)
                     launch();
             } catch (...) {
                 _exit(1);
@@ -1054,14 +1101,31 @@ TEST_F(Save, AStartKilledWhileItKeepsACopyLeavesNoneOrAWholeOne) {
         }
         int ending = 0;
         waitpid(child, &ending, 0);
-        ASSERT_TRUE(WIFSIGNALED(ending) && WTERMSIG(ending) == SIGXFSZ) << damage;
-        const std::string copy = saveFile().string() + ".damaged";
-        EXPECT_TRUE(!std::filesystem::exists(copy) || readFile(copy) == damaged) << damage;
-        EXPECT_TRUE(readFile(saveFile()) == damaged) << damage;
+        ASSERT_TRUE(WIFSIGNALED(ending) && WTERMSIG(ending) == kill) << what;
+        if (kill == SIGSYS)
+            EXPECT_EQ(newFilesLeft(), 1) << what; // the file that was to take the name
+        EXPECT_TRUE(!std::filesystem::exists(copy) || readFile(copy) == damaged) << what;
+        EXPECT_TRUE(readFile(saveFile()) == damaged) << what;
 
-        EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << damage;
-        EXPECT_TRUE(readFile(copy) == damaged) << damage;
-        EXPECT_EQ(newFilesLeft(), 0) << damage;
+        EXPECT_EQ(launch().resetsAtLaunch.copy, copy) << what;
+        EXPECT_TRUE(readFile(copy) == damaged) << what;
+        EXPECT_EQ(newFilesLeft(), 0) << what;
+    }
+}
+
+// Nothing that a damaged start opens, however briefly, goes to a program that the game starts meanwhile: neither the
+// file that it makes to copy or write the save into, nor a copy that it compares with the save.
+TEST_F(Save, WhatADamagedStartOpensIsClosedOnExec) {
+    for (const std::string& damage : {change("smoney", "value = '12x'"), lostPage}) {
+        end();
+        std::filesystem::remove_all(dataFolder());
+        writeSave(SaveKind::Middle);
+        sql(damage);
+        const std::string damaged = readFile(saveFile());
+        // A file of the player's at the copy's name, of the same length, to be compared with the save.
+        writeFile(saveFile().string() + ".damaged", std::string(damaged.size(), 'x'));
+        EXPECT_THAT(keptOnExec([&] { launch(); }), testing::IsEmpty()) << damage;
+        EXPECT_TRUE(readFile(saveFile().string() + ".damaged-2") == damaged) << damage;
     }
 }
 

@@ -6,6 +6,12 @@
 #include "engine/render/overlay.h"
 #include "support/test_pack.h"
 
+#include <functional>
+#include <map>
+#include <pwd.h>
+#include <sstream>
+#include <unistd.h>
+
 namespace kelp {
 namespace {
 
@@ -251,6 +257,34 @@ TEST_F(Render, ForgetsOldPicturesAndKeepsDrawingCurrentOnes) {
         ASSERT_EQ(at(-60, 10), red) << i;
     }
     EXPECT_LT(renderer().textureBytes(), 100u << 20);
+}
+
+// Mesa keeps the shaders that it compiles in a cache, which it finds through the environment, or else in the home that
+// the password database gives the login, whatever HOME says. While the tests run, Mesa writes it into a folder of the
+// test program's own, and not where the environment that started the program would have it: in root's home, say.
+TEST_F(Render, KeepsMesasShaderCacheInAFolderOfTheTestProgramsOwn) {
+    using Variables = std::function<const char*(const char*)>;
+    const auto cacheOf = [](const Variables& variable) {
+        for (const char* name : {"MESA_SHADER_CACHE_DIR", "XDG_CACHE_HOME"})
+            if (const char* folder = variable(name); folder && *folder)
+                return std::filesystem::path(folder) / "mesa_shader_cache";
+        return std::filesystem::path(getpwuid(geteuid())->pw_dir) / ".cache/mesa_shader_cache";
+    };
+    std::map<std::string, std::string> atStart;
+    std::istringstream variables(readFile("/proc/self/environ")); // as the program was started, before main
+    for (std::string variable; std::getline(variables, variable, '\0');)
+        if (const auto equals = variable.find('='); equals != variable.npos)
+            atStart[variable.substr(0, equals)] = variable.substr(equals + 1);
+    const auto startersCache = cacheOf([&](const char* name) {
+        const auto found = atStart.find(name);
+        return found == atStart.end() ? nullptr : found->second.c_str();
+    });
+
+    fill(root(), 0xff0000);
+    draw();
+    const auto cache = cacheOf(getenv);
+    EXPECT_TRUE(std::filesystem::exists(cache / "index")) << cache;
+    EXPECT_NE(cache, startersCache);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "platform/opener.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/web_request.h"
+#include "support/closed_on_exec.h"
+#include "support/loopback_server.h"
 #include "support/temporary_home.h"
 #include "support/time_limit.h"
 
@@ -165,6 +168,24 @@ TEST(Preferences, ASaveGoesPastWhateverStandsAtTheDraft) {
         EXPECT_EQ(readFile(file), fmt::format("seMute = {}\n", n));
     }
     EXPECT_EQ(readFile(elsewhere), "mine");
+}
+
+// What the game opens only while it reads its settings or preferences, or fetches a page, is closed on exec all the
+// same: a program that another thread starts meanwhile would get it.
+TEST(Descriptors, OfWhatTheGameReadsOrFetchesAreClosedOnExec) {
+    TemporaryHome home;
+    writeFile(configFolder() / "settings.toml", "[links]\nstore_page = 'https://shop.example'\n");
+    writeFile(dataFolder() / "preferences.toml", "seMute = 1\n");
+    const LoopbackServer server({{"/", {200, "kelp", ""}}});
+    EXPECT_THAT(keptOnExec(loadSettings), IsEmpty());
+    EXPECT_THAT(keptOnExec(preferences::load), IsEmpty());
+    // The files and sockets that the libraries of the web open for a moment on their own are theirs.
+    const std::string connection = "a connection to " + server.url("").substr(std::string_view("http://").size());
+    EXPECT_THAT(keptOnExec([&] {
+                    if (WebRequest(server.url("/")).response().body != "kelp")
+                        throw std::runtime_error("the page did not come");
+                }),
+                Not(Contains(connection)));
 }
 
 TEST(Opener, PassesTheAddressAsOneArgumentWithoutAShell) {

@@ -60,10 +60,11 @@ void StatusManager::keepWhatTheLoadChanged(const LoadedSave& loaded) {
         logRepairs(loaded, database.file(), copy);
         resetsAtLaunch = SaveResets::of(loaded.changes, copy, database.isWrittenAnew());
         RepairNotice notice = RepairNotice::of(loaded, database.isWrittenAnew(), copy);
-        if (const auto earlier = RepairNotice::read(noticeFile))
+        const auto earlier = RepairNotice::read(noticeFile);
+        if (earlier)
             notice.takeIn(*earlier);
-        // The player is told all the same, at this start.
-        if (!notice.write(noticeFile))
+        // The player is told all the same, at this start. A start killed before the player closed the notice left it.
+        if (notice != earlier && !notice.write(noticeFile))
             logWarning("The notice of the repaired save could not be kept as {} ({}).", noticeFile.string(),
                        std::strerror(errno));
         noticeAtLaunch = std::move(notice);

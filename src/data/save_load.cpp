@@ -178,7 +178,7 @@ std::string fateOf(const SaveChange& change) {
         if (change.key == "ini" && !change.held)
             return fmt::format("is missing, although the save holds a game, and counts as {}", now);
         if (MyData::kindOfKey(change.key) == MyData::KeyKind::List)
-            return "cannot be read as a whole, and is now as in a new game";
+            return "is missing or cannot be read as a whole, and is now as in a new game";
         return fmt::format("cannot be read{}, and now holds {}", change.held ? " (" + held + ")" : "", now);
     }
 }
@@ -215,8 +215,8 @@ std::string fateOfElements(const std::vector<const SaveChange*>& changes) {
                 indexes.push_back(*change->element);
         }
         if (cut > 0)
-            told.push_back(fmt::format("holds {} more element{} than the game writes, which are cut", cut,
-                                       cut == 1 ? "" : "s"));
+            told.push_back(
+                fmt::format("holds {} more element{} than the game writes, which are cut", cut, cut == 1 ? "" : "s"));
         if (!capped.empty())
             told.push_back(fmt::format("has {} above the top, now at the top of {} ({})",
                                        capped.size() == 1 ? "an element" : "elements", *top, joined(capped)));

@@ -340,6 +340,12 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     };
     const std::string rowsLost = "cannot be used (it is damaged, and not all of its rows can be read: ";
     const std::string rowsGone = "cannot be used (it is damaged, and some rows have gone from its table)";
+    // The table has lost the money row, which its key's index still points to.
+    const std::string moneyRowGone =
+        "CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO less (rowid, key, value, type) "
+        "SELECT rowid, * FROM $T WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
+        "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
+        "sqlite_master WHERE name = 'less';";
 
     const std::pair<std::string, std::string> cases[] = {
         {rowGoneButIndexed("ini"), "\"ini\""},
@@ -396,12 +402,7 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
         // As after the journal of another file was rolled into the save.
         {"DROP TABLE $T; CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES ('mine');",
          "cannot be used (it holds tables of another program, but not the game's)"},
-        // The table has lost the money row, which its key's index still points to.
-        {"CREATE TABLE less(key TEXT NOT NULL, value TEXT, type TEXT); INSERT INTO less (rowid, key, value, type) "
-         "SELECT rowid, * FROM $T WHERE key <> 'money'; PRAGMA writable_schema = ON; UPDATE sqlite_master SET "
-         "rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'less') WHERE name = '$T'; DELETE FROM "
-         "sqlite_master WHERE name = 'less';",
-         rowsGone},
+        {moneyRowGone, rowsGone},
         // The same with the row's bytes zeroed, so that only the index still names money.
         {"PRAGMA secure_delete = ON; CREATE TABLE other(key TEXT); INSERT INTO other (rowid, key) SELECT rowid, key "
          "FROM $T; CREATE INDEX part ON other(key); DELETE FROM $T WHERE key = 'money'; PRAGMA writable_schema = ON; "
@@ -423,6 +424,12 @@ TEST_F(Save, DamageThatWouldCostProgressStopsTheGameAndLeavesTheFile) {
     damaged.replace(lastCellsOfAPageOfRows(), 4, std::string("\0\0\1\0", 4));
     writeFile(saveFile(), damaged);
     expectRefusal(rowsLost);
+    // The same loss in a file that SQLite cannot open, and that a repair reads: with its magic string put back.
+    sql(moneyRowGone);
+    damaged = readFile(saveFile());
+    damaged[3] = static_cast<char>(~damaged[3]);
+    writeFile(saveFile(), damaged);
+    expectRefusal(rowsGone);
 
     // An "ini" that says no save exists, in a table without progress, asks for a new game.
     for (const char* damage : {"value = '0'", "value = 'one'", "value = 'x', type = 'ZZ'"}) {
@@ -471,6 +478,11 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
     std::size_t leaf[2] = {};
     leaves >> leaf[0] >> leaf[1];
     const std::string schema = sql("SELECT type, name, sql FROM sqlite_master ORDER BY name;");
+    // The byte at `at` inverted.
+    const auto inverted = [&](std::size_t at) { return bytes(at, std::string(1, static_cast<char>(~whole[at]))); };
+    // The rows of the schema: the table's type, name and name again, then the index's type, name, table and root page.
+    const std::size_t tableRow = whole.find("tableetc_data_game_kelwetc_data_game_kelw");
+    const std::size_t indexRow = whole.find("indexsqlite_autoindex_etc_data_game_kelw_1etc_data_game_kelw");
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"a page that nothing uses", [&] { sql(lostPage); }},
         {"an index without money", [&] { sql(indexWithoutMoney); }},
@@ -547,7 +559,29 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
                  "300;");
              bytes(2 * 4096, std::string(4096, '\0'))();
          }},
+        // SQLite refuses to open such a file, which reads whole as a repair reads it: past faults of the schema.
+        {"the type of the table's row in the schema", inverted(tableRow + 2)},
+        {"the name of the table's row in the schema", inverted(tableRow + 5 + 4)},
+        {"the table's name again in its row in the schema", inverted(tableRow + 5 + 18 + 13)},
+        {"the size of the index's row in the schema", inverted(indexRow - 8)},
+        {"the index's name in the schema", inverted(indexRow + 5 + 8)},
+        {"the index's root page in the schema", inverted(indexRow + 5 + 37 + 18)},
+        {"the schema's page counting more cells", inverted(104)},
+        {"a pointer to a cell of the schema's page", inverted(111)},
+        // From the file's own length.
+        {"a count of pages larger than the file", inverted(31)},
+        // And with the fields of the header that the game writes alike in every save put back.
+        {"the header's magic string", inverted(3)},
+        {"the header's page size", inverted(16)},
+        {"the version that reads the file", inverted(19)},
+        {"the largest fraction of a page for a payload", inverted(21)},
+        {"the smallest fraction of a page for a payload", inverted(23)},
+        {"the schema's format", inverted(47)},
+        {"the text encoding", inverted(59)},
     };
+    ASSERT_EQ(whole.substr(0, 16), std::string("SQLite format 3\0", 16));
+    ASSERT_NE(tableRow, whole.npos);
+    ASSERT_NE(indexRow, whole.npos);
     ASSERT_EQ(sql("SELECT rootpage FROM sqlite_master WHERE type = 'index';"), "3");
     ASSERT_EQ(sql("SELECT pagetype FROM dbstat WHERE name = 'sqlite_autoindex_$T_1';"), "leaf");
     ASSERT_GT(std::stoi(sql("SELECT count(*) FROM dbstat WHERE name = '$T' AND pagetype = 'leaf';")), 1);

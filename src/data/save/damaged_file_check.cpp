@@ -1,6 +1,7 @@
 #include "data/save/damaged_file_check.h"
 
 #include "data/save/page_cells.h"
+#include "data/save/repaired_read.h"
 #include "data/save/sql_text.h"
 #include "data/save/sqlite_fault.h"
 #include "engine/core/file_bytes.h"
@@ -47,11 +48,21 @@ void addPagesOf(SQLite::Database& database, const std::string& name, Pages& page
         pages.insert(pages.end(), query.getColumn(0).getInt64());
 }
 
-std::vector<std::string> integrityFaults(SQLite::Database& database, const std::filesystem::path& path) {
+// The file's bytes, or those of the copy that SQLite reads in its place.
+std::optional<std::string> bytesOf(const std::filesystem::path& path, std::optional<std::string_view> copy) {
+    return copy ? std::optional<std::string>(*copy) : fileBytes(path);
+}
+
+std::vector<std::string> integrityFaults(SQLite::Database& database, const std::filesystem::path& path,
+                                         std::optional<std::string_view> copy) {
     std::vector<std::string> faults;
     // SQLite opens a file whose header asks for a later version to write it, and then fails every save.
     std::string header(100, '\0');
-    if (InputFile(path).read(header.data(), std::ssize(header)) && static_cast<unsigned char>(header[18]) > 2)
+    const bool isRead = copy ? copy->size() >= header.size()
+                             : static_cast<bool>(InputFile(path).read(header.data(), std::ssize(header)));
+    if (copy && isRead)
+        header = copy->substr(0, header.size());
+    if (isRead && static_cast<unsigned char>(header[18]) > 2)
         faults.push_back(fmt::format("the header asks for version {} to write the file",
                                      int{static_cast<unsigned char>(header[18])}));
     try {
@@ -75,17 +86,19 @@ std::vector<std::string> integrityFaults(SQLite::Database& database, const std::
 
 // Rows that the damage took out of the table's tree may still lie on pages that no tree holds: a new file would lose
 // them. The pages `rowPages` are the table's own.
-void refuseRowsOutsideTable(SQLite::Database& database, const std::filesystem::path& path, const std::string& tableName,
+void refuseRowsOutsideTable(SQLite::Database& database, const std::filesystem::path& path,
+                            std::optional<std::string_view> copy, const std::string& tableName,
                             const std::set<std::int64_t>& rowPages, std::set<std::string>& keysOnlyInIndex) {
     std::set<std::string> keys;
     SQLite::Statement rows(database, "SELECT key FROM " + quoted(tableName) + " NOT INDEXED");
     while (rows.executeStep())
         keys.insert(rows.getColumn(0).getString());
     // Another table's pages are its own; those of every other tree, and those that no tree holds, may hold rows or
-    // keys that left the table with the damage.
+    // keys that left the table with the damage. The tables are those that SQLite read from the schema, which is all
+    // there is of it where its own pages are what the damage hit.
     std::set<std::int64_t> otherPages;
-    SQLite::Statement trees(database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ?1 UNION ALL "
-                                      "SELECT 'sqlite_schema'");
+    SQLite::Statement trees(database, "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type IN ('table', "
+                                      "'shadow') AND name <> ?1");
     trees.bind(1, tableName);
     while (trees.executeStep())
         try {
@@ -98,7 +111,7 @@ void refuseRowsOutsideTable(SQLite::Database& database, const std::filesystem::p
     pageSize.executeStep();
     const auto size = static_cast<std::size_t>(pageSize.getColumn(0).getInt64());
     errno = 0;
-    const std::optional<std::string> bytes = fileBytes(path);
+    const std::optional<std::string> bytes = bytesOf(path, copy);
     if (!bytes)
         refuse(fmt::format("cannot be used (it is damaged, and it cannot be read{})",
                            errno == 0 ? "" : fmt::format(" ({})", std::strerror(errno))));
@@ -121,8 +134,9 @@ void refuseRowsOutsideTable(SQLite::Database& database, const std::filesystem::p
     }
 }
 
-void refuseLostRows(SQLite::Database& database, const std::filesystem::path& path, const std::string& tableName,
-                    const std::vector<std::string>& faults, std::set<std::string>& keysOnlyInIndex) {
+void refuseLostRows(SQLite::Database& database, const std::filesystem::path& path, std::optional<std::string_view> copy,
+                    const std::string& tableName, const std::vector<std::string>& faults,
+                    std::set<std::string>& keysOnlyInIndex) {
     // Pages are read below as they lie in the file, so the log of a file in WAL mode goes into it first, as SQLite
     // puts it there when the file closes.
     if (database.execAndGet("PRAGMA journal_mode").getString() == "wal")
@@ -134,7 +148,11 @@ void refuseLostRows(SQLite::Database& database, const std::filesystem::path& pat
         addPagesOf(database, tableName, rowPages);
     } catch (const SQLite::Exception& error) {
         faultOf(error);
-        refuse(rowsLost(faults)); // a tree that cannot be walked
+        if (!copy)
+            refuse(rowsLost(faults)); // a tree that cannot be walked
+        // In a copy read as a repair, the pages that the schema's own tree cannot give are read below, every one: those
+        // of the table hold only rows that it reads.
+        rowPages.clear();
     }
 
     SQLite::Statement indexes(database, "SELECT name FROM pragma_index_list(?) WHERE origin = 'pk'");
@@ -157,16 +175,18 @@ void refuseLostRows(SQLite::Database& database, const std::filesystem::path& pat
                 throw;
         }
     }
-    refuseRowsOutsideTable(database, path, tableName, rowPages, keysOnlyInIndex);
+    refuseRowsOutsideTable(database, path, copy, tableName, rowPages, keysOnlyInIndex);
 }
 
 // A key twice, or none, would be read other than as it was written. A file without the game's table is refused if it is
 // damaged or holds other tables.
-void checkRows(SQLite::Database& database, const std::filesystem::path& path, const std::string& tableName,
-               FileCheck& check) {
+void checkRows(SQLite::Database& database, const std::filesystem::path& path, std::optional<std::string_view> copy,
+               const std::string& tableName, FileCheck& check) {
     const std::vector<std::string>& faults = check.faults;
     const bool hasTable = [&] {
-        SQLite::Statement table(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        // As SQLite read it from the schema, whose own rows may be damaged.
+        SQLite::Statement table(
+            database, "SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND type = 'table' AND name = ?");
         table.bind(1, tableName);
         return table.executeStep();
     }();
@@ -204,19 +224,25 @@ void checkRows(SQLite::Database& database, const std::filesystem::path& path, co
         refuse(rowsLost(faults));
     }
     if (!faults.empty())
-        refuseLostRows(database, path, tableName, faults, check.keysOnlyInIndex);
+        refuseLostRows(database, path, copy, tableName, faults, check.keysOnlyInIndex);
 }
 
 } // namespace
 
 FileCheck checkFile(SQLite::Database& database, const std::filesystem::path& path, const std::string& tableName,
-                    std::vector<std::string> schemaFaults) {
+                    std::vector<std::string> schemaFaults, const RepairedRead* repaired) {
     FileCheck check;
     check.isDefinitionDamaged = !schemaFaults.empty();
-    check.faults = integrityFaults(database, path);
+    check.isSchemaUnreadable = repaired != nullptr;
+    const std::optional<std::string_view> copy =
+        repaired ? std::optional<std::string_view>(repaired->bytes) : std::nullopt;
+    if (repaired)
+        check.faults = repaired->faults;
+    const std::vector<std::string> integrity = integrityFaults(database, path, copy);
+    check.faults.insert(check.faults.end(), integrity.begin(), integrity.end());
     check.faults.insert(check.faults.end(), schemaFaults.begin(), schemaFaults.end());
     try {
-        checkRows(database, path, tableName, check);
+        checkRows(database, path, copy, tableName, check);
     } catch (const Refusal& refusal) {
         check.refusal = refusal.problem;
     }

@@ -20,6 +20,9 @@ struct FileCheck {
     std::vector<std::string> faults;    // what makes the file damaged; none for a sound one
     std::optional<std::string> refusal; // why the file cannot be used, as the end of a sentence about the save
     bool isDefinitionDamaged = false;   // its table's declared types, which a new file takes from the game
+    // SQLite could not read the file's schema as it stands, and read a copy of it as a repair would: a new file holds
+    // the game's table alone, as the game makes it.
+    bool isSchemaUnreadable = false;
     // The keys that the index of a damaged file held and its rows no longer name: their rows are lost, or the index was
     // what the damage hit.
     std::set<std::string> keysOnlyInIndex;
@@ -27,9 +30,13 @@ struct FileCheck {
     bool isDamaged() const { return !faults.empty(); }
 };
 
+struct RepairedRead;
+
 // Checks the file `file`, open as `database`, for the game's table `tableName`. `schemaFaults` are what the damage made
-// of the table's declared types, where it hit them. A failure of SQLite other than damage is thrown.
+// of the table's declared types, where it hit them. Where SQLite could not read the file as it stands, `database` is
+// the copy `repaired` (repaired_read.h), whose bytes are checked in the file's place. A failure of SQLite other than
+// damage is thrown.
 FileCheck checkFile(SQLite::Database& database, const std::filesystem::path& file, const std::string& tableName,
-                    std::vector<std::string> schemaFaults);
+                    std::vector<std::string> schemaFaults, const RepairedRead* repaired = nullptr);
 
 } // namespace kelp

@@ -2,6 +2,7 @@
 
 #include "data/save/damaged_file_check.h"
 #include "data/save/kept_copy.h"
+#include "data/save/repaired_read.h"
 #include "data/save/save_table.h"
 #include "data/save/sql_text.h"
 #include "data/save/sqlite_fault.h"
@@ -72,13 +73,18 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
     if (!table) {
         logDebug("MySQLにテーブル{}を生成します", fullName);
         try {
-            refuseRedirectedWrites(fullName);
-            FileCheck check = checkFile(*database, path, fullName, damagedColumnTypes(fullName));
+            // A copy read in the file's place holds the game's table alone, and the new file written from it takes
+            // nothing else of a schema that SQLite could not read: no view or trigger there redirects a write.
+            const std::optional<RepairedRead> repaired = readCopyWhereUnreadable(fullName);
+            if (!repaired)
+                refuseRedirectedWrites(fullName);
+            FileCheck check =
+                checkFile(*database, path, fullName, damagedColumnTypes(fullName), repaired ? &*repaired : nullptr);
             if (check.refusal)
                 refuse(*check.refusal);
             if (check.isDamaged()) {
                 logError("The save {} is damaged ({}).", path.string(), fmt::join(check.faults, "; "));
-                writeAnew(fullName, check.isDefinitionDamaged);
+                writeAnew(fullName, check);
             }
             table = std::make_unique<MySQL>(*this, fullName, debugMode, std::move(check));
             tryWriting(*table);
@@ -87,6 +93,27 @@ MySQL& SaveDatabase::table(std::string_view setName, bool debugMode) {
         }
     }
     return *table;
+}
+
+std::optional<RepairedRead> SaveDatabase::readCopyWhereUnreadable(const std::string& tableName) {
+    try {
+        // SQLite reads the header and the schema for the first statement.
+        database->exec("SELECT 1 FROM sqlite_master LIMIT 0");
+        return std::nullopt;
+    } catch (const SQLite::Exception& error) {
+        // A passing fault, such as another program's lock, a file that may not be written and one that SQLite cannot
+        // open by its name say nothing of what the file holds, and a copy of it then may be torn.
+        const SqliteFault fault = faultOf(error);
+        if (fault == SqliteFault::Passing || fault == SqliteFault::ReadOnly || fault == SqliteFault::CannotOpen)
+            throw;
+        std::optional<RepairedRead> repaired = readAsRepair(path, tableName, error.what());
+        if (!repaired)
+            throw;
+        logWarning("SQLite cannot read the save {} as it stands ({}); a copy of it is read as a repair would.",
+                   path.string(), error.what());
+        database = std::move(repaired->database);
+        return repaired;
+    }
 }
 
 void SaveDatabase::refuseRedirectedWrites(const std::string& tableName) {
@@ -205,13 +232,13 @@ std::filesystem::path SaveDatabase::keepCopy() {
     return copy.path;
 }
 
-void SaveDatabase::writeAnew(const std::string& tableName, bool isDefinitionDamaged) {
+void SaveDatabase::writeAnew(const std::string& tableName, const FileCheck& check) {
     if (isNameTooLong(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX"))
         faults_.nameTooLong("is damaged and cannot be written anew");
     auto fresh = std::make_unique<FileWrittenAnew>(place);
     if (fresh->path().empty())
         faults_.cannotWriteAnew(std::strerror(errno));
-    fresh->copyFrom(*database, tableName, isDefinitionDamaged, path);
+    fresh->copyFrom(*database, tableName, check.isDefinitionDamaged, check.isSchemaUnreadable, path);
     database.reset();
     if (const auto left = journalLeftBeside(place)) {
         open(path);

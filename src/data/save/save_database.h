@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ namespace kelp {
 
 class MySQL;
 class FileWrittenAnew;
+struct FileCheck;
+struct RepairedRead;
 
 // Names the game's save set and the earlier edition's files.
 inline constexpr std::string_view APP_PREFIX = "kelw";
@@ -73,7 +76,11 @@ private:
     // say what it made of the types.
     std::vector<std::string> damagedColumnTypes(const std::string& tableName);
     bool holdsGameText(const std::string& tableName);
-    void writeAnew(const std::string& tableName, bool isDefinitionDamaged);
+    // Where SQLite cannot read the file's header or schema, the file is left as it is, and a copy of it read as a
+    // repair would read it becomes the connection, unless the game's table does not read so; then SQLite's failure is
+    // thrown.
+    std::optional<RepairedRead> readCopyWhereUnreadable(const std::string& tableName);
+    void writeAnew(const std::string& tableName, const FileCheck& check);
     void open(const std::filesystem::path& file);
     // A save that can never be written, because the file is read-only or its table refuses the game's rows, is a
     // FatalError; one that fails for the time being is not.

@@ -56,11 +56,18 @@ void copyRows(SQLite::Database& from, SQLite::Database& to, const std::string& t
 
 // Every table, index, view and trigger of `from`, made by its own statement: the tables with their rows first, so that
 // no trigger fires while they are copied. The game's table `game` is made by the game's own statement where
-// `isDefinitionDamaged`.
-void copyInto(SQLite::Database& from, SQLite::Database& to, const std::string& game, bool isDefinitionDamaged) {
+// `isDefinitionDamaged`, and alone where `isSchemaUnreadable`: the rows of a damaged schema say nothing for sure.
+void copyInto(SQLite::Database& from, SQLite::Database& to, const std::string& game, bool isDefinitionDamaged,
+              bool isSchemaUnreadable) {
+    SQLite::Transaction transaction(to);
+    if (isSchemaUnreadable) {
+        to.exec(tableDefinition(game));
+        copyRows(from, to, game, true);
+        transaction.commit();
+        return;
+    }
     SQLite::Statement objects(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT "
                                     "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type <> 'table', type = 'trigger', rowid");
-    SQLite::Transaction transaction(to);
     while (objects.executeStep()) {
         const std::string name = objects.getColumn(1).getString();
         const bool isGames = objects.getColumn(0).getString() == "table" && name == game;
@@ -144,12 +151,12 @@ FileWrittenAnew::FileWrittenAnew(const std::filesystem::path& place)
     : fresh(place.string() + std::string(NEW_FILE_SUFFIX) + "XXXXXX") {}
 
 void FileWrittenAnew::copyFrom(SQLite::Database& from, const std::string& game, bool isDefinitionDamaged,
-                               const std::filesystem::path& like) {
+                               bool isSchemaUnreadable, const std::filesystem::path& like) {
     std::error_code ignored;
     if (const auto found = std::filesystem::status(like, ignored); !ignored)
         std::filesystem::permissions(path(), found.permissions(), ignored);
     SQLite::Database target(path().string(), SQLite::OPEN_READWRITE, SaveDatabase::BUSY_TIMEOUT_MS);
-    copyInto(from, target, game, isDefinitionDamaged);
+    copyInto(from, target, game, isDefinitionDamaged, isSchemaUnreadable);
 }
 
 std::error_code FileWrittenAnew::takePlace(const std::filesystem::path& place) {

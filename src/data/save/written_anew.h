@@ -24,8 +24,9 @@ public:
 
     const std::filesystem::path& path() const { return fresh.path; }
     // Every table, index, view and trigger of `from`, made by its own statement, with their rows, and the permissions
-    // of the file `like`. The game's table `game` is made by the game's own statement where `isDefinitionDamaged`.
-    void copyFrom(SQLite::Database& from, const std::string& game, bool isDefinitionDamaged,
+    // of the file `like`. The game's table `game` is made by the game's own statement where `isDefinitionDamaged`, and
+    // is all that is made where `isSchemaUnreadable`.
+    void copyFrom(SQLite::Database& from, const std::string& game, bool isDefinitionDamaged, bool isSchemaUnreadable,
                   const std::filesystem::path& like);
     // Renames the file onto `place`, and only then takes its mark off. No connection may have it open.
     std::error_code takePlace(const std::filesystem::path& place);

@@ -112,9 +112,12 @@ class Changes {
 public:
     explicit Changes(const MySQL& table) : table(table) {}
 
+    // Settling may also change what an earlier step reset, and is then told beside it.
     void add(const std::string& key, std::optional<std::size_t> element, Cause cause) {
-        if (std::ranges::none_of(
-                changes, [&](const SaveChange& change) { return change.key == key && change.element == element; }))
+        if (std::ranges::none_of(changes, [&](const SaveChange& change) {
+                return change.key == key && change.element == element &&
+                       (cause != Cause::Settled || change.cause == Cause::Settled);
+            }))
             changes.push_back({key, element, {}, {}, cause});
     }
     bool hasAny(const std::string& key) const {
@@ -178,7 +181,7 @@ std::string fateOf(const SaveChange& change) {
         if (change.key == "ini" && !change.held)
             return fmt::format("is missing, although the save holds a game, and counts as {}", now);
         if (MyData::kindOfKey(change.key) == MyData::KeyKind::List)
-            return "is missing or cannot be read as a whole, and is now as in a new game";
+            return "is missing or cannot be read as a whole, and is reset as in a new game";
         return fmt::format("cannot be read{}, and now holds {}", change.held ? " (" + held + ")" : "", now);
     }
 }
@@ -225,12 +228,12 @@ std::string fateOfElements(const std::vector<const SaveChange*>& changes) {
         const std::string named = elementsNamed(indexes);
         switch (cause) {
         case Cause::Unreadable:
-            told.push_back(fmt::format("has {} that cannot be read, now as in a new game", named));
+            told.push_back(fmt::format("has {} that cannot be read, reset as in a new game", named));
             break;
         case Cause::OutOfRange:
-            told.push_back(fmt::format("has {} outside what play gives, now as in a new game", named));
+            told.push_back(fmt::format("has {} outside what play gives, reset as in a new game", named));
             break;
-        case Cause::Fitted: told.push_back(fmt::format("lacks {}, now as in a new game", named)); break;
+        case Cause::Fitted: told.push_back(fmt::format("lacks {}, filled in as in a new game", named)); break;
         default:
             told.push_back(fmt::format("has {} put right where it would contradict values that were missing or could "
                                        "not be read",
@@ -332,7 +335,8 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
             changes.add(key, index, Cause::Fitted);
     }
     for (const auto& [key, read] : table.misreadRows())
-        if (read.outcome == Outcome::DamagedList && MyData::kindOfKey(key) == MyData::KeyKind::List)
+        if (read.outcome == Outcome::DamagedList && MyData::kindOfKey(key) == MyData::KeyKind::List &&
+            !changes.hasAny(key))
             changes.add(key, std::nullopt, Cause::Unreadable);
     for (const auto& [key, read] : table.misreadRows())
         if (read.isRetyped && !loaded.isNewSave)

@@ -1809,7 +1809,7 @@ TEST_F(Save, AWornAccessoryWhoseStatesAreGoneStaysWornAndIsObtained) {
     EXPECT_EQ(status.resetsAtLaunch.keys, std::set<std::string>{"acceStats"});
     EXPECT_TRUE(readFile(saveFile().string() + ".damaged") == damaged);
     EXPECT_EQ(log.count("\"acceStats\" in the save"), 1);
-    EXPECT_EQ(log.count("is missing or cannot be read as a whole, and is now as in a new game and has element 3 put "
+    EXPECT_EQ(log.count("is missing or cannot be read as a whole, and is reset as in a new game and has element 3 put "
                         "right where it would contradict values that were missing or could not be read;"),
               1);
     status._save("test");

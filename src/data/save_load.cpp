@@ -21,6 +21,8 @@ using Outcome = RowReading::Outcome;
 
 // "a, b and c"
 std::string joined(const std::vector<std::string>& parts) {
+    if (parts.empty())
+        return {};
     std::string text = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i)
         text += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
@@ -107,12 +109,13 @@ std::optional<long double> numberIn(const std::optional<std::string>& text) {
     return text ? valueFromText<double>(*text) : std::nullopt;
 }
 
-// The changes of one load, each (key, element) once: the first cause found for it is the one that tells what happened.
+// The changes of one load, each (key, element) once, but for settling: the first cause found for it is the one that
+// tells what happened.
 class Changes {
 public:
     explicit Changes(const MySQL& table) : table(table) {}
 
-    // Settling may also change what an earlier step reset, and is then told beside it.
+    // Settling may change what an earlier step reset, and is then told beside it.
     void add(const std::string& key, std::optional<std::size_t> element, Cause cause) {
         if (std::ranges::none_of(changes, [&](const SaveChange& change) {
                 return change.key == key && change.element == element &&
@@ -187,7 +190,8 @@ std::string fateOf(const SaveChange& change) {
 }
 
 // "element 3", "elements 3, 5 and 7", or "elements 51 to 100" for a run.
-std::string elementsNamed(const std::vector<std::size_t>& indexes) {
+std::string elementsNamed(std::vector<std::size_t> indexes) {
+    std::ranges::sort(indexes);
     if (indexes.size() == 1)
         return fmt::format("element {}", indexes.front());
     const bool isRun = indexes.back() - indexes.front() + 1 == indexes.size();

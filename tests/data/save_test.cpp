@@ -798,10 +798,11 @@ TEST_F(Save, ADiskDamagedSaveIsRefusedOrKeepsEveryValueThatItHolds) {
             log.lines.clear();
             SaveResets resets;
             try {
-                StatusManager& status = launch();
-                resets = status.resetsAtLaunch;
-                EXPECT_THAT(brokenRules(status.record()), testing::IsEmpty()) << what;
-                status._save("test");
+                resets = launch().resetsAtLaunch;
+                EXPECT_THAT(brokenRules(StatusManager::Instance().record()), testing::IsEmpty()) << what;
+                // What it changed is in the file already: the next start finds nothing more to change.
+                EXPECT_TRUE(launch().resetsAtLaunch.isEmpty()) << what;
+                StatusManager::Instance()._save("test");
             } catch (const FatalError& error) {
                 end();
                 EXPECT_TRUE(filesOfDataFolder() == files) << what;

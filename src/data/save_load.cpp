@@ -288,6 +288,10 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
     for (const auto& [key, read] : table.misreadRows())
         if (read.outcome == Outcome::UnknownType && MyData::kindOfKey(key) != MyData::KeyKind::Foreign)
             changes.add(key, std::nullopt, Cause::Unreadable);
+    // Before the back-fills: a value that a later version added may stand under a damaged code.
+    for (const auto& [key, read] : table.misreadRows())
+        if (read.isRetyped && !loaded.isNewSave)
+            changes.add(key, std::nullopt, Cause::Retyped);
     for (const auto& [key, value] : MyData::BACK_FILLS) {
         const std::string name = key;
         if (MyData::readInt(data, name).value_or(0) != 0)
@@ -342,9 +346,6 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
         if (read.outcome == Outcome::DamagedList && MyData::kindOfKey(key) == MyData::KeyKind::List &&
             !changes.hasAny(key))
             changes.add(key, std::nullopt, Cause::Unreadable);
-    for (const auto& [key, read] : table.misreadRows())
-        if (read.isRetyped && !loaded.isNewSave)
-            changes.add(key, std::nullopt, Cause::Retyped);
 
     // Each migration keeps only the first elements of a list of an earlier layout. A save from before a list existed
     // has the earlier layout too, and so has a shorter array of the earlier edition.

@@ -1365,6 +1365,8 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
                  {"smoney", "type = 'P', value = 'null'", "PI 0", "Heart coins: 0"},
                  {"fishingLevel", "type = 'P', value = 'null'", "PI 1", "Fishing level: 1"},
                  {"lastTime", "type = 'PI'", "PL 64029096000000", "Some of the game's own records were recovered"},
+                 // A key that a later version added, under a damaged code over a value that a save before it lacks.
+                 {"cleanTutFlg", "type = 'XI', value = '0'", "PI 0", "Some of the game's own records were recovered"},
                  {"gem", "type = 'ZZ', value = 'x'", "PL 0", "Gems: 0"},
                  {"acceStats", "type = 'ZZ'", "", "Some of the game's own records were recovered"},
                  {"charstocks", "type = 'VB'", "", "The stock of every animal: recovered"},

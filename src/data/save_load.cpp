@@ -294,7 +294,9 @@ LoadedSave loadSave(const MySQL& table, std::int64_t now) {
             changes.add(key, std::nullopt, Cause::Retyped);
     for (const auto& [key, value] : MyData::BACK_FILLS) {
         const std::string name = key;
-        if (MyData::readInt(data, name).value_or(0) != 0)
+        // A 0 that stays 0 is no change.
+        const std::optional<int> held = MyData::readInt(data, name);
+        if (held.value_or(0) != 0 || (held == value && !isUnparsed(table, name)))
             continue;
         if (data.contains(name) && !data[name].isMissing() && !MyData::readInt(data, name))
             changes.add(name, std::nullopt, Cause::OutOfRange);

@@ -184,15 +184,7 @@ bool RepairNotice::write(const std::filesystem::path& file) const {
         to.descriptor >= 0 && ::write(to.descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (!isWritten || fsync(to.descriptor) != 0 || !to.closeOrFail())
         return false;
-    std::error_code error;
-    std::filesystem::rename(draft.path, file, error);
-    if (error) {
-        errno = error.value();
-        return false;
-    }
-    draft.path.clear();
-    unmarkUnfinished(file);
-    return syncFolder(file.parent_path());
+    return draft.takeName(file) && syncFolder(file.parent_path());
 }
 
 void RepairNotice::drop(const std::filesystem::path& file) {

@@ -64,6 +64,9 @@ protected:
         return true;
     }
 
+    // As the player closes the notice of a repaired save.
+    static void closeNotice() { RepairNotice::drop(saveFile().string() + ".notice"); }
+
     // Files that were to take the save's place.
     static std::ptrdiff_t newFilesLeft() {
         return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder()), [](const auto& entry) {
@@ -592,7 +595,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
         std::filesystem::remove(journal);
         std::filesystem::remove(wal);
         std::filesystem::remove(shm);
-        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
+        closeNotice();
         make();
         const std::string damaged = readFile(saveFile());
         // As a player may have set it; the copy and the new file keep it.
@@ -628,7 +631,7 @@ TEST_F(Save, ADamagedFileWhoseRowsAllReadIsWrittenAnewOnceACopyIsKept) {
 
     // The money row names another key, which the game does not know: money is lost, as a value that cannot be read.
     end();
-    RepairNotice::drop(saveFile().string() + ".notice");
+    closeNotice();
     writeFile(saveFile(), whole);
     std::filesystem::remove(copy);
     sql(rowGoneButIndexed("money"));
@@ -1416,7 +1419,7 @@ TEST_F(Save, AnUnreadableScalarIsZeroOnceACopyIsKept) {
     int copies = 0;
     for (const auto& [key, damage, mended, notice] : cases) {
         end();
-        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
+        closeNotice();
         writeSave(SaveKind::Middle);
         sql(damage.ends_with(';') ? damage : change(key, damage));
         const std::string damaged = readFile(saveFile());
@@ -1725,7 +1728,7 @@ TEST_F(Save, AnOwnedAnimalThatAShortListLeavesOutsideAnOpenTankGoesToItsKindsTan
         SCOPED_TRACE(testing::Message() << placed << " tanks of animals, " << tanks << " levels");
         end();
         std::filesystem::remove(saveFile().string() + ".damaged");
-        RepairNotice::drop(saveFile().string() + ".notice"); // as the player closes it
+        closeNotice();
         MyData whole;
         writeSave(SaveKind::Complete, [&](MyData& save) {
             whole = save;

@@ -64,14 +64,7 @@ KeptCopy keepCopy(const std::filesystem::path& path) {
         fchmod(to.descriptor, status.st_mode & 07777); // as copies of files have it
     if (fault != CopyFault::None || fsync(to.descriptor) != 0 || !to.closeOrFail())
         return failed(fault == CopyFault::None ? CopyFault::Writing : fault, copy);
-    // The mark stays until the copy has its name: a kill before the rename leaves a marked draft, which the next start
-    // removes, and one right after it a marked copy, whose mark the next start takes off. Unmarked first, a draft that
-    // a kill left could not be told from a file of the player's, and would stay for good.
-    if (rename(draft.path.c_str(), copy.c_str()) != 0)
-        return failed(CopyFault::Writing, copy);
-    draft.path.clear();
-    unmarkUnfinished(copy); // a copy that kept the mark could be taken for a leftover
-    if (!syncFolder(copy.parent_path()))
+    if (!draft.takeName(copy) || !syncFolder(copy.parent_path()))
         return failed(CopyFault::Writing, copy);
     return {copy};
 }

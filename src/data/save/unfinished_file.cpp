@@ -1,6 +1,7 @@
 #include "data/save/unfinished_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -78,6 +79,14 @@ FreshFile::FreshFile(std::string name) {
         close(descriptor);
         path = name;
     }
+}
+
+bool FreshFile::takeName(const std::filesystem::path& name) {
+    if (rename(path.c_str(), name.c_str()) != 0)
+        return false;
+    path.clear();
+    unmarkUnfinished(name);
+    return true;
 }
 
 FreshFile::~FreshFile() {

@@ -34,6 +34,12 @@ struct FreshFile {
     FreshFile(const FreshFile&) = delete;
     FreshFile& operator=(const FreshFile&) = delete;
 
+    // Renames the file onto `name`, and only then takes its mark off: a kill before the rename leaves a marked file,
+    // which the next start removes, and one right after it a marked `name`, whose mark the next start takes off.
+    // Unmarked first, a file that a kill left could not be told from one of the player's, and would stay for good. The
+    // file is then no longer this one's to delete. False if the rename fails, and errno tells why.
+    bool takeName(const std::filesystem::path& name);
+
     std::filesystem::path path;
 };
 

@@ -160,13 +160,8 @@ void FileWrittenAnew::copyFrom(SQLite::Database& from, const std::string& game, 
 }
 
 std::error_code FileWrittenAnew::takePlace(const std::filesystem::path& place) {
-    // Marked until it has its name, as the copy is (see keepCopy()).
-    std::error_code error;
-    std::filesystem::rename(fresh.path, place, error);
-    if (error)
-        return error;
-    fresh.path.clear();
-    unmarkUnfinished(place);
+    if (!fresh.takeName(place))
+        return {errno, std::generic_category()};
     // Until then a power cut may bring the damaged file back, which the next start writes anew again.
     if (!syncFolder(place.parent_path()))
         logWarning("The folder of the save {} could not be synced ({}).", place.string(), std::strerror(errno));
